@@ -1,0 +1,287 @@
+import { StringKey } from './StringKey.js';
+import { exampleProjectsMap, recentProjectsMap } from './hostDataMaps.js';
+
+const emptyVersionInfo = Object.freeze({ pqversion: '', krprodtype: '', krlanguage: '' });
+
+// Replaces the first "{i}" of the template with argument i; all positions are taken from the
+// template itself, so an argument that happens to contain "{1}" is never substituted again.
+function formatPlaceholders(template, args) {
+  const replacements = [];
+  args.forEach((arg, index) => {
+    const placeholder = `{${index}}`;
+    const at = template.indexOf(placeholder);
+    if (at >= 0) {
+      replacements.push({ at, length: placeholder.length, text: String(arg) });
+    }
+  });
+  replacements.sort((a, b) => a.at - b.at);
+  let result = '';
+  let from = 0;
+  for (const { at, length, text } of replacements) {
+    result += template.slice(from, at) + text;
+    from = at + length;
+  }
+  return result + template.slice(from);
+}
+
+function buildStringTable(languages) {
+  const table = new Map();
+  if (!Array.isArray(languages)) {
+    return table;
+  }
+  for (const section of languages) {
+    if (!section || !Array.isArray(section.resources)) {
+      continue;
+    }
+    for (const resource of section.resources) {
+      if (resource) {
+        table.set(`${section.name}_${resource.id}`, resource.res);
+      }
+    }
+  }
+  return table;
+}
+
+// The one client of window.hostApp: logs before actions, caches answers that do not change while
+// the document lives, falls back to harmless defaults for absent host functions and receives the
+// host's messages.
+export class HostBridge {
+  languages = undefined;
+  messageListeners = new Map();
+  strapiUri = undefined;
+  isSidePanelVisibleResponse = true;
+  isAccordionVisibleResponses = new Map();
+  planoraVersionInfo = undefined;
+
+  get hostApp() {
+    const hostApp = typeof window === 'undefined' ? undefined : window.hostApp;
+    return hostApp !== null && typeof hostApp === 'object' ? hostApp : {};
+  }
+
+  get isHostApp() {
+    return Object.keys(this.hostApp).length > 0;
+  }
+
+  has(name) {
+    return typeof this.hostApp[name] === 'function';
+  }
+
+  // Calls a host function if it exists; always gives a promise (undefined when it is absent) and
+  // never throws synchronously, so callers can chain a log entry and its action in order.
+  call(name, ...args) {
+    const hostApp = this.hostApp;
+    if (typeof hostApp[name] !== 'function') {
+      return Promise.resolve(undefined);
+    }
+    try {
+      return Promise.resolve(hostApp[name](...args));
+    } catch (error) {
+      return Promise.reject(error);
+    }
+  }
+
+  // The log entry is posted first; its failure must not stop the action or surface as an
+  // unhandled rejection.
+  logThen(logName, logArgs, actionName, actionArgs) {
+    this.call(logName, ...logArgs).catch(() => {});
+    return this.call(actionName, ...actionArgs).then(() => undefined);
+  }
+
+  async openInBrowser(url) {
+    await this.call('openInBrowser', url);
+  }
+
+  openNews(id, title, position, link) {
+    return this.logThen('logOpenNews', [id, title, position], 'openNews', [link]);
+  }
+
+  openOnlineCourse(id, title, url) {
+    return this.logThen('logOpenOnlineCourse', [id, title], 'openOnlineCourse', [url]);
+  }
+
+  discoverMoreOnlineCourses() {
+    return this.logThen('logDiscoverMoreOnlineCourses', [], 'discoverMoreOnlineCourses', []);
+  }
+
+  discoverMoreSampleProjects() {
+    return this.logThen('logDiscoverMoreSampleProjects', [], 'discoverMoreSampleProjects', []);
+  }
+
+  async getLocalization() {
+    if (this.languages === undefined) {
+      const answer = await this.call('getLocalization');
+      if (answer !== null && answer !== undefined && this.languages === undefined) {
+        this.languages = answer;
+      }
+    }
+    return this.languages ?? [];
+  }
+
+  getString(key, ...args) {
+    const name = Object.hasOwn(StringKey, key) ? StringKey[key] : undefined;
+    const text = name === undefined ? undefined : buildStringTable(this.languages).get(name);
+    if (typeof text !== 'string') {
+      return '';
+    }
+    return formatPlaceholders(text, args);
+  }
+
+  onMessage(message) {
+    const listeners = this.messageListeners.get(message?.key);
+    if (!listeners || listeners.length === 0) {
+      return false;
+    }
+    // A copy, so that a listener that removes itself does not make the next one miss the message.
+    for (const listener of [...listeners]) {
+      try {
+        listener(message.type, message.payload);
+      } catch (error) {
+        console.error('Message listener failed:', error);
+      }
+    }
+    return true;
+  }
+
+  registerListener(key, listener) {
+    const listeners = this.messageListeners.get(key);
+    if (listeners) {
+      listeners.push(listener);
+    } else {
+      this.messageListeners.set(key, [listener]);
+    }
+  }
+
+  removeListener(key, listener) {
+    const listeners = this.messageListeners.get(key);
+    if (!listeners) {
+      return;
+    }
+    const index = listeners.indexOf(listener);
+    if (index >= 0) {
+      listeners.splice(index, 1);
+    }
+    if (listeners.length === 0) {
+      this.messageListeners.delete(key);
+    }
+  }
+
+  downloadExample(url, key, thumbnail, id, title) {
+    return this.logThen('logSampleProjectDownload', [id, title], 'downloadFile', [url, key, thumbnail]);
+  }
+
+  async cancelExample(key) {
+    await this.call('cancelDownloadFile', key);
+  }
+
+  async removeRecent(path) {
+    await this.call('removeRecent', path);
+  }
+
+  newProject() {
+    return this.logThen('logProjectAction', ['NewProject'], 'newProject', []);
+  }
+
+  openExistingProject(projects) {
+    return this.logThen('logProjectAction', ['OpenProject'], 'openExistingProject', [projects]);
+  }
+
+  openProject() {
+    return this.logThen('logProjectAction', ['BrowseProject'], 'openProject', []);
+  }
+
+  openSyncoraProject() {
+    return this.logThen('logProjectAction', ['JoinSyncoraProject'], 'openSyncoraProject', []);
+  }
+
+  async getSettings(key, defaultValue) {
+    const answer = await this.call('getSettings', key);
+    return answer ?? defaultValue;
+  }
+
+  async setSettings(key, value) {
+    await this.call('setSettings', key, value);
+  }
+
+  async getStrapiUri() {
+    if (this.strapiUri !== undefined) {
+      return this.strapiUri;
+    }
+    if (!this.has('getCMSHostUrl')) {
+      return '';
+    }
+    const answer = await this.call('getCMSHostUrl');
+    if (this.strapiUri === undefined) {
+      this.strapiUri = typeof answer === 'string' ? answer : String(answer ?? '');
+    }
+    return this.strapiUri;
+  }
+
+  async downloadUpdate(update, target) {
+    await this.call('downloadUpdate', update?.releaseLink, target);
+  }
+
+  async openExampleProject(title) {
+    await this.call('openExampleProject', title);
+  }
+
+  async navigate(target) {
+    await this.call('navigate', target);
+  }
+
+  async isAccordionVisible(name) {
+    if (!name || !this.has('isAccordionVisible')) {
+      return true;
+    }
+    if (!this.isAccordionVisibleResponses.has(name)) {
+      const answer = await this.call('isAccordionVisible', name);
+      this.isAccordionVisibleResponses.set(name, answer);
+    }
+    return this.isAccordionVisibleResponses.get(name) === 1;
+  }
+
+  async isSidePanelVisible() {
+    const answer = this.has('isSidePanelVisible') ? await this.call('isSidePanelVisible') : 1;
+    this.isSidePanelVisibleResponse = answer === 1;
+    return this.isSidePanelVisibleResponse;
+  }
+
+  async isNewProjectButtonVisible() {
+    const answer = this.has('isNewProjectButtonVisible') ? await this.call('isNewProjectButtonVisible') : 1;
+    return answer === 1;
+  }
+
+  async isOpenProjectButtonVisible() {
+    const answer = this.has('isOpenProjectButtonVisible') ? await this.call('isOpenProjectButtonVisible') : 1;
+    return answer === 1;
+  }
+
+  async getPlanoraVersionInfo() {
+    if (this.planoraVersionInfo === undefined) {
+      const answer = await this.call('getPlanoraVersionInfo');
+      if (answer !== null && typeof answer === 'object' && this.planoraVersionInfo === undefined) {
+        this.planoraVersionInfo = answer;
+      }
+    }
+    return this.planoraVersionInfo ?? { ...emptyVersionInfo };
+  }
+
+  // Data sources for useHostData: a loader (or a ready value when the host lacks the function)
+  // and the conversion applied to each item of the answer.
+  get recentProjects() {
+    return this.listSource('getRecentProjects', recentProjectsMap);
+  }
+
+  get exampleProjects() {
+    return this.listSource('getExampleProjects', exampleProjectsMap);
+  }
+
+  get updates() {
+    return this.listSource('getUpdates', undefined);
+  }
+
+  listSource(name, map) {
+    return { data: this.has(name) ? () => this.call(name) : [], map };
+  }
+}
+
+export const hostBridge = new HostBridge();

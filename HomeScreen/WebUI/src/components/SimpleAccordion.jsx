@@ -1,0 +1,116 @@
+import { useEffect, useMemo, useRef, useState } from 'react';
+import { hostBridge } from '../bridge/HostBridge.js';
+import { ArrowIcon } from './Icons.jsx';
+import { joinClassNames } from './joinClassNames.js';
+import { usePromise } from './usePromise.js';
+
+const overflowDelayMs = 1000;
+
+export function accordionStorageKey(uniqueId) {
+  return `accordion-${encodeURIComponent(uniqueId)}`;
+}
+
+// true/false for a stored state, undefined when the section was never toggled.
+function readStoredOpen(uniqueId) {
+  try {
+    const stored = localStorage.getItem(accordionStorageKey(uniqueId));
+    return stored === null ? undefined : stored === 'open';
+  } catch {
+    return undefined;
+  }
+}
+
+function storeOpen(uniqueId, open) {
+  try {
+    localStorage.setItem(accordionStorageKey(uniqueId), open ? 'open' : 'closed');
+  } catch {
+    // Storage may be unavailable; the section still works for this document.
+  }
+}
+
+function isEmptyContent(children) {
+  return children === undefined || children === null || children === ''
+    || (Array.isArray(children) && children.length === 0);
+}
+
+// A collapsible page section whose open state is kept in the local storage.
+export function SimpleAccordion({
+  title,
+  children,
+  isBorderless = false,
+  position = 'right',
+  isTitleUpper = false,
+  defaultClosed = false,
+  uniqueId,
+  accordionKey,
+}) {
+  const [storedOpen, setStoredOpen] = useState(() => readStoredOpen(uniqueId));
+  const [clipped, setClipped] = useState(false);
+  const timer = useRef(undefined);
+  const visiblePromise = useMemo(() => hostBridge.isAccordionVisible(accordionKey), [accordionKey]);
+  const visible = usePromise(visiblePromise);
+
+  useEffect(() => () => clearTimeout(timer.current), []);
+
+  // Until the user or a stored state decides, the section follows defaultClosed.
+  const open = storedOpen ?? !defaultClosed;
+
+  if (visible.status !== 'fulfilled' || visible.value !== true || isEmptyContent(children)) {
+    return null;
+  }
+
+  const toggle = () => {
+    clearTimeout(timer.current);
+    setClipped(true);
+    if (!open) {
+      // Let popovers inside escape again once the opening transition is over.
+      timer.current = setTimeout(() => setClipped(false), overflowDelayMs);
+    }
+    setStoredOpen(!open);
+    storeOpen(uniqueId, !open);
+  };
+
+  const arrow = (
+    <span className={joinClassNames([
+      'inline-flex transition-transform duration-500',
+      open ? 'rotate-90' : '',
+    ])}>
+      <ArrowIcon />
+    </span>
+  );
+
+  return (
+    <form onSubmit={(event) => event.preventDefault()} className="w-full">
+      <div className={joinClassNames([
+        'relative w-full rounded-box',
+        isBorderless ? '' : 'border border-primary',
+        clipped ? 'overflow-hidden' : 'overflow-visible',
+      ])} data-open={open ? 'true' : 'false'}>
+        <input
+          type="radio"
+          className="absolute left-0 top-0 z-10 m-0 h-[60px] w-full cursor-pointer appearance-none opacity-0"
+          checked={open}
+          aria-label={typeof title === 'string' ? title : undefined}
+          aria-expanded={open}
+          onClick={toggle}
+          readOnly
+        />
+        <div className={joinClassNames([
+          'flex min-h-[3.75rem] items-center gap-3 p-6 text-[12px] font-medium',
+          isTitleUpper ? 'uppercase' : '',
+          position === 'left' ? '' : 'justify-between',
+        ])}>
+          {position === 'left' && arrow}
+          <span>{title}</span>
+          {position !== 'left' && arrow}
+        </div>
+        <div className={joinClassNames([
+          'transition-all duration-300',
+          open ? 'py-4 opacity-100' : 'pointer-events-none h-0 overflow-hidden opacity-0',
+        ])} aria-hidden={!open}>
+          {children}
+        </div>
+      </div>
+    </form>
+  );
+}

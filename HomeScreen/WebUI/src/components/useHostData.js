@@ -1,0 +1,36 @@
+import { useCallback, useEffect, useState } from 'react';
+
+function convert(answer, map) {
+  if (!map) {
+    return answer;
+  }
+  return Array.isArray(answer) ? answer.map(map) : [];
+}
+
+// Loads a host data source ({ data: loader or ready value, map }); returns [value, setValue, reload].
+// The source is taken when the component mounts; a failed load keeps the current value.
+export function useHostData(source) {
+  const [{ data, map }] = useState(source);
+  const [value, setValue] = useState(() => (typeof data === 'function' ? [] : data));
+  const [reloadCount, setReloadCount] = useState(0);
+
+  useEffect(() => {
+    if (typeof data !== 'function') {
+      setValue(data);
+      return undefined;
+    }
+    let current = true;
+    Promise.resolve()
+      .then(() => data())
+      .then(
+        (answer) => current && setValue(convert(answer, map)),
+        (error) => console.warn('Host data could not be loaded:', error),
+      );
+    return () => {
+      current = false;
+    };
+  }, [data, map, reloadCount]);
+
+  const reload = useCallback(() => setReloadCount((count) => count + 1), []);
+  return [value, setValue, reload];
+}

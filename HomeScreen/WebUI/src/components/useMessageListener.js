@@ -1,0 +1,22 @@
+import { useEffect } from 'react';
+import { hostBridge } from '../bridge/HostBridge.js';
+
+export function messageHandler(type, callback) {
+  return { type, callback };
+}
+
+// Registers one listener for `key` while mounted; it calls every handler whose type matches.
+// Pass a stable `handlers` list (useMemo): a new list re-registers the listener.
+export function useMessageListener(key, handlers) {
+  useEffect(() => {
+    const listener = (type, payload) => {
+      for (const handler of handlers) {
+        if (handler.type === type) {
+          handler.callback(payload);
+        }
+      }
+    };
+    hostBridge.registerListener(key, listener);
+    return () => hostBridge.removeListener(key, listener);
+  }, [key, handlers]);
+}

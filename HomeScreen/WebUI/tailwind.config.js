@@ -1,0 +1,59 @@
+import daisyui from 'daisyui';
+
+const velin = {
+  primary: 'oklch(0.37314 0.080478 271.04)',
+  'primary-content': '#ffffff',
+  secondary: 'oklch(0.689694 0.207848 41.78)',
+  'secondary-content': '#ffffff',
+  accent: '#3f4e87',
+  neutral: '#2b3440',
+  'base-100': '#ffffff',
+  'base-200': '#F3F3F3',
+  'base-300': '#e5e6e6',
+  '--rounded-box': '0.5rem',
+  '--rounded-btn': '0.5rem',
+  '--rounded-badge': '1rem',
+};
+
+const velinDark = {
+  primary: 'oklch(0.62 0.09 271.04)',
+  'primary-content': '#ffffff',
+  secondary: 'oklch(0.689694 0.207848 41.78)',
+  'secondary-content': '#ffffff',
+  accent: '#7d8bc4',
+  neutral: '#1d232a',
+  'base-100': '#1d232a',
+  'base-200': '#242b33',
+  'base-300': '#2f3842',
+  '--rounded-box': '0.5rem',
+  '--rounded-btn': '0.5rem',
+  '--rounded-badge': '1rem',
+};
+
+/** @type {import('tailwindcss').Config} */
+export default {
+  content: ['./index.html', './src/**/*.{js,jsx}'],
+  // Button builds its mode class from a prop, so the scanner cannot see these.
+  safelist: [
+    { pattern: /^btn-(primary|secondary|accent|neutral|ghost|link|info|success|warning|error)$/ },
+  ],
+  theme: {
+    extend: {
+      fontFamily: {
+        sans: ['"Proxima Nova"', 'ui-sans-serif', 'system-ui', 'sans-serif'],
+      },
+      colors: {
+        'primary-focus': '#3f4e87',
+        'secondary-focus': '#e85700',
+        card: '#F3F3F3',
+        'recent-card': '#f6f7fa',
+        'recent-card-selected': '#D5DCE8',
+      },
+    },
+  },
+  plugins: [daisyui],
+  daisyui: {
+    themes: [{ velin }, { 'velin-dark': velinDark }],
+    logs: false,
+  },
+};

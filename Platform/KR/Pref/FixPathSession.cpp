@@ -1,0 +1,158 @@
+#include "KR/Pref/FixPathSession.hpp"
+
+#include "KR/Pref/PreferencesFile.hpp"
+
+#include <glib.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace KRPref {
+
+namespace {
+
+std::filesystem::path& PreferencesFilePath ()
+{
+	static std::filesystem::path file;
+	return file;
+}
+
+using GCharPtr = std::unique_ptr<gchar, decltype (&g_free)>;
+
+bool ParseLong (const char* text, long& result)
+{
+	if (text == nullptr)
+		return false;
+	errno = 0;
+	char* end = nullptr;
+	long parsed = std::strtol (text, &end, 10);
+	if (end == text || errno == ERANGE)
+		return false;
+	while (g_ascii_isspace (*end))
+		++end;
+	if (*end != '\0')
+		return false;
+	result = parsed;
+	return true;
+}
+
+}
+
+void SetPreferencesFile (const std::filesystem::path& file)
+{
+	PreferencesFilePath () = file;
+}
+
+const std::filesystem::path& GetPreferencesFile ()
+{
+	return PreferencesFilePath ();
+}
+
+struct FixPathSession::KeyFile {
+	GKeyFile* file = g_key_file_new ();
+	~KeyFile () { g_key_file_unref (file); }
+};
+
+FixPathSession::FixPathSession (const KR::UniString& section, bool writeAccess) :
+	section (section), writeAccess (writeAccess), keyFile (std::make_unique<KeyFile> ()), openError (NoError)
+{
+	const std::filesystem::path& path = GetPreferencesFile ();
+	if (path.empty ()) {
+		openError = NoPreferencesFile;
+		return;
+	}
+	GError* error = nullptr;
+	if (g_key_file_load_from_file (keyFile->file, path.c_str (), G_KEY_FILE_KEEP_COMMENTS, &error))
+		return;
+	if (g_error_matches (error, G_FILE_ERROR, G_FILE_ERROR_NOENT))
+		openError = FileNotFound;
+	else if (error != nullptr && error->domain == G_KEY_FILE_ERROR)
+		openError = FileCorrupt;
+	else
+		openError = FileUnreadable;
+	g_clear_error (&error);
+	// Whatever was read of a broken file is dropped: every read falls back to its default.
+	g_key_file_unref (keyFile->file);
+	keyFile->file = g_key_file_new ();
+}
+
+FixPathSession::~FixPathSession () = default;
+
+ErrorCode FixPathSession::GetLongValue (const KR::UniString& key, long& value, long defaultValue, WriteBackMode mode)
+{
+	value = defaultValue;
+	if (openError != NoError && openError != FileNotFound)
+		return openError;
+	GCharPtr text (g_key_file_get_value (keyFile->file, section.ToCString (), key.ToCString (), nullptr), g_free);
+	if (!text) {
+		if (mode == WriteBackMode::WriteBackDefault && writeAccess)
+			SetLongValue (key, defaultValue);
+		return openError != NoError ? openError : KeyNotFound;
+	}
+	long parsed = 0;
+	if (!ParseLong (text.get (), parsed))
+		return InvalidValue;
+	value = parsed;
+	return NoError;
+}
+
+ErrorCode FixPathSession::GetStringValue (const KR::UniString& key, KR::UniString& value,
+										  const KR::UniString& defaultValue, WriteBackMode mode)
+{
+	value = defaultValue;
+	if (openError != NoError && openError != FileNotFound)
+		return openError;
+	GError* error = nullptr;
+	GCharPtr text (g_key_file_get_string (keyFile->file, section.ToCString (), key.ToCString (), &error), g_free);
+	if (!text) {
+		bool missing = error == nullptr || g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_KEY_NOT_FOUND) ||
+					   g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_GROUP_NOT_FOUND);
+		g_clear_error (&error);
+		if (!missing)
+			return InvalidValue;
+		if (mode == WriteBackMode::WriteBackDefault && writeAccess)
+			SetStringValue (key, defaultValue);
+		return openError != NoError ? openError : KeyNotFound;
+	}
+	value = KR::UniString (text.get ());
+	return NoError;
+}
+
+ErrorCode FixPathSession::SetLongValue (const KR::UniString& key, long value)
+{
+	if (!writeAccess)
+		return NoWriteAccess;
+	g_key_file_set_int64 (keyFile->file, section.ToCString (), key.ToCString (), value);
+	return Save ();
+}
+
+ErrorCode FixPathSession::SetStringValue (const KR::UniString& key, const KR::UniString& value)
+{
+	if (!writeAccess)
+		return NoWriteAccess;
+	g_key_file_set_string (keyFile->file, section.ToCString (), key.ToCString (), value.ToCString ());
+	return Save ();
+}
+
+ErrorCode FixPathSession::Save ()
+{
+	const std::filesystem::path& path = GetPreferencesFile ();
+	if (path.empty ())
+		return NoPreferencesFile;
+	// A file that could not be read is not overwritten: what the user had there is kept.
+	if (openError != NoError && openError != FileNotFound)
+		return openError;
+	std::error_code ignored;
+	if (path.has_parent_path ())
+		std::filesystem::create_directories (path.parent_path (), ignored);
+	// g_key_file_save_to_file writes a temporary file and renames it over the old one.
+	if (!g_key_file_save_to_file (keyFile->file, path.c_str (), nullptr))
+		return WriteFailed;
+	if (openError == FileNotFound)
+		openError = NoError;
+	return NoError;
+}
+
+}
