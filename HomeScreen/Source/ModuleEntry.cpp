@@ -1,0 +1,40 @@
+// The module's entry: registers its embedded resources when the library is loaded and
+// releases them when it is unloaded (a load-time object stands in for the system's attach).
+#include "ModuleResources.hpp"
+
+#include "LD/Resources.hpp"
+
+namespace {
+
+// Replaced by the resources embedded at build time.
+const LD::ModuleImage EmbeddedImage{nullptr, 0};
+
+struct ModuleEntry {
+	long long handle = LDInitModuleImageCache (&EmbeddedImage);
+
+	~ModuleEntry ()
+	{
+		if (handle > 0)
+			LDRemoveModuleImageCache (handle);
+	}
+};
+
+ModuleEntry& Entry ()
+{
+	static ModuleEntry entry;
+	return entry;
+}
+
+// Registers at load time, not on first use, as the system's attach would.
+const long long registeredAtLoad = Entry ().handle;
+
+}
+
+namespace HS {
+
+long long LibResModule ()
+{
+	return Entry ().handle;
+}
+
+}

@@ -1,0 +1,135 @@
+#include "KRUtils/Browser.hpp"
+#include "KRUtils/BrowserTesting.hpp"
+
+#include "KR/Assert.hpp"
+#include "KR/Pref/FixPathSession.hpp"
+#include "KRUtils/ProductVersionInfo.hpp"
+
+#include <gio/gio.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace KRUtils {
+
+namespace {
+
+constexpr const char* DefaultRedirectBase = "https://redirect.planora.com";
+
+UrlLauncher& CurrentLauncher ()
+{
+	static UrlLauncher launcher = LaunchWithSystemBrowser;
+	return launcher;
+}
+
+struct Recorder {
+	std::vector<KR::UniString> urls;
+	std::vector<Testing::RedirectCall> redirects;
+	bool active = false;
+};
+
+Recorder& TheRecorder ()
+{
+	static Recorder recorder;
+	return recorder;
+}
+
+std::string Escape (const KR::UniString& text)
+{
+	std::unique_ptr<char, decltype (&g_free)> escaped (g_uri_escape_string (text.ToCString (), nullptr, FALSE),
+													   g_free);
+	return escaped.get ();
+}
+
+}
+
+bool IsWebUrl (const KR::UniString& url)
+{
+	std::unique_ptr<GUri, decltype (&g_uri_unref)> parsed (g_uri_parse (url.ToCString (), G_URI_FLAGS_NONE, nullptr),
+														   g_uri_unref);
+	if (!parsed)
+		return false;
+	KR::UniString scheme = KR::UniString (g_uri_get_scheme (parsed.get ())).ToLowerCase ();
+	const char* host = g_uri_get_host (parsed.get ());
+	return (scheme == "http" || scheme == "https") && host != nullptr && host[0] != '\0';
+}
+
+bool LaunchWithSystemBrowser (const KR::UniString& url)
+{
+	GError* error = nullptr;
+	if (g_app_info_launch_default_for_uri (url.ToCString (), nullptr, &error))
+		return true;
+	std::string text = std::string ("cannot open the browser: ") + (error != nullptr ? error->message : "");
+	g_clear_error (&error);
+	KR_WARNING (text.c_str ());
+	return false;
+}
+
+UrlLauncher SetUrlLauncher (UrlLauncher launcher)
+{
+	UrlLauncher previous = std::move (CurrentLauncher ());
+	CurrentLauncher () = launcher ? std::move (launcher) : UrlLauncher (LaunchWithSystemBrowser);
+	return previous;
+}
+
+bool OpenWithDefaultBrowser (const KR::UniString& url)
+{
+	if (!IsWebUrl (url))
+		return false;
+	return CurrentLauncher () (url);
+}
+
+KR::UniString GetRedirectUrl (const KR::UniString& key1, const KR::UniString& key2, const KR::UniString& extra)
+{
+	KR::UniString base;
+	KRPref::FixPathSession session ("Redirect", false);
+	session.GetStringValue ("BaseAddress", base, DefaultRedirectBase, KRPref::WriteBackMode::NoWriteBack);
+	std::string url = base.ToUtf8 ();
+	while (!url.empty () && url.back () == '/')
+		url.pop_back ();
+	ProductVersionInfo version;
+	url += "/" + Escape (key1) + "/" + Escape (key2) + "?version=" + Escape (version.GetShortVersionString ()) +
+		   "&lang=" + Escape (version.GetKRLanguageCode ());
+	if (!extra.IsEmpty ())
+		url += "&param=" + Escape (extra);
+	return KR::UniString (url);
+}
+
+bool OpenRedirectCallInBrowser (const KR::UniString& key1, const KR::UniString& key2, const KR::UniString& extra)
+{
+	if (TheRecorder ().active)
+		TheRecorder ().redirects.push_back ({key1, key2, extra});
+	return OpenWithDefaultBrowser (GetRedirectUrl (key1, key2, extra));
+}
+
+namespace Testing {
+
+void RecordBrowserCalls ()
+{
+	TheRecorder ().active = true;
+	SetUrlLauncher ([] (const KR::UniString& url) {
+		TheRecorder ().urls.push_back (url);
+		return true;
+	});
+}
+
+const std::vector<KR::UniString>& OpenedUrls ()
+{
+	return TheRecorder ().urls;
+}
+
+const std::vector<RedirectCall>& RedirectCalls ()
+{
+	return TheRecorder ().redirects;
+}
+
+void Reset ()
+{
+	TheRecorder ().urls.clear ();
+	TheRecorder ().redirects.clear ();
+}
+
+}
+
+}
