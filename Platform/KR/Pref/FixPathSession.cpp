@@ -63,6 +63,12 @@ FixPathSession::FixPathSession (const KR::UniString& section, bool writeAccess) 
 		openError = NoPreferencesFile;
 		return;
 	}
+	std::error_code statusError;
+	auto status = std::filesystem::status (path, statusError);
+	if (std::filesystem::exists (status) && !std::filesystem::is_regular_file (status)) {
+		openError = FileUnreadable;
+		return;
+	}
 	GError* error = nullptr;
 	if (g_key_file_load_from_file (keyFile->file, path.c_str (), G_KEY_FILE_KEEP_COMMENTS, &error))
 		return;

@@ -1,0 +1,139 @@
+#include "KR/Pref/FixPathSession.hpp"
+#include "KR/Pref/PreferencesFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+using KRPref::WriteBackMode;
+
+class FixPathSessionTest : public testing::Test {
+protected:
+	void SetUp () override
+	{
+		folder = std::filesystem::temp_directory_path () /
+				 ("krpref-" + std::to_string (::getpid ()) + "-" +
+				  testing::UnitTest::GetInstance ()->current_test_info ()->name ());
+		std::filesystem::remove_all (folder);
+		std::filesystem::create_directories (folder);
+		file = folder / "config" / "preferences.ini";
+		KRPref::SetPreferencesFile (file);
+	}
+	void TearDown () override
+	{
+		KRPref::SetPreferencesFile ({});
+		std::filesystem::remove_all (folder);
+	}
+	void Write (const std::string& content)
+	{
+		std::filesystem::create_directories (file.parent_path ());
+		std::ofstream (file) << content;
+	}
+
+	std::filesystem::path folder;
+	std::filesystem::path file;
+};
+
+TEST_F (FixPathSessionTest, ReadsStoredValues)
+{
+	Write ("[Onboarding]\nServerType=4\nCustomServer=http://127.0.0.1:8080\n");
+	KRPref::FixPathSession session ("Onboarding", false);
+	long type = -99;
+	KR::UniString server;
+	EXPECT_EQ (session.GetLongValue ("ServerType", type, 0, WriteBackMode::NoWriteBack), KRPref::NoError);
+	EXPECT_EQ (type, 4);
+	EXPECT_EQ (session.GetStringValue ("CustomServer", server, "", WriteBackMode::NoWriteBack), KRPref::NoError);
+	EXPECT_EQ (server, "http://127.0.0.1:8080");
+}
+
+TEST_F (FixPathSessionTest, FailedReadsLeaveTheDefaultAndSayWhy)
+{
+	struct Case {
+		const char* name;
+		const char* content;	// nullptr: no file at all
+		KRPref::ErrorCode expected;
+	};
+	const Case cases[] = {
+		{"no file", nullptr, KRPref::FileNotFound},
+		{"corrupt file", "this is not a key file\n[unclosed\n", KRPref::FileCorrupt},
+		{"missing key", "[Onboarding]\nOther=1\n", KRPref::KeyNotFound},
+		{"missing section", "[Elsewhere]\nServerType=3\n", KRPref::KeyNotFound},
+		{"not a number", "[Onboarding]\nServerType=three\n", KRPref::InvalidValue},
+		{"number with junk", "[Onboarding]\nServerType=3x\n", KRPref::InvalidValue},
+		{"too large", "[Onboarding]\nServerType=99999999999999999999999\n", KRPref::InvalidValue},
+	};
+	for (const Case& c : cases) {
+		std::filesystem::remove (file);
+		if (c.content != nullptr)
+			Write (c.content);
+		KRPref::FixPathSession session ("Onboarding", false);
+		long value = -1;
+		EXPECT_EQ (session.GetLongValue ("ServerType", value, 7, WriteBackMode::NoWriteBack), c.expected) << c.name;
+		EXPECT_EQ (value, 7) << c.name;
+	}
+}
+
+TEST_F (FixPathSessionTest, UnreadableFileKeepsDefaults)
+{
+	std::filesystem::create_directories (file);	// a folder where the file should be
+	KRPref::FixPathSession session ("Onboarding", true);
+	EXPECT_EQ (session.GetOpenError (), KRPref::FileUnreadable);
+	KR::UniString text;
+	EXPECT_EQ (session.GetStringValue ("CustomServer", text, "fallback", WriteBackMode::NoWriteBack),
+			   KRPref::FileUnreadable);
+	EXPECT_EQ (text, "fallback");
+	EXPECT_EQ (session.SetStringValue ("CustomServer", "x"), KRPref::FileUnreadable);
+}
+
+TEST_F (FixPathSessionTest, WritesCreateTheFileAndKeepOtherSections)
+{
+	Write ("# the user's own note\n[Other]\nKeep=yes\n");
+	{
+		KRPref::FixPathSession session ("Onboarding", true);
+		EXPECT_EQ (session.SetLongValue ("ServerType", 2), KRPref::NoError);
+		EXPECT_EQ (session.SetStringValue ("CustomServer", "a b=c"), KRPref::NoError);
+	}
+	KRPref::FixPathSession reread ("Onboarding", false);
+	long type = 0;
+	KR::UniString server;
+	EXPECT_EQ (reread.GetLongValue ("ServerType", type, 0, WriteBackMode::NoWriteBack), KRPref::NoError);
+	EXPECT_EQ (type, 2);
+	EXPECT_EQ (reread.GetStringValue ("CustomServer", server, "", WriteBackMode::NoWriteBack), KRPref::NoError);
+	EXPECT_EQ (server, "a b=c");
+	KRPref::FixPathSession other ("Other", false);
+	KR::UniString keep;
+	EXPECT_EQ (other.GetStringValue ("Keep", keep, "", WriteBackMode::NoWriteBack), KRPref::NoError);
+	EXPECT_EQ (keep, "yes");
+}
+
+TEST_F (FixPathSessionTest, WriteBackStoresTheDefaultOnlyWhenAskedAndAllowed)
+{
+	long value = 0;
+	KRPref::FixPathSession (("Onboarding"), false).GetLongValue ("ServerType", value, 1, WriteBackMode::WriteBackDefault);
+	EXPECT_FALSE (std::filesystem::exists (file));
+	KRPref::FixPathSession ("Onboarding", true).GetLongValue ("ServerType", value, 1, WriteBackMode::NoWriteBack);
+	EXPECT_FALSE (std::filesystem::exists (file));
+	KRPref::FixPathSession ("Onboarding", true).GetLongValue ("ServerType", value, 1, WriteBackMode::WriteBackDefault);
+	KRPref::FixPathSession session ("Onboarding", false);
+	EXPECT_EQ (session.GetLongValue ("ServerType", value, 0, WriteBackMode::NoWriteBack), KRPref::NoError);
+	EXPECT_EQ (value, 1);
+	EXPECT_EQ (session.SetLongValue ("ServerType", 3), KRPref::NoWriteAccess);
+}
+
+TEST (FixPathSession, WithoutAFileNamedEveryReadFallsBack)
+{
+	KRPref::SetPreferencesFile ({});
+	KRPref::FixPathSession session ("Onboarding", true);
+	long value = 0;
+	EXPECT_EQ (session.GetLongValue ("ServerType", value, 5, WriteBackMode::WriteBackDefault), KRPref::NoPreferencesFile);
+	EXPECT_EQ (value, 5);
+	EXPECT_EQ (session.SetLongValue ("ServerType", 1), KRPref::NoPreferencesFile);
+}
+
+}

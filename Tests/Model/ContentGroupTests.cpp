@@ -1,0 +1,147 @@
+#include "Model/ContentGroup.hpp"
+
+#include "KR/Assert.hpp"
+#include "Model/FakeItems.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using HS::Testing::FakeItem;
+using HS::Testing::ItemLog;
+using HS::Testing::MakeItem;
+
+struct Receiver : KR::EventReceiver {};
+
+std::vector<std::string> Names (const HS::ContentGroup& group)
+{
+	std::vector<std::string> names;
+	group.EnumerateItems ([&] (HS::INavigatorItem& item) { names.push_back (item.Text ().ToUtf8 ()); });
+	return names;
+}
+
+class ContentGroupTest : public testing::Test {
+protected:
+	ContentGroupTest () :
+		group (HS::GroupId (KR::Guid::Generate ())),
+		previousReporter (KR::AssertImpl::SetReporter ([this] (const auto& report) { reports.push_back (report); }))
+	{
+		group.changeEvent.Attach (receiver, [this] {
+			++events;
+			countsSeen.push_back (group.Count ());
+		});
+	}
+	~ContentGroupTest () override { KR::AssertImpl::SetReporter (previousReporter); }
+
+	ItemLog log;
+	HS::ContentGroup group;
+	Receiver receiver;
+	int events = 0;
+	std::vector<unsigned long long> countsSeen;
+	std::vector<KR::AssertImpl::Report> reports;
+	KR::AssertImpl::Reporter previousReporter;
+};
+
+TEST_F (ContentGroupTest, InsertsAtTheGivenPosition)
+{
+	EXPECT_TRUE (group.AddItem (MakeItem ("P", log)));
+	EXPECT_TRUE (group.AddItem (MakeItem ("Q", log)));
+	EXPECT_TRUE (group.AddItem (MakeItem ("R", log)));
+	EXPECT_EQ (Names (group), (std::vector<std::string> {"P", "Q", "R"}));
+	EXPECT_TRUE (group.AddItem (0, MakeItem ("S", log)));
+	EXPECT_EQ (Names (group), (std::vector<std::string> {"S", "P", "Q", "R"}));
+	EXPECT_TRUE (group.AddItem (4, MakeItem ("T", log)));
+	EXPECT_TRUE (group.AddItem (2, MakeItem ("U", log)));
+	EXPECT_EQ (Names (group), (std::vector<std::string> {"S", "P", "U", "Q", "R", "T"}));
+	EXPECT_EQ (events, 6);
+	EXPECT_EQ (countsSeen, (std::vector<unsigned long long> {1, 2, 3, 4, 5, 6}));
+	EXPECT_TRUE (reports.empty ());
+}
+
+TEST_F (ContentGroupTest, ADuplicateIsRefusedAndDestroyedDuringTheCall)
+{
+	group.AddItem (MakeItem ("P", log));
+	events = 0;
+	log.idCalls = 0;
+	auto duplicate = std::make_unique<FakeItem> ("P", log);
+	bool added = group.AddItem (std::move (duplicate));
+	// Destroyed inside AddItem, not by the caller afterwards.
+	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
+	EXPECT_FALSE (added);
+	EXPECT_EQ (group.Count (), 1u);
+	EXPECT_EQ (events, 0);
+	EXPECT_EQ (log.idCalls, 2);	// once for the new item, once for the one already there
+}
+
+TEST_F (ContentGroupTest, AnIndexPastTheEndIsReportedAndRefused)
+{
+	group.AddItem (MakeItem ("P", log));
+	events = 0;
+	EXPECT_FALSE (group.AddItem (2, MakeItem ("Q", log)));
+	EXPECT_EQ (log.destroyed, std::vector<std::string> {"Q"});
+	EXPECT_EQ (Names (group), std::vector<std::string> {"P"});
+	EXPECT_EQ (events, 0);
+	ASSERT_EQ (reports.size (), 1u);
+	EXPECT_EQ (reports[0].kind, KR::AssertImpl::Kind::Precondition);
+	EXPECT_EQ (reports[0].function, "HS::ContentGroup::AddItem");
+	EXPECT_EQ (reports[0].text, "index <= items.size ()");
+}
+
+TEST_F (ContentGroupTest, AnEmptyItemIsReportedAndRefused)
+{
+	EXPECT_FALSE (group.AddItem (nullptr));
+	EXPECT_FALSE (group.AddItem (0, nullptr));
+	EXPECT_EQ (group.Count (), 0u);
+	EXPECT_EQ (events, 0);
+	EXPECT_EQ (reports.size (), 2u);
+}
+
+TEST_F (ContentGroupTest, RemovingKeepsTheOrderAndSendsOneEvent)
+{
+	for (const char* name : {"P", "Q", "R"})
+		group.AddItem (MakeItem (name, log));
+	events = 0;
+	group.RemoveItem (FakeItem::IdOf ("absent"));
+	EXPECT_EQ (events, 0);
+	group.RemoveItem (FakeItem::IdOf ("Q"));
+	EXPECT_EQ (Names (group), (std::vector<std::string> {"P", "R"}));
+	EXPECT_EQ (events, 1);
+	EXPECT_EQ (countsSeen.back (), 2u);
+	EXPECT_EQ (log.destroyed, std::vector<std::string> {"Q"});
+}
+
+TEST_F (ContentGroupTest, ARemovedItemLivesUntilTheEventHasBeenSent)
+{
+	group.AddItem (MakeItem ("P", log));
+	std::vector<std::string> destroyedDuringEvent {"not called"};
+	Receiver watcher;
+	group.changeEvent.Attach (watcher, [&] { destroyedDuringEvent = log.destroyed; });
+	group.RemoveItem (FakeItem::IdOf ("P"));
+	EXPECT_TRUE (destroyedDuringEvent.empty ());
+	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
+}
+
+TEST_F (ContentGroupTest, SearchesAndEnumerationOfAnEmptyGroupCallNothing)
+{
+	EXPECT_FALSE (group.HasItem (FakeItem::IdOf ("P")));
+	EXPECT_TRUE (Names (group).empty ());
+	EXPECT_NO_THROW (group.EnumerateItems (nullptr));
+	group.AddItem (MakeItem ("P", log));
+	EXPECT_TRUE (group.HasItem (FakeItem::IdOf ("P")));
+	EXPECT_THROW (group.EnumerateItems (nullptr), std::bad_function_call);
+}
+
+TEST_F (ContentGroupTest, DestroysItemsFirstToLast)
+{
+	{
+		HS::ContentGroup local (HS::GroupId (KR::Guid::Generate ()));
+		for (const char* name : {"A", "B", "C"})
+			local.AddItem (MakeItem (name, log));
+	}
+	EXPECT_EQ (log.destroyed, (std::vector<std::string> {"A", "B", "C"}));
+}
+
+}
