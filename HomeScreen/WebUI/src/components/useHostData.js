@@ -16,7 +16,6 @@ export function useHostData(source) {
 
   useEffect(() => {
     if (typeof data !== 'function') {
-      setValue(data);
       return undefined;
     }
     let current = true;
@@ -31,6 +30,12 @@ export function useHostData(source) {
     };
   }, [data, map, reloadCount]);
 
-  const reload = useCallback(() => setReloadCount((count) => count + 1), []);
+  const reload = useCallback(() => {
+    if (typeof data === 'function') {
+      setReloadCount((count) => count + 1);
+    } else {
+      setValue(data);
+    }
+  }, [data]);
   return [value, setValue, reload];
 }

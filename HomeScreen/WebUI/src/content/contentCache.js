@@ -12,7 +12,7 @@ export const standbyStore = Object.freeze({
 });
 
 // Each operation falls back to the stand-by store when the library's operation fails.
-function withStandby(store) {
+export function withStandby(store) {
   const guarded = {};
   for (const name of Object.keys(standbyStore)) {
     guarded[name] = (...args) => {

@@ -18,12 +18,18 @@ export const contentDbConfig = Object.freeze({
 
 // Creates the offline cache of content-server answers. Without IndexedDB (or when opening it
 // throws) the content client falls back to its stand-by store, so this never stops the boot.
+let initialized = false;
+
 export function initContentDb() {
+  if (initialized) {
+    return true;
+  }
   if (typeof indexedDB === 'undefined') {
     return false;
   }
   try {
     initDB(contentDbConfig);
+    initialized = true;
     return true;
   } catch (error) {
     console.warn('Content cache unavailable:', error);

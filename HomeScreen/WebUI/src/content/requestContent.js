@@ -9,6 +9,8 @@ export const offlineMessage = 'Not cached and no connection to server.';
 async function httpGetJson(url) {
   const response = await axios.get(url, {
     responseType: 'json',
+    // Every status reaches the check below, so a failure carries the server's status text.
+    validateStatus: () => true,
     // An answer that is not JSON must fail the request, so that the cached copy is used instead.
     transitional: { silentJSONParsing: false, forcedJSONParsing: true },
   });

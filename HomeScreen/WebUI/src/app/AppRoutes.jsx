@@ -1,0 +1,26 @@
+import { Outlet, Route, Routes } from 'react-router-dom';
+import { HomePage } from '../pages/home/HomePage.jsx';
+import { LearnPage } from '../pages/learn/LearnPage.jsx';
+import { NewsPage } from '../pages/news/NewsPage.jsx';
+import { RecentPage } from '../pages/recent/RecentPage.jsx';
+import { HeroLayout } from './layouts/HeroLayout.jsx';
+import { SidePanelLayout } from './layouts/SidePanelLayout.jsx';
+
+// "/" alone shows the layout with an empty page area; unknown paths render nothing.
+export function AppRoutes() {
+  return (
+    <Routes>
+      <Route path="/" element={<Outlet />}>
+        <Route element={<SidePanelLayout />}>
+          <Route element={<HeroLayout />}>
+            <Route index element={null} />
+            <Route path="home" element={<HomePage />} />
+            <Route path="recent" element={<RecentPage />} />
+            <Route path="learn" element={<LearnPage />} />
+            <Route path="news" element={<NewsPage />} />
+          </Route>
+        </Route>
+      </Route>
+    </Routes>
+  );
+}

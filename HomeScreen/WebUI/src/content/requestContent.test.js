@@ -1,0 +1,173 @@
+import { renderHook } from '@testing-library/react';
+import { useIndexedDB } from 'react-indexed-db-hook';
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { initContentDb } from './contentDb.js';
+import { standbyStore, useContentCache, withStandby } from './contentCache.js';
+import { offlineMessage, requestContent } from './requestContent.js';
+import { waitForBaseAddress } from './serverAddress.js';
+
+const versionInfo = { pqversion: 'pq27', krprodtype: 'full', krlanguage: 'int' };
+const bridge = { getPlanoraVersionInfo: async () => versionInfo, getStrapiUri: async () => 'https://cms.example' };
+
+function cacheStore() {
+  return renderHook(() => useContentCache()).result.current;
+}
+
+function rawStore() {
+  return renderHook(() => useIndexedDB('strapi')).result.current;
+}
+
+// Waits for the background cache write of a query.
+async function cachedRecord(id) {
+  await vi.waitFor(async () => expect(await rawStore().getByID(id)).toBeTruthy());
+  return rawStore().getByID(id);
+}
+
+function request(queryPath, cache, { online = true, get } = {}) {
+  return requestContent(queryPath, cache, {
+    bridge,
+    get,
+    online: () => online,
+    baseAddress: async () => 'https://cms.example/api/homescreen',
+  });
+}
+
+describe('requestContent', () => {
+  beforeAll(() => {
+    initContentDb();
+  });
+  afterEach(async () => {
+    await rawStore().clear();
+  });
+
+  it('asks the server with the product identity and caches the answer', async () => {
+    const get = vi.fn(async () => [{ id: 1, title: 'News' }]);
+    const answer = await request('news', cacheStore(), { get });
+    expect(answer).toEqual([{ id: 1, title: 'News' }]);
+    expect(get).toHaveBeenCalledWith('https://cms.example/api/homescreen/pq27/full/int/news');
+    expect(await cachedRecord('news')).toEqual({ id: 'news', data: [{ id: 1, title: 'News' }], path: 'news' });
+  });
+
+  it('sends the filter in the address and caches under the filtered path', async () => {
+    const get = vi.fn(async () => [{ id: 11 }]);
+    const path = 'online-courses/%7B%22skill%22:%22expert%22,%22topics%22:%22modelling%22%7D';
+    await request(path, cacheStore(), { get });
+    expect(get.mock.calls[0][0]).toBe(`https://cms.example/api/homescreen/pq27/full/int/${path}`);
+    expect((await cachedRecord(encodeURIComponent(path))).path).toBe(path);
+  });
+
+  it('asked twice online sends two requests and keeps one record with the last answer', async () => {
+    const cache = cacheStore();
+    const get = vi.fn().mockResolvedValueOnce(['first']).mockResolvedValueOnce(['second']);
+    await request('news', cache, { get });
+    await cachedRecord('news');
+    await request('news', cache, { get });
+    expect(get).toHaveBeenCalledTimes(2);
+    await vi.waitFor(async () => expect((await rawStore().getByID('news')).data).toEqual(['second']));
+    expect(await rawStore().getAll()).toHaveLength(1);
+  });
+
+  it('answers from the cache offline, without a request', async () => {
+    const cache = cacheStore();
+    await request('news', cache, { get: async () => ['cached news'] });
+    await cachedRecord('news');
+    const get = vi.fn();
+    expect(await request('news', cache, { online: false, get })).toEqual(['cached news']);
+    expect(get).not.toHaveBeenCalled();
+  });
+
+  it('rejects offline without a cached answer', async () => {
+    await expect(request('news', cacheStore(), { online: false })).rejects.toThrow(offlineMessage);
+  });
+
+  it('falls back to the cache when the request fails, else rejects with its error', async () => {
+    const cache = cacheStore();
+    const failing = async () => {
+      throw new Error('Request failed with status code 500');
+    };
+    await expect(request('news', cache, { get: failing })).rejects.toThrow('status code 500');
+    await request('news', cache, { get: async () => ['saved'] });
+    await cachedRecord('news');
+    expect(await request('news', cache, { get: failing })).toEqual(['saved']);
+  });
+
+  it('works online and fails offline with the stand-by store', async () => {
+    expect(await request('news', standbyStore, { get: async () => ['live'] })).toEqual(['live']);
+    await expect(request('news', standbyStore, { online: false })).rejects.toThrow(offlineMessage);
+  });
+
+  it('uses the stand-by store when the browser has no IndexedDB', () => {
+    vi.stubGlobal('indexedDB', undefined);
+    try {
+      expect(cacheStore()).toBe(standbyStore);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
+  it('falls back to the stand-by store when the library fails', async () => {
+    const broken = { add: () => Promise.reject(new Error('x')), getByID: () => { throw new Error('y'); }, update: () => Promise.reject(new Error('z')) };
+    const guarded = withStandby(broken);
+    expect(await guarded.getByID('news')).toBeUndefined();
+    expect(await guarded.add({ id: 'news' })).toBe(0);
+    await expect(request('news', guarded, { online: false })).rejects.toThrow(offlineMessage);
+  });
+});
+
+describe('waitForBaseAddress', () => {
+  it('asks again every 100 ms until the host names a server', async () => {
+    vi.useFakeTimers();
+    try {
+      const answers = ['', '', 'https://cms.example'];
+      const polled = { getStrapiUri: vi.fn(async () => answers.shift()) };
+      const base = waitForBaseAddress(polled);
+      await vi.advanceTimersByTimeAsync(250);
+      await expect(base).resolves.toBe('https://cms.example/api/homescreen');
+      expect(polled.getStrapiUri).toHaveBeenCalledTimes(3);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+});
+
+describe('requestContent over HTTP', () => {
+  let server;
+  let address;
+  beforeAll(async () => {
+    initContentDb();
+    const { createServer } = await import('node:http');
+    server = createServer((req, res) => {
+      res.setHeader('Access-Control-Allow-Origin', '*');
+      if (req.url.endsWith('/broken')) {
+        res.end('<html>proxy error</html>');
+      } else if (req.url.endsWith('/missing')) {
+        res.statusCode = 404;
+        res.end('{}');
+      } else {
+        res.setHeader('Content-Type', 'application/json');
+        res.end('[{"id":1}]');
+      }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    address = `http://127.0.0.1:${server.address().port}/api/homescreen`;
+  });
+  afterAll(() => new Promise((resolve) => server.close(resolve)));
+
+  const fetchFrom = (path, cache) => requestContent(path, cache, {
+    bridge, online: () => true, baseAddress: async () => address,
+  });
+
+  it.each([
+    ['broken', /JSON|Unexpected token/],
+    ['missing', 'Not Found'],
+  ])('rejects a %s answer, or gives the cached one', async (path, message) => {
+    const cache = cacheStore();
+    await expect(fetchFrom(path, cache)).rejects.toThrow(message);
+    await rawStore().add({ id: path, data: ['cached'], path });
+    expect(await fetchFrom(path, cache)).toEqual(['cached']);
+  });
+
+  it('parses a JSON answer', async () => {
+    expect(await fetchFrom('news', cacheStore())).toEqual([{ id: 1 }]);
+  });
+});

@@ -1,0 +1,95 @@
+// A scripted stand-in for the host's `hostApp`: every function the host's extensions publish,
+// each recording its calls and answering from `options`. Self-contained (no imports, no outer
+// names), so that end-to-end tests can inject it into a page before the page's own scripts.
+//
+// options:
+//   answers  { name: value }      the resolved value of a function (cloned per call);
+//                                 isAccordionVisible may be a number or { accordionName: number }
+//   omit     [name]               functions the host does not have
+//   fail     [name]               functions whose promise is rejected
+//   settings { key: 0 | 1 }       the two project-opening options (getSettings/setSettings)
+//   only     [name]               publish only these functions
+export function installFakeHost(target, options = {}) {
+  const names = [
+    // general
+    'openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate',
+    // project operations
+    'newProject', 'openProject', 'openSyncoraProject', 'openExistingProject',
+    // recent projects
+    'getRecentProjects', 'removeRecent', 'getSettings', 'setSettings',
+    // sample projects and courses
+    'getExampleProjects', 'removeSample', 'downloadFile', 'cancelDownloadFile', 'openExampleProject',
+    'openOnlineCourse', 'discoverMoreOnlineCourses', 'discoverMoreSampleProjects',
+    // usage log
+    'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
+    'logDiscoverMoreOnlineCourses', 'logDiscoverMoreSampleProjects',
+    // product layout and news
+    'isSidePanelVisible', 'isAccordionVisible', 'isNewProjectButtonVisible', 'isOpenProjectButtonVisible',
+    'openNews',
+  ];
+  const answers = options.answers || {};
+  const omit = new Set(options.omit || []);
+  const fail = new Set(options.fail || []);
+  const only = options.only ? new Set(options.only) : null;
+  const settings = { recent_legacy: 0, recent_archive: 0, ...(options.settings || {}) };
+  const calls = [];
+
+  const optionKey = (key) => {
+    if (key !== 'recent_legacy' && key !== 'recent_archive') {
+      throw new Error('Invalid Project Opening Option!');
+    }
+    return key;
+  };
+  const computed = {
+    getSettings: (key) => settings[optionKey(key)],
+    setSettings: (key, value) => {
+      settings[optionKey(key)] = Number(value) !== 0 ? 1 : 0;
+    },
+    isAccordionVisible: (name) => {
+      const answer = answers.isAccordionVisible;
+      if (answer !== null && typeof answer === 'object') {
+        return Object.prototype.hasOwnProperty.call(answer, name) ? answer[name] : 1;
+      }
+      return answer === undefined ? 1 : answer;
+    },
+  };
+  // The real bridge hands over converted copies, never the host's own objects.
+  const copy = (value) => (value === undefined ? undefined : JSON.parse(JSON.stringify(value)));
+
+  const hostApp = {};
+  for (const name of names) {
+    if (omit.has(name) || (only && !only.has(name))) {
+      continue;
+    }
+    hostApp[name] = (...args) => {
+      calls.push({ name, args: copy(args) });
+      if (fail.has(name)) {
+        return Promise.reject(new Error(`${name} failed`));
+      }
+      try {
+        const answer = Object.prototype.hasOwnProperty.call(computed, name)
+          ? computed[name](...args)
+          : answers[name];
+        return Promise.resolve(copy(answer));
+      } catch (error) {
+        return Promise.reject(error);
+      }
+    };
+  }
+
+  const controller = {
+    hostApp,
+    calls,
+    settings,
+    names: () => calls.map((call) => call.name),
+    callsOf: (name) => calls.filter((call) => call.name === name).map((call) => call.args),
+    clearCalls: () => {
+      calls.length = 0;
+    },
+    // Delivers a host message the way the host does: by calling the page's onMessage.
+    push: (message) => target.onMessage(message),
+  };
+  target.hostApp = hostApp;
+  target.fakeHost = controller;
+  return controller;
+}
