@@ -2,15 +2,13 @@
 // releases them when it is unloaded (a load-time object stands in for the system's attach).
 #include "ModuleResources.hpp"
 
+#include "EmbeddedResources.hpp"
 #include "LD/Resources.hpp"
 
 namespace {
 
-// Replaced by the resources embedded at build time.
-const LD::ModuleImage EmbeddedImage{nullptr, 0};
-
 struct ModuleEntry {
-	long long handle = LDInitModuleImageCache (&EmbeddedImage);
+	long long handle = LDInitModuleImageCache (&HS::EmbeddedResourceImage);
 
 	~ModuleEntry ()
 	{

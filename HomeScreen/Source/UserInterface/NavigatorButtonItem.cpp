@@ -1,0 +1,36 @@
+#include "UserInterface/NavigatorButtonItem.hpp"
+
+#include "Model/INavigatorItem.hpp"
+#include "WK/ItemFontProperty.hpp"
+
+namespace HS::UI {
+
+NavigatorButtonItem::NavigatorButtonItem (std::unique_ptr<WK::Button> button, HS::INavigatorItem& item) :
+	button (std::move (button)), item (item)
+{
+}
+
+NavigatorButtonItem::~NavigatorButtonItem () = default;
+
+void NavigatorButtonItem::Select ()
+{
+	if (selected)
+		return;
+	selected = true;
+	button->SetFontStyle (WK::ItemFontProperty::BoldStyle);
+	button->SetIcon (item.SelectedIcon ());
+	Activate ();
+}
+
+void NavigatorButtonItem::Deselect ()
+{
+	if (!selected)
+		return;
+	selected = false;
+	button->SetFontStyle (WK::ItemFontProperty::PlainStyle);
+	button->SetIcon (item.Icon ());
+}
+
+void NavigatorButtonItem::Activate () {}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "WK/PanelResizeEvent.hpp"
+
+#include <vector>
+
+namespace WK {
+
+class Panel;
+
+// Hears of a panel's own events. Attachments end when either side is destroyed.
+class PanelObserver {
+public:
+	PanelObserver () = default;
+	PanelObserver (const PanelObserver&) = delete;
+	PanelObserver& operator= (const PanelObserver&) = delete;
+	virtual ~PanelObserver ();
+
+	virtual void PanelResized (const PanelResizeEvent& event);
+	virtual void PanelRedrawn ();
+
+private:
+	friend class Panel;
+	std::vector<Panel*> panels;
+};
+
+}
