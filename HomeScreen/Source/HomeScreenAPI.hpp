@@ -4,6 +4,14 @@
 
 #include "HomeScreenExport.hpp"
 
+#include "ContentEntries/BrowseProjectEntry.hpp"
+#include "ContentEntries/HomeEntry.hpp"
+#include "ContentEntries/LearnEntry.hpp"
+#include "ContentEntries/NewProjectEntry.hpp"
+#include "ContentEntries/NewsEntry.hpp"
+#include "ContentEntries/OpenSyncoraEntry.hpp"
+#include "ContentEntries/RecentProjectsEntry.hpp"
+
 #include "Model/ContentCreationContext.hpp"
 #include "Model/ContentGroup.hpp"
 #include "Model/ContentRegistry.hpp"
@@ -26,3 +34,6 @@
 #include "Model/ProjectFile.hpp"
 #include "Model/RecentProject.hpp"
 #include "Model/SampleProject.hpp"
+#include "UserInterface/HomeScreenDialogContext.hpp"
+#include "UserInterface/HomeScreenDialogDecorator.hpp"
+#include "UserInterface/WebAppPage.hpp"

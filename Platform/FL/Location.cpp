@@ -2,6 +2,8 @@
 
 #include "KR/Assert.hpp"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -48,6 +50,16 @@ Location& Location::AppendToLocal (const Name& name)
 KR::UniString Location::ToDisplayText () const
 {
 	return KR::UniString (path.native ());
+}
+
+KR::UniString Location::ToFileUri () const
+{
+	gchar* uri = g_filename_to_uri (path.c_str (), nullptr, nullptr);
+	if (uri == nullptr)
+		return {};
+	KR::UniString result (uri);
+	g_free (uri);
+	return result;
 }
 
 Name Location::GetLastLocalName () const

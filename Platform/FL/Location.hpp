@@ -22,6 +22,9 @@ public:
 
 	// The platform's native path text.
 	KR::UniString ToDisplayText () const;
+	// The file URI of the location, percent-encoded ("file:///a%20b/c%23d.html"); empty for a
+	// location that is not absolute.
+	KR::UniString ToFileUri () const;
 	const std::filesystem::path& GetPath () const { return path; }
 	Name GetLastLocalName () const;
 	bool IsEmpty () const { return path.empty (); }

@@ -13,6 +13,7 @@
 
 namespace WK {
 
+class BrowserEngine;
 class HelpEventArg;
 class ItemClickEvent;
 class TabPage;
@@ -62,6 +63,9 @@ struct ItemRecord {
 	KR::UniString toolTip;
 	// Kept filling its panel when the panel changes size.
 	bool fillsPanel = false;
+
+	// The engine of a browser control, shared by every binding of the record.
+	std::shared_ptr<BrowserEngine> browserEngine;
 
 	std::vector<TabItemState> tabItems;
 	short selectedTabItem = 0;

@@ -43,3 +43,23 @@ TEST (Location, ANameNeverLeavesItsFolder)
 }
 
 }
+
+namespace {
+
+TEST (Location, FileUriIsPercentEncoded)
+{
+	struct Case {
+		const char* path;
+		const char* uri;
+	};
+	const Case cases[] = {
+		{"/tmp/HomeScreenWebApp/WebApp.html", "file:///tmp/HomeScreenWebApp/WebApp.html"},
+		{"/tmp/a b/#1/100%/x?.html", "file:///tmp/a%20b/%231/100%25/x%3F.html"},
+		{"/tmp/Grüße", "file:///tmp/Gr%C3%BC%C3%9Fe"},
+		{"relative/path", ""},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ (FL::Location (KR::UniString (c.path)).ToFileUri (), c.uri) << c.path;
+}
+
+}

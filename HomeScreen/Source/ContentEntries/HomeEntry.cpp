@@ -1,0 +1,99 @@
+#include "ContentEntries/HomeEntry.hpp"
+
+#include "ContentEntries/EntryResources.hpp"
+#include "Model/EntryIds.hpp"
+#include "Model/IProductDescriptor.hpp"
+#include "Model/IProjectOperations.hpp"
+#include "Model/IRecentProjectManager.hpp"
+#include "Model/IRecentProjectOpeningStrategy.hpp"
+#include "Model/ISampleProjectManager.hpp"
+#include "Model/ISpecFolderGetter.hpp"
+#include "UserInterface/WebAppPage.hpp"
+#include "WebApp/GeneralExtension.hpp"
+#include "WebApp/LoggingExtension.hpp"
+#include "WebApp/NewsProviderExtension.hpp"
+#include "WebApp/ProductExtension.hpp"
+#include "WebApp/ProjectOperationsExtension.hpp"
+#include "WebApp/RecentProjectOperationsExtension.hpp"
+#include "WebApp/SampleProjectOperationsExtension.hpp"
+
+#include <utility>
+#include <vector>
+
+namespace HS {
+
+HomeEntry::HomeEntry (std::unique_ptr<IProjectOperations> projectOperations, std::unique_ptr<IRecentProjectManager> recentProjectManager,
+			   std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+			   std::unique_ptr<ISampleProjectManager> sampleProjectManager,
+			   std::unique_ptr<ISpecFolderGetter> specFolderGetter, std::unique_ptr<IProductDescriptor> productDescriptor) :
+	projectOperations (std::move (projectOperations)),
+	recentProjectManager (std::move (recentProjectManager)),
+	openingStrategy (std::move (openingStrategy)),
+	sampleProjectManager (std::move (sampleProjectManager)),
+	specFolderGetter (std::move (specFolderGetter)),
+	productDescriptor (std::move (productDescriptor))
+{
+}
+
+HomeEntry::HomeEntry (HomeEntry&&) noexcept = default;
+HomeEntry& HomeEntry::operator= (HomeEntry&&) noexcept = default;
+HomeEntry::~HomeEntry () = default;
+
+EntryId HomeEntry::Id ()
+{
+	return HomeEntryId;
+}
+
+WK::Icon HomeEntry::Icon ()
+{
+	return ModuleIcon (32010);
+}
+
+WK::Icon HomeEntry::SelectedIcon ()
+{
+	return ModuleIcon (32022);
+}
+
+KR::UniString HomeEntry::Text ()
+{
+	return ModuleString (31006, 1);
+}
+
+KR::UniString HomeEntry::UsageId ()
+{
+	return "Home Page";
+}
+
+WK::Icon HomeEntry::HeaderIcon ()
+{
+	return ModuleIcon (32009);
+}
+
+KR::UniString HomeEntry::HeaderText ()
+{
+	return ModuleString (31006, 2);
+}
+
+std::unique_ptr<WK::TabPage> HomeEntry::CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
+											   ILogWriter& logWriter)
+{
+	sampleProjectManager->RefreshSampleProjects ();
+
+	std::vector<std::unique_ptr<IHostAppExtension>> extensions;
+	extensions.push_back (std::make_unique<ProjectOperationsExtension> (*projectOperations));
+	extensions.push_back (std::make_unique<RecentProjectOperationsExtension> (
+		*recentProjectManager, *openingStrategy, "{ key: 'home', type: 'reinit', payload: '' }"));
+	extensions.push_back (std::make_unique<GeneralExtension> (navigator));
+	extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
+	extensions.push_back (std::make_unique<ProductExtension> (*productDescriptor));
+	extensions.push_back (std::make_unique<NewsProviderExtension> ());
+	extensions.push_back (std::make_unique<SampleProjectOperationsExtension> (*sampleProjectManager));
+	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (), UI::WebAppPage::StartPage::Home,
+											 *specFolderGetter, std::move (extensions));
+}
+
+void HomeEntry::OnSelected ()
+{
+}
+
+}

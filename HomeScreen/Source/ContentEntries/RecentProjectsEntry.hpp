@@ -1,0 +1,47 @@
+#pragma once
+
+#include "HomeScreenExport.hpp"
+#include "Model/IContentItem.hpp"
+
+#include <memory>
+
+namespace HS {
+
+class IProductDescriptor;
+class IProjectOperations;
+class IRecentProjectManager;
+class IRecentProjectOpeningStrategy;
+class ISpecFolderGetter;
+
+// The Recent projects page: the recent list, its filters and the opening options.
+class HS_EXPORT RecentProjectsEntry final : public IContentItem {
+public:
+	RecentProjectsEntry (std::unique_ptr<IProjectOperations> projectOperations,
+						 std::unique_ptr<IRecentProjectManager> recentProjectManager,
+						 std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+						 std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+						 std::unique_ptr<IProductDescriptor> productDescriptor);
+	RecentProjectsEntry (RecentProjectsEntry&&) noexcept;
+	RecentProjectsEntry& operator= (RecentProjectsEntry&&) noexcept;
+	~RecentProjectsEntry () override;
+
+	EntryId Id () override;
+	WK::Icon Icon () override;
+	WK::Icon SelectedIcon () override;
+	KR::UniString Text () override;
+	KR::UniString UsageId () override;
+	WK::Icon HeaderIcon () override;
+	KR::UniString HeaderText () override;
+	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
+												ILogWriter& logWriter) override;
+	void OnSelected () override;
+
+private:
+	std::unique_ptr<ISpecFolderGetter> specFolderGetter;
+	std::unique_ptr<IProjectOperations> projectOperations;
+	std::unique_ptr<IRecentProjectManager> recentProjectManager;
+	std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy;
+	std::unique_ptr<IProductDescriptor> productDescriptor;
+};
+
+}

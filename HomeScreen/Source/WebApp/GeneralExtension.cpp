@@ -1,0 +1,152 @@
+#include "WebApp/GeneralExtension.hpp"
+
+#include "KR/Pref/FixPathSession.hpp"
+#include "KRUtils/ContentServer.hpp"
+#include "KRUtils/ProductVersionInfo.hpp"
+#include "LD/Resources.hpp"
+#include "Model/EntryIds.hpp"
+#include "Model/IContentNavigator.hpp"
+#include "ModuleResources.hpp"
+#include "WB/Array.hpp"
+#include "WB/Object.hpp"
+#include "WB/Value.hpp"
+#include "WebApp/HostAppFunction.hpp"
+#include "WebApp/WebLink.hpp"
+
+#include <cstdint>
+
+namespace HS {
+
+namespace {
+
+struct LocalizationSection {
+	const char* name;
+	std::int16_t count;
+	std::int16_t resourceId;
+};
+
+constexpr LocalizationSection LocalizationSections[] = {
+    {"SideBar", 4, 31504},  {"Loading", 2, 31505},     {"News", 3, 31506},
+    {"NewsCard", 2, 31507}, {"Learn", 22, 31508},      {"Update", 8, 31509},
+    {"Home", 15, 31510},    {"ProjectCard", 7, 31511}, {"Recent", 24, 31512},
+};
+
+// "ServerType" of section "Onboarding" chooses the content server.
+enum ServerType : long { Production = 0, Development = 1, Test = 2, Acceptance = 3, Custom = 4 };
+
+const KRUtils::ProductVersionInfo& VersionInfo ()
+{
+	static const KRUtils::ProductVersionInfo versionInfo;
+	return versionInfo;
+}
+
+KR::UniString ReadCustomServer ()
+{
+	KRPref::FixPathSession session ("Onboarding", false);
+	KR::UniString address;
+	session.GetStringValue ("CustomServer", address, KR::UniString (), KRPref::WriteBackMode::NoWriteBack);
+	return address;
+}
+
+}
+
+GeneralExtension::GeneralExtension (IContentNavigator& navigator) : navigator (navigator)
+{
+}
+
+void GeneralExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
+{
+	static constexpr HostAppFunction<GeneralExtension> functions[] = {
+	    {"openInBrowser", &GeneralExtension::OpenInBrowser},
+	    {"getPlanoraVersionInfo", &GeneralExtension::GetPlanoraVersionInfo},
+	    {"getCMSHostUrl", &GeneralExtension::GetCMSHostUrl},
+	    {"getLocalization", &GeneralExtension::GetLocalization},
+	    {"navigate", &GeneralExtension::Navigate},
+	};
+	AddHostAppFunctions (hostApp, *this, functions);
+}
+
+KR::Ref<WB::Base> GeneralExtension::OpenInBrowser (KR::Ref<WB::Base> url)
+{
+	if (WB::Is<WB::Value> (url) && WB::As<WB::Value> (url).IsString ())
+		OpenWebLink (WB::As<WB::Value> (url).GetString ());
+	return {};
+}
+
+KR::Ref<WB::Base> GeneralExtension::GetPlanoraVersionInfo (KR::Ref<WB::Base>)
+{
+	const KRUtils::ProductVersionInfo& versionInfo = VersionInfo ();
+	auto result = KR::MakeRef<WB::Object> ();
+	result->AddItem ("pqversion",
+	                 KR::MakeRef<WB::Value> (("PQ" + versionInfo.GetShortVersionString ()).ToLowerCase ()));
+	result->AddItem ("krprodtype", KR::MakeRef<WB::Value> (versionInfo.GetKRProductType ().ToLowerCase ()));
+	result->AddItem ("krlanguage", KR::MakeRef<WB::Value> (versionInfo.GetKRLanguageCode ().ToLowerCase ()));
+	return result;
+}
+
+KR::Ref<WB::Base> GeneralExtension::GetCMSHostUrl (KR::Ref<WB::Base>)
+{
+	long serverType = Production;
+	{
+		KRPref::FixPathSession session ("Onboarding", false);
+		if (session.GetLongValue ("ServerType", serverType, Production, KRPref::WriteBackMode::NoWriteBack) !=
+		    KRPref::NoError)
+			serverType = Production;
+	}
+	KR::UniString address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Production);
+	switch (serverType) {
+	case Development:
+		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Development);
+		break;
+	case Test:
+		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Test);
+		break;
+	case Acceptance:
+		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Acceptance);
+		break;
+	case Custom:
+		address = ReadCustomServer ();
+		break;
+	default:
+		break;
+	}
+	return KR::MakeRef<WB::Value> (address);
+}
+
+KR::Ref<WB::Base> GeneralExtension::GetLocalization (KR::Ref<WB::Base>)
+{
+	auto sections = KR::MakeRef<WB::Array> ();
+	for (const LocalizationSection& section : LocalizationSections) {
+		auto resources = KR::MakeRef<WB::Array> ();
+		for (std::int16_t index = 1; index <= section.count; ++index) {
+			auto resource = KR::MakeRef<WB::Object> ();
+			resource->AddItem ("id", KR::MakeRef<WB::Value> (static_cast<int> (index)));
+			resource->AddItem ("res",
+			                   KR::MakeRef<WB::Value> (LDGetIndString (section.resourceId, index, LibResModule (), 0)));
+			resources->AddItem (resource);
+		}
+		auto entry = KR::MakeRef<WB::Object> ();
+		entry->AddItem ("name", KR::MakeRef<WB::Value> (section.name));
+		entry->AddItem ("resources", resources);
+		sections->AddItem (entry);
+	}
+	return sections;
+}
+
+KR::Ref<WB::Base> GeneralExtension::Navigate (KR::Ref<WB::Base> target)
+{
+	const KR::UniString name = WB::As<WB::Value> (target).GetString ();
+	EntryId id;
+	if (name == "home")
+		id = HomeEntryId;
+	else if (name == "learn")
+		id = LearnEntryId;
+	else if (name == "news")
+		id = NewsEntryId;
+	else if (name == "recent")
+		id = RecentProjectsEntryId;
+	navigator.SwitchToEntryPage (id);
+	return {};
+}
+
+}

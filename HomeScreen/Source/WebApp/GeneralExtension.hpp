@@ -1,0 +1,31 @@
+#pragma once
+
+#include "WebApp/IHostAppExtension.hpp"
+
+namespace WB {
+class Base;
+}
+
+namespace HS {
+
+class IContentNavigator;
+
+// Host functions every web page gets: links, version identity, content server, localised
+// strings and switching the home screen to another page.
+class GeneralExtension final : public IHostAppExtension {
+public:
+	explicit GeneralExtension (IContentNavigator& navigator);
+
+	void RegisterFunctions (KR::Ref<WB::Object> hostApp) override;
+
+private:
+	KR::Ref<WB::Base> OpenInBrowser (KR::Ref<WB::Base> url);
+	KR::Ref<WB::Base> GetPlanoraVersionInfo (KR::Ref<WB::Base>);
+	KR::Ref<WB::Base> GetCMSHostUrl (KR::Ref<WB::Base>);
+	KR::Ref<WB::Base> GetLocalization (KR::Ref<WB::Base>);
+	KR::Ref<WB::Base> Navigate (KR::Ref<WB::Base> target);
+
+	IContentNavigator& navigator;
+};
+
+}

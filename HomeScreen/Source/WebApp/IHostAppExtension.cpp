@@ -1,0 +1,11 @@
+#include "WebApp/IHostAppExtension.hpp"
+
+namespace HS {
+
+IHostAppExtension::~IHostAppExtension () = default;
+
+void IHostAppExtension::SetMessageSender (const WebAppMessageSender&)
+{
+}
+
+}

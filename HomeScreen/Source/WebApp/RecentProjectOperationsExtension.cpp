@@ -1,0 +1,138 @@
+#include "WebApp/RecentProjectOperationsExtension.hpp"
+
+#include "FL/Location.hpp"
+#include "Model/IRecentProjectManager.hpp"
+#include "Model/IRecentProjectOpeningStrategy.hpp"
+#include "Model/RecentProject.hpp"
+#include "WB/Array.hpp"
+#include "WB/Object.hpp"
+#include "WB/Value.hpp"
+#include "WebApp/HostAppFunction.hpp"
+#include "WebApp/WebAppMessage.hpp"
+
+#include <stdexcept>
+
+namespace HS {
+
+namespace {
+
+using ProjectOpeningOption = IRecentProjectOpeningStrategy::ProjectOpeningOption;
+
+KR::Ref<WB::Base> Text (const KR::UniString& text)
+{
+	return KR::MakeRef<WB::Value> (text);
+}
+
+KR::Ref<WB::Base> Flag (bool flag)
+{
+	return KR::MakeRef<WB::Value> (flag ? 1 : 0);
+}
+
+KR::Ref<WB::Base> MakeProjectObject (const RecentProject& project)
+{
+	auto planImages = KR::MakeRef<WB::Array> ();
+	project.EnumeratePlanImages ([&] (const KR::UniString& image) { planImages->AddItem (Text (image)); });
+	auto metadata = KR::MakeRef<WB::Array> ();
+	project.EnumerateMetadata ([&] (const RecentProject::Metadata& pair) {
+		auto entry = KR::MakeRef<WB::Object> ();
+		entry->AddItem (pair.first, Text (pair.second));
+		metadata->AddItem (entry);
+	});
+
+	auto object = KR::MakeRef<WB::Object> ();
+	object->AddItem ("name", Text (project.Name ()));
+	object->AddItem ("path", Text (project.Path ()));
+	object->AddItem ("date", Text (project.LastUsedDate ()));
+	object->AddItem ("thumbnail", Text (project.Thumbnail ()));
+	object->AddItem ("size", Text (project.Size ()));
+	object->AddItem ("type", Text (project.Type ()));
+	object->AddItem ("isRecovery", Flag (project.IsRecovery ()));
+	object->AddItem ("isMissing", Flag (project.IsMissing ()));
+	object->AddItem ("planImages", planImages);
+	object->AddItem ("metadata", metadata);
+	return object;
+}
+
+ProjectOpeningOption ReadOption (const KR::Ref<WB::Base>& key)
+{
+	const KR::UniString name = WB::As<WB::Value> (key).GetString ();
+	if (name == "recent_legacy")
+		return ProjectOpeningOption::Legacy;
+	if (name == "recent_archive")
+		return ProjectOpeningOption::Archive;
+	throw std::logic_error ("Invalid Project Opening Option!");
+}
+
+}
+
+RecentProjectOperationsExtension::RecentProjectOperationsExtension (IRecentProjectManager& recentProjectManager,
+                                                                    IRecentProjectOpeningStrategy& openingStrategy,
+                                                                    const KR::UniString& changeMessage) :
+    id (KR::Guid::Generate ()),
+    changeMessage (changeMessage), recentProjectManager (recentProjectManager), openingStrategy (openingStrategy)
+{
+	recentProjectManager.RegisterChangeCallback (
+	    id, [this] (const KR::Guid& listenerId) { RecentProjectsChanged (listenerId); });
+}
+
+RecentProjectOperationsExtension::~RecentProjectOperationsExtension ()
+{
+	recentProjectManager.UnregisterChangeCallback (id);
+}
+
+void RecentProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
+{
+	static constexpr HostAppFunction<RecentProjectOperationsExtension> functions[] = {
+	    {"getRecentProjects", &RecentProjectOperationsExtension::GetRecentProjects},
+	    {"removeRecent", &RecentProjectOperationsExtension::RemoveRecent},
+	    {"getSettings", &RecentProjectOperationsExtension::GetSettings},
+	    {"setSettings", &RecentProjectOperationsExtension::SetSettings},
+	};
+	AddHostAppFunctions (hostApp, *this, functions);
+}
+
+void RecentProjectOperationsExtension::SetMessageSender (const WebAppMessageSender& sender)
+{
+	messageSender.reset ();
+	messageSender.emplace (sender);
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::GetRecentProjects (KR::Ref<WB::Base>) const
+{
+	auto projects = KR::MakeRef<WB::Array> ();
+	recentProjectManager.EnumerateRecentProjects (
+	    [&] (const RecentProject& project) { projects->AddItem (MakeProjectObject (project)); });
+	return projects;
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::RemoveRecent (KR::Ref<WB::Base> path) const
+{
+	recentProjectManager.RemoveRecentProject (FL::Location (WB::As<WB::Value> (path).GetString ()));
+	return {};
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::GetSettings (KR::Ref<WB::Base> key) const
+{
+	return Flag (openingStrategy.GetOption (ReadOption (key)));
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::SetSettings (KR::Ref<WB::Base> keyAndValue) const
+{
+	const KR::Array<KR::Ref<WB::Base>>& items = WB::As<WB::Array> (keyAndValue).GetItemArray ();
+	// The page always sends a key and a value; anything shorter is refused before a read.
+	if (items.GetSize () < 2)
+		throw std::logic_error ("Invalid SetSettings parameters: an option key and a value are needed!");
+	ProjectOpeningOption option = ReadOption (items[0]);
+	int value = WB::As<WB::Value> (items.GetLast ()).GetInteger ();
+	openingStrategy.SetOption (option, value != 0);
+	return {};
+}
+
+void RecentProjectOperationsExtension::RecentProjectsChanged (const KR::Guid& listenerId) const
+{
+	if (listenerId != id || !messageSender.has_value ())
+		return;
+	PostWebAppMessage (changeMessage, *messageSender);
+}
+
+}

@@ -1,0 +1,181 @@
+#include "WebApp/SampleProjectOperationsExtension.hpp"
+
+#include "KR/Array.hpp"
+#include "KR/Assert.hpp"
+#include "KR/FunctionRunnable.hpp"
+#include "KR/MessageLoopExecutor.hpp"
+#include "KR/RunnableTask.hpp"
+#include "KRUtils/Browser.hpp"
+#include "Model/SampleProject.hpp"
+#include "WB/Array.hpp"
+#include "WB/Object.hpp"
+#include "WB/Value.hpp"
+#include "WebApp/HostAppFunction.hpp"
+#include "WebApp/WebAppMessage.hpp"
+#include "WebApp/WebLink.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace HS {
+
+namespace {
+
+using Status = ISampleProjectManager::Status;
+
+// The sample's name in a download key: the text after the last "@" ("example@" + title).
+KR::UniString GetModelFileName (const KR::UniString& key)
+{
+	KR::Array<KR::UniString> results;
+	key.Split ("@", results);
+	KR_ASSERT (results.GetSize () >= 2);
+	return results.IsEmpty () ? key : results.GetLast ();
+}
+
+const char* TypeWord (Status status)
+{
+	switch (status) {
+	case Status::Started:
+		return "started";
+	case Status::UpdateProgress:
+		return "updateProgress";
+	case Status::Success:
+		return "success";
+	case Status::Cancelled:
+		return "cancelled";
+	case Status::Failed:
+		return "failed";
+	}
+	return nullptr;
+}
+
+const KR::UniString* StringArgument (const KR::Ref<WB::Base>& argument)
+{
+	return WB::Is<WB::Value> (argument) ? WB::As<WB::Value> (argument).GetStringIf () : nullptr;
+}
+
+}
+
+SampleProjectOperationsExtension::SampleProjectOperationsExtension (ISampleProjectManager& sampleProjectManager) :
+    id (KR::Guid::Generate ()), sampleProjectManager (sampleProjectManager)
+{
+	sampleProjectManager.RegisterStatusCallback (
+	    id, [this] (const ISampleProjectManager::StatusUpdate& update) { RelayStatus (update); });
+}
+
+SampleProjectOperationsExtension::~SampleProjectOperationsExtension ()
+{
+	sampleProjectManager.UnregisterStatusCallback (id);
+}
+
+void SampleProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
+{
+	static constexpr HostAppFunction<SampleProjectOperationsExtension> functions[] = {
+	    {"getExampleProjects", &SampleProjectOperationsExtension::GetExampleProjects},
+	    {"removeSample", &SampleProjectOperationsExtension::RemoveSample},
+	    {"downloadFile", &SampleProjectOperationsExtension::DownloadFile},
+	    {"cancelDownloadFile", &SampleProjectOperationsExtension::CancelDownloadFile},
+	    {"openExampleProject", &SampleProjectOperationsExtension::OpenExampleProject},
+	    {"openOnlineCourse", &SampleProjectOperationsExtension::OpenOnlineCourse},
+	    {"discoverMoreOnlineCourses", &SampleProjectOperationsExtension::DiscoverMoreOnlineCourses},
+	    {"discoverMoreSampleProjects", &SampleProjectOperationsExtension::DiscoverMoreSampleProjects},
+	};
+	AddHostAppFunctions (hostApp, *this, functions);
+}
+
+void SampleProjectOperationsExtension::SetMessageSender (const WebAppMessageSender& sender)
+{
+	messageSender.reset ();
+	messageSender.emplace (sender);
+}
+
+KR::Ref<WB::Base> SampleProjectOperationsExtension::GetExampleProjects (KR::Ref<WB::Base>) const
+{
+	auto samples = KR::MakeRef<WB::Array> ();
+	sampleProjectManager.EnumerateSampleProjects ([&] (const SampleProject& sample) {
+		auto object = KR::MakeRef<WB::Object> ();
+		object->AddItem ("title", KR::MakeRef<WB::Value> (sample.Title ()));
+		object->AddItem ("path", KR::MakeRef<WB::Value> (sample.Path ()));
+		object->AddItem ("image", KR::MakeRef<WB::Value> (sample.Thumbnail ()));
+		object->AddItem ("size", KR::MakeRef<WB::Value> (sample.Size ()));
+		samples->AddItem (object);
+	});
+	return samples;
+}
+
+KR::Ref<WB::Base> SampleProjectOperationsExtension::RemoveSample (KR::Ref<WB::Base> key)
+{
+	sampleProjectManager.RemoveSampleProject (GetModelFileName (WB::As<WB::Value> (key).GetString ()));
+	return {};
+}
+
+KR::Ref<WB::Base> SampleProjectOperationsExtension::DownloadFile (KR::Ref<WB::Base> request)
+{
+	if (!WB::Is<WB::Array> (request))
+		return {};
+	KR::Array<KR::UniString> texts;
+	for (const KR::Ref<WB::Base>& element : WB::As<WB::Array> (request).GetItemArray ()) {
+		if (const KR::UniString* text = StringArgument (element))
+			texts.Push (*text);
+	}
+	if (texts.GetSize () < 3)
+		throw std::logic_error ("Invalid DownloadSampleProject parameters!");
+	const KR::UniString& url = texts[0];
+	const KR::UniString& key = texts[1];
+	const KR::UniString& image = texts[2];
+	sampleProjectManager.DownloadSampleProject (key, GetModelFileName (key), url, image);
+	return {};
+}
+
+KR::Ref<WB::Base> SampleProjectOperationsExtension::CancelDownloadFile (KR::Ref<WB::Base> key)
+{
+	if (const KR::UniString* text = StringArgument (key))
+		sampleProjectManager.CancelDownload (*text);
+	return {};
+}
+
+KR::Ref<WB::Base> SampleProjectOperationsExtension::OpenExampleProject (KR::Ref<WB::Base> title)
+{
+	const KR::UniString* text = StringArgument (title);
+	if (text == nullptr)
+		return {};
+	// Opened from the message loop, after the page's call has returned. The task holds the
+	// manager and the title, not this extension, which may be gone (page closed) by then.
+	ISampleProjectManager& manager = sampleProjectManager;
+	KR::UniString name = *text;
+	KR::MessageLoopExecutor ().Execute (KR::RunnableTask (
+	    std::make_unique<KR::FunctionRunnable> ([&manager, name] { manager.OpenSampleProject (name); })));
+	return {};
+}
+
+KR::Ref<WB::Base> SampleProjectOperationsExtension::OpenOnlineCourse (KR::Ref<WB::Base> address)
+{
+	OpenWebLink (WB::As<WB::Value> (address).GetString ());
+	return {};
+}
+
+KR::Ref<WB::Base> SampleProjectOperationsExtension::DiscoverMoreOnlineCourses (KR::Ref<WB::Base>)
+{
+	KRUtils::OpenRedirectCallInBrowser ("onboarding", "onlinecourses", "");
+	return {};
+}
+
+KR::Ref<WB::Base> SampleProjectOperationsExtension::DiscoverMoreSampleProjects (KR::Ref<WB::Base>)
+{
+	KRUtils::OpenRedirectCallInBrowser ("onboarding", "exampleprojects", "");
+	return {};
+}
+
+void SampleProjectOperationsExtension::RelayStatus (const ISampleProjectManager::StatusUpdate& update) const
+{
+	const char* type = TypeWord (update.status);
+	if (!KR_ASSERT (type != nullptr) || !messageSender.has_value ())
+		return;
+	// The low 32 bits, read as a signed number.
+	auto progress = static_cast<std::int32_t> (static_cast<std::uint32_t> (update.progress));
+	PostWebAppMessage (MakeWebAppMessage (update.key, type, KR::UniString (std::to_string (progress))), *messageSender);
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "KR/UniString.hpp"
+
+namespace WK {
+class BrowserBase;
+}
+
+namespace HS {
+
+// What an extension keeps to push messages into its page: the page's browser, not owned.
+class WebAppMessageSender final {
+public:
+	explicit WebAppMessageSender (const WK::BrowserBase& browser);
+
+	// Runs the script in the page's loaded document.
+	void ExecuteScript (const KR::UniString& script) const;
+
+private:
+	const WK::BrowserBase* browser;
+};
+
+}

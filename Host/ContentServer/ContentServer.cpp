@@ -1,0 +1,292 @@
+#include "ContentServer/ContentServer.hpp"
+
+#include "ContentServer/ContentCatalog.hpp"
+
+#include <libsoup/soup.h>
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace Host {
+
+namespace {
+
+constexpr std::size_t streamChunk = 64 * 1024;
+constexpr std::uintmax_t maxUploadBytes = 16 * 1024 * 1024;
+
+// The path's segments, percent-decoded one by one; nothing when a segment holds an encoded
+// separator or NUL, or is "." or "..".
+std::optional<std::vector<std::string>> DecodedSegments (const char* path)
+{
+	std::vector<std::string> segments;
+	gchar** parts = g_strsplit (path, "/", -1);
+	bool valid = true;
+	for (gchar** part = parts; *part != nullptr; ++part) {
+		if (**part == '\0')
+			continue;
+		gchar* decoded = g_uri_unescape_string (*part, "/");
+		if (decoded == nullptr) {
+			valid = false;
+			break;
+		}
+		std::string segment (decoded);
+		g_free (decoded);
+		if (segment == "." || segment == "..") {
+			valid = false;
+			break;
+		}
+		segments.push_back (std::move (segment));
+	}
+	g_strfreev (parts);
+	if (!valid)
+		return std::nullopt;
+	return segments;
+}
+
+const char* MimeType (const std::filesystem::path& file)
+{
+	std::string extension = file.extension ().string ();
+	if (extension == ".svg")
+		return "image/svg+xml";
+	if (extension == ".png")
+		return "image/png";
+	if (extension == ".jpg" || extension == ".jpeg")
+		return "image/jpeg";
+	if (extension == ".json")
+		return "application/json";
+	return "application/octet-stream";
+}
+
+void AddCommonHeaders (SoupServerMessage* message)
+{
+	SoupMessageHeaders* headers = soup_server_message_get_response_headers (message);
+	// The page is a file, whose origin is "null"; the content is public, so any origin may read it.
+	soup_message_headers_replace (headers, "Access-Control-Allow-Origin", "*");
+	soup_message_headers_replace (headers, "Access-Control-Allow-Methods", "GET, HEAD, OPTIONS");
+	soup_message_headers_replace (headers, "Access-Control-Allow-Headers", "Accept, Content-Type");
+	soup_message_headers_replace (headers, "Cache-Control", "no-cache");
+	soup_message_headers_replace (headers, "X-Content-Type-Options", "nosniff");
+}
+
+void SendJson (SoupServerMessage* message, const ContentCatalog::Answer& answer)
+{
+	soup_server_message_set_status (message, answer.status, nullptr);
+	soup_server_message_set_response (message, "application/json; charset=utf-8", SOUP_MEMORY_COPY, answer.body.data (),
+	                                  answer.body.size ());
+}
+
+// One generated file on its way to a client, a chunk at a time.
+struct FileStream {
+	SoupServerMessage* message;
+	std::uint64_t size;
+	std::uint64_t sent = 0;
+	guint delayMs = 0;
+	guint timer = 0;
+	bool done = false;
+
+	void AppendNext ()
+	{
+		std::size_t count = static_cast<std::size_t> (std::min<std::uint64_t> (streamChunk, size - sent));
+		std::vector<char> bytes (count);
+		ContentCatalog::FillGeneratedBytes (sent, bytes.data (), count);
+		SoupMessageBody* body = soup_server_message_get_response_body (message);
+		soup_message_body_append (body, SOUP_MEMORY_COPY, bytes.data (), count);
+		sent += count;
+		if (sent >= size)
+			soup_message_body_complete (body);
+	}
+
+	static void Destroy (gpointer data)
+	{
+		auto* stream = static_cast<FileStream*> (data);
+		if (stream->timer != 0)
+			g_source_remove (stream->timer);
+		delete stream;
+	}
+
+	static void Ended (SoupServerMessage*, gpointer data)
+	{
+		auto* stream = static_cast<FileStream*> (data);
+		stream->done = true;
+		if (stream->timer != 0)
+			g_source_remove (stream->timer);
+		stream->timer = 0;
+	}
+
+	static gboolean Resume (gpointer data)
+	{
+		auto* stream = static_cast<FileStream*> (data);
+		stream->timer = 0;
+		if (!stream->done) {
+			stream->AppendNext ();
+			soup_server_message_unpause (stream->message);
+		}
+		return G_SOURCE_REMOVE;
+	}
+
+	static void WroteChunk (SoupServerMessage*, gpointer data)
+	{
+		auto* stream = static_cast<FileStream*> (data);
+		if (stream->done || stream->sent >= stream->size || stream->timer != 0)
+			return;
+		if (stream->delayMs == 0) {
+			stream->AppendNext ();
+			return;
+		}
+		soup_server_message_pause (stream->message);
+		stream->timer = g_timeout_add (stream->delayMs, &FileStream::Resume, stream);
+	}
+};
+
+} // namespace
+
+struct ContentServer::Impl {
+	ContentCatalog catalog;
+	Options options;
+	SoupServer* server = soup_server_new ("server-header", "HomeScreenHost-ContentServer", nullptr);
+	std::string address;
+
+	Impl (const std::filesystem::path& contentFolder, const Options& options) :
+	    catalog (contentFolder), options (options)
+	{
+	}
+
+	~Impl ()
+	{
+		soup_server_disconnect (server);
+		g_object_unref (server);
+	}
+
+	static void Handle (SoupServer*, SoupServerMessage* message, const char* path, GHashTable*, gpointer data)
+	{
+		// Nothing may leave a main-loop callback; a fault becomes an error answer.
+		try {
+			static_cast<Impl*> (data)->Respond (message, path);
+		} catch (const std::exception& error) {
+			g_warning ("content server: %s", error.what ());
+			SendJson (message, ContentCatalog::Error (500, "InternalServerError", "Internal Server Error"));
+		}
+	}
+
+	void Respond (SoupServerMessage* message, const char* path)
+	{
+		AddCommonHeaders (message);
+		const char* method = soup_server_message_get_method (message);
+		if (method == SOUP_METHOD_OPTIONS) {
+			SoupMessageHeaders* request = soup_server_message_get_request_headers (message);
+			if (soup_message_headers_get_one (request, "Access-Control-Request-Private-Network") != nullptr)
+				soup_message_headers_replace (soup_server_message_get_response_headers (message),
+				                              "Access-Control-Allow-Private-Network", "true");
+			soup_server_message_set_status (message, SOUP_STATUS_NO_CONTENT, nullptr);
+			return;
+		}
+		if (method != SOUP_METHOD_GET && method != SOUP_METHOD_HEAD) {
+			soup_message_headers_replace (soup_server_message_get_response_headers (message), "Allow",
+			                              "GET, HEAD, OPTIONS");
+			SendJson (message, ContentCatalog::Error (405, "MethodNotAllowedError", "Method Not Allowed"));
+			return;
+		}
+		std::optional<std::vector<std::string>> segments = DecodedSegments (path);
+		if (!segments) {
+			SendJson (message, ContentCatalog::Error (400, "BadRequestError", "Bad Request"));
+			return;
+		}
+		if (segments->size () >= 2 && (*segments)[0] == "api" && (*segments)[1] == "homescreen") {
+			std::vector<std::string> rest (segments->begin () + 2, segments->end ());
+			SendJson (message, catalog.Collection (rest, address));
+			return;
+		}
+		if (!segments->empty () && (*segments)[0] == "uploads") {
+			ServeUpload (message, *segments, method == SOUP_METHOD_HEAD);
+			return;
+		}
+		SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
+	}
+
+	void ServeUpload (SoupServerMessage* message, const std::vector<std::string>& segments, bool headOnly)
+	{
+		std::string joined;
+		std::filesystem::path file = catalog.GetUploadsFolder ();
+		for (std::size_t i = 0; i < segments.size (); ++i) {
+			if (segments[i].find ('/') != std::string::npos || segments[i].find ('\0') != std::string::npos) {
+				SendJson (message, ContentCatalog::Error (400, "BadRequestError", "Bad Request"));
+				return;
+			}
+			joined += "/" + segments[i];
+			if (i > 0)
+				file /= segments[i];
+		}
+		if (auto generated = catalog.FindGeneratedFile (joined)) {
+			StreamGenerated (message, generated->size, headOnly);
+			return;
+		}
+		std::error_code error;
+		// Symbolic links are not followed, so nothing outside the uploads folder is served.
+		auto status = std::filesystem::symlink_status (file, error);
+		auto size = std::filesystem::file_size (file, error);
+		if (segments.size () < 2 || error || !std::filesystem::is_regular_file (status) || size > maxUploadBytes) {
+			SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
+			return;
+		}
+		std::ifstream stream (file, std::ios::binary);
+		std::string bytes ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+		soup_server_message_set_response (message, MimeType (file), SOUP_MEMORY_COPY, bytes.data (), bytes.size ());
+	}
+
+	void StreamGenerated (SoupServerMessage* message, std::uint64_t size, bool headOnly)
+	{
+		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+		SoupMessageHeaders* headers = soup_server_message_get_response_headers (message);
+		soup_message_headers_set_content_type (headers, "application/octet-stream", nullptr);
+		soup_message_headers_set_content_length (headers, static_cast<goffset> (size));
+		if (headOnly || size == 0) {
+			soup_message_body_complete (soup_server_message_get_response_body (message));
+			return;
+		}
+		auto* stream = new FileStream{message, size};
+		if (options.bytesPerSecond > 0)
+			stream->delayMs =
+			    static_cast<guint> (std::max<std::uint64_t> (1, streamChunk * 1000 / options.bytesPerSecond));
+		soup_message_body_set_accumulate (soup_server_message_get_response_body (message), FALSE);
+		g_object_set_data_full (G_OBJECT (message), "homescreen-file-stream", stream, &FileStream::Destroy);
+		g_signal_connect (message, "wrote-chunk", G_CALLBACK (&FileStream::WroteChunk), stream);
+		g_signal_connect (message, "finished", G_CALLBACK (&FileStream::Ended), stream);
+		g_signal_connect (message, "disconnected", G_CALLBACK (&FileStream::Ended), stream);
+		stream->AppendNext ();
+	}
+};
+
+ContentServer::ContentServer (const std::filesystem::path& contentFolder) : ContentServer (contentFolder, Options{})
+{
+}
+
+ContentServer::ContentServer (const std::filesystem::path& contentFolder, const Options& options) :
+    impl (std::make_unique<Impl> (contentFolder, options))
+{
+	soup_server_add_handler (impl->server, nullptr, &Impl::Handle, impl.get (), nullptr);
+	GError* error = nullptr;
+	if (!soup_server_listen_local (impl->server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) {
+		status =
+		    KR::ErrorStatus (1, KR::UniString (std::string ("the content server cannot listen: ") + error->message));
+		g_error_free (error);
+		return;
+	}
+	GSList* uris = soup_server_get_uris (impl->server);
+	if (uris != nullptr) {
+		GUri* uri = static_cast<GUri*> (uris->data);
+		address = "http://127.0.0.1:" + std::to_string (g_uri_get_port (uri));
+	}
+	g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
+	impl->address = address;
+	if (address.empty ())
+		status = KR::ErrorStatus (1, "the content server has no address");
+}
+
+ContentServer::~ContentServer () = default;
+
+} // namespace Host

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "KR/ErrorStatus.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Host {
+
+class ContentCatalog;
+
+// The local content server of the demo: libsoup on 127.0.0.1 at a free port, on the GLib main
+// loop. Answers the page's content requests ("/api/homescreen/..."), serves the demo images and
+// the generated sample files under "/uploads/...", and sends the headers that let a page loaded
+// from a file read the answers.
+class ContentServer final {
+public:
+	struct Options {
+		// Generated sample files are sent at this rate so that the download progress shows;
+		// 0 sends them as fast as the connection takes them.
+		std::uint64_t bytesPerSecond = 0;
+	};
+
+	ContentServer (const std::filesystem::path& contentFolder, const Options& options);
+	explicit ContentServer (const std::filesystem::path& contentFolder);
+	~ContentServer ();
+	ContentServer (const ContentServer&) = delete;
+	ContentServer& operator= (const ContentServer&) = delete;
+
+	bool IsRunning () const { return !address.empty (); }
+	const KR::ErrorStatus& GetStatus () const { return status; }
+	// "http://127.0.0.1:<port>", without a trailing slash; empty when not running.
+	const std::string& GetAddress () const { return address; }
+
+private:
+	struct Impl;
+
+	std::unique_ptr<Impl> impl;
+	std::string address;
+	KR::ErrorStatus status;
+};
+
+} // namespace Host

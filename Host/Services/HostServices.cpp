@@ -1,0 +1,75 @@
+#include "Services/HostServices.hpp"
+
+#include "KR/Pref/PreferencesFile.hpp"
+#include "Services/DemoProjectSeeder.hpp"
+#include "Services/LoginOperations.hpp"
+#include "Services/ProductDescriptor.hpp"
+#include "Services/ProjectOpener.hpp"
+#include "Services/ProjectOperations.hpp"
+#include "Services/RecentProjectManager.hpp"
+#include "Services/RecentProjectOpeningStrategy.hpp"
+#include "Services/RecentProjectStore.hpp"
+#include "Services/SampleLibrary.hpp"
+#include "Services/SampleProjectManager.hpp"
+#include "Services/SpecFolderGetter.hpp"
+#include "Services/UsageLogWriter.hpp"
+
+namespace Host {
+
+HostServices::HostServices (const HostFolders& folders, IProjectDialogs& projectDialogs, ILoginDialogs& loginDialogs) :
+    folders (folders), loginDialogs (loginDialogs)
+{
+	std::error_code error;
+	for (const auto& folder : {folders.data, folders.config, folders.cache, folders.projects, folders.samples})
+		std::filesystem::create_directories (folder, error);
+	KRPref::SetPreferencesFile (folders.PreferencesFile ());
+	store = std::make_unique<RecentProjectStore> (folders.data);
+	if (store->IsFirstRun ())
+		SeedDemoProjects (*store, folders.projects, folders.data / "Images");
+	opener = std::make_unique<ProjectOpener> (*store, projectDialogs);
+	samples = std::make_unique<SampleLibrary> (folders.samples, *opener);
+}
+
+HostServices::~HostServices () = default;
+
+std::unique_ptr<HS::IProjectOperations> HostServices::MakeProjectOperations ()
+{
+	return std::make_unique<ProjectOperations> (*opener, folders.projects);
+}
+
+std::unique_ptr<HS::IRecentProjectManager> HostServices::MakeRecentProjectManager ()
+{
+	return std::make_unique<RecentProjectManager> (*store);
+}
+
+std::unique_ptr<HS::IRecentProjectOpeningStrategy> HostServices::MakeOpeningStrategy ()
+{
+	return std::make_unique<RecentProjectOpeningStrategy> ();
+}
+
+std::unique_ptr<HS::ISampleProjectManager> HostServices::MakeSampleProjectManager ()
+{
+	return std::make_unique<SampleProjectManager> (*samples);
+}
+
+std::unique_ptr<HS::ISpecFolderGetter> HostServices::MakeSpecFolderGetter ()
+{
+	return std::make_unique<SpecFolderGetter> (folders.cache);
+}
+
+std::unique_ptr<HS::IProductDescriptor> HostServices::MakeProductDescriptor ()
+{
+	return std::make_unique<ProductDescriptor> (folders.HostConfigurationFile ());
+}
+
+std::unique_ptr<HS::ILoginOperations> HostServices::MakeLoginOperations ()
+{
+	return std::make_unique<LoginOperations> (loginDialogs);
+}
+
+std::unique_ptr<HS::ILogWriter> HostServices::MakeLogWriter ()
+{
+	return std::make_unique<UsageLogWriter> (folders.UsageLogFile ());
+}
+
+} // namespace Host

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Services/HostFolders.hpp"
+
+#include <memory>
+
+namespace HS {
+class ILogWriter;
+class ILoginOperations;
+class IProductDescriptor;
+class IProjectOperations;
+class IRecentProjectManager;
+class IRecentProjectOpeningStrategy;
+class ISampleProjectManager;
+class ISpecFolderGetter;
+} // namespace HS
+
+namespace Host {
+
+class ILoginDialogs;
+class IProjectDialogs;
+class ProjectOpener;
+class RecentProjectStore;
+class SampleLibrary;
+
+// Everything the sample host shares between the service objects it hands to the module: the
+// recent list, the sample library and the project opener. Names the preferences file and seeds
+// the demo projects on the first run. Each Make... gives a new service object for one entry or
+// for the dialog decorator; they all refer to this one, which must outlive the HomeScreen.
+class HostServices final {
+public:
+	HostServices (const HostFolders& folders, IProjectDialogs& projectDialogs, ILoginDialogs& loginDialogs);
+	~HostServices ();
+	HostServices (const HostServices&) = delete;
+	HostServices& operator= (const HostServices&) = delete;
+
+	std::unique_ptr<HS::IProjectOperations> MakeProjectOperations ();
+	std::unique_ptr<HS::IRecentProjectManager> MakeRecentProjectManager ();
+	std::unique_ptr<HS::IRecentProjectOpeningStrategy> MakeOpeningStrategy ();
+	std::unique_ptr<HS::ISampleProjectManager> MakeSampleProjectManager ();
+	std::unique_ptr<HS::ISpecFolderGetter> MakeSpecFolderGetter ();
+	std::unique_ptr<HS::IProductDescriptor> MakeProductDescriptor ();
+	std::unique_ptr<HS::ILoginOperations> MakeLoginOperations ();
+	std::unique_ptr<HS::ILogWriter> MakeLogWriter ();
+
+	const HostFolders& GetFolders () const { return folders; }
+	RecentProjectStore& GetRecentProjects () { return *store; }
+	SampleLibrary& GetSamples () { return *samples; }
+
+private:
+	HostFolders folders;
+	ILoginDialogs& loginDialogs;
+	std::unique_ptr<RecentProjectStore> store;
+	std::unique_ptr<ProjectOpener> opener;
+	std::unique_ptr<SampleLibrary> samples;
+};
+
+} // namespace Host

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Model/IProjectOperations.hpp"
+
+#include <filesystem>
+
+namespace Host {
+
+class ProjectOpener;
+
+// The host's project commands for one entry of the home screen. Opens only what the user chose
+// in a dialog or what the recent list holds: paths from the page are checked against the list.
+class ProjectOperations final : public HS::IProjectOperations {
+public:
+	ProjectOperations (ProjectOpener& opener, const std::filesystem::path& projectsFolder);
+
+	void NewProject () override;
+	void BrowseProject () override;
+	void JoinSyncoraProject () override;
+	void OpenExistingProjects (const std::vector<HS::ProjectFile>& files) override;
+
+private:
+	ProjectOpener& opener;
+	std::filesystem::path projectsFolder;
+};
+
+} // namespace Host

@@ -1,0 +1,40 @@
+#include "Services/RecentProjectManager.hpp"
+
+#include "Services/RecentProjectStore.hpp"
+
+namespace Host {
+
+RecentProjectManager::RecentProjectManager (RecentProjectStore& store) : store (store)
+{
+}
+
+RecentProjectManager::~RecentProjectManager ()
+{
+	for (const KR::Guid& id : listenerIds)
+		store.RemoveListener (id);
+}
+
+void RecentProjectManager::EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
+{
+	store.Enumerate (callback);
+}
+
+void RecentProjectManager::RemoveRecentProject (const FL::Location& path)
+{
+	store.Remove (path.GetPath ());
+}
+
+void RecentProjectManager::RegisterChangeCallback (const KR::Guid& listenerId,
+                                                   const std::function<void (const KR::Guid&)>& callback)
+{
+	listenerIds.insert (listenerId);
+	store.AddListener (listenerId, callback);
+}
+
+void RecentProjectManager::UnregisterChangeCallback (const KR::Guid& listenerId)
+{
+	listenerIds.erase (listenerId);
+	store.RemoveListener (listenerId);
+}
+
+} // namespace Host

@@ -1,0 +1,256 @@
+#include "Services/RecentProjectStore.hpp"
+
+#include "KR/Assert.hpp"
+#include "Services/AtomicFile.hpp"
+#include "Services/DataUrl.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace Host {
+
+namespace {
+
+constexpr int formatVersion = 1;
+
+using Json = nlohmann::json;
+
+std::string Text (const Json& object, const char* key)
+{
+	auto found = object.find (key);
+	return found != object.end () && found->is_string () ? found->get<std::string> () : std::string ();
+}
+
+std::int64_t ModificationTime (const std::filesystem::path& path)
+{
+	struct stat status {};
+	return ::stat (path.c_str (), &status) == 0 ? static_cast<std::int64_t> (status.st_mtime) : 0;
+}
+
+int ClampToInt (std::int64_t value)
+{
+	return static_cast<int> (std::clamp<std::int64_t> (value, 0, INT_MAX));
+}
+
+Json ToJson (const RecentEntry& entry)
+{
+	Json images = Json::array ();
+	for (const auto& image : entry.planImages)
+		images.push_back (image.string ());
+	Json metadata = Json::array ();
+	for (const auto& [key, value] : entry.metadata)
+		metadata.push_back (Json::array ({key.ToUtf8 (), value.ToUtf8 ()}));
+	return Json{{"path", entry.path.string ()},   {"name", entry.name.ToUtf8 ()},
+	            {"type", entry.type.ToUtf8 ()},   {"lastUsed", entry.lastUsed},
+	            {"isRecovery", entry.isRecovery}, {"thumbnail", entry.thumbnail.string ()},
+	            {"planImages", images},           {"metadata", metadata}};
+}
+
+bool FromJson (const Json& object, RecentEntry& entry)
+{
+	if (!object.is_object ())
+		return false;
+	std::filesystem::path path (Text (object, "path"));
+	if (path.empty () || !path.is_absolute ())
+		return false;
+	entry.path = RecentProjectStore::Normalized (path);
+	entry.name = KR::UniString (Text (object, "name"));
+	if (entry.name.IsEmpty ())
+		entry.name = KR::UniString (path.stem ().string ());
+	entry.type = KR::UniString (Text (object, "type"));
+	auto lastUsed = object.find ("lastUsed");
+	entry.lastUsed = lastUsed != object.end () && lastUsed->is_number_integer () ? lastUsed->get<std::int64_t> () : 0;
+	auto recovery = object.find ("isRecovery");
+	entry.isRecovery = recovery != object.end () && recovery->is_boolean () && recovery->get<bool> ();
+	entry.thumbnail = Text (object, "thumbnail");
+	auto images = object.find ("planImages");
+	if (images != object.end () && images->is_array ())
+		for (const auto& image : *images)
+			if (image.is_string ())
+				entry.planImages.emplace_back (image.get<std::string> ());
+	auto metadata = object.find ("metadata");
+	if (metadata != object.end () && metadata->is_array ())
+		for (const auto& pair : *metadata)
+			if (pair.is_array () && pair.size () == 2 && pair[0].is_string () && pair[1].is_string ())
+				entry.metadata.emplace_back (KR::UniString (pair[0].get<std::string> ()),
+				                             KR::UniString (pair[1].get<std::string> ()));
+	return true;
+}
+
+} // namespace
+
+RecentProjectStore::RecentProjectStore (const std::filesystem::path& dataFolder) :
+    file (dataFolder / "recent-projects.json")
+{
+	Load ();
+}
+
+std::filesystem::path RecentProjectStore::Normalized (const std::filesystem::path& path)
+{
+	std::error_code error;
+	std::filesystem::path absolute = std::filesystem::absolute (path, error);
+	return (error ? path : absolute).lexically_normal ();
+}
+
+void RecentProjectStore::Load ()
+{
+	// A crash between writing and renaming leaves a temporary file; the stored file still holds
+	// the last complete list.
+	RemoveStaleTemporaryFiles (file);
+
+	std::error_code error;
+	if (!std::filesystem::exists (file, error)) {
+		firstRun = true;
+		return;
+	}
+	std::ifstream stream (file, std::ios::binary);
+	std::string text ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+	Json document = Json::parse (text, nullptr, false);
+	auto projects = document.is_object () ? document.find ("projects") : document.end ();
+	if (!stream || document.is_discarded () || projects == document.end () || !projects->is_array ()) {
+		// Kept aside rather than overwritten by the next change, so nothing is lost for good.
+		std::filesystem::path aside = file;
+		aside += ".broken";
+		std::filesystem::rename (file, aside, error);
+		loadStatus = KR::ErrorStatus (EINVAL, KR::UniString ("the recent projects list \"" + file.string () +
+		                                                     "\" could not be read; it was kept as \"" +
+		                                                     aside.string () + "\""));
+		KR_WARNING (loadStatus.GetErrorMessage ().ToCString ());
+		return;
+	}
+	for (const auto& object : *projects) {
+		RecentEntry entry;
+		if (FromJson (object, entry) && !Contains (entry.path) && entries.size () < maxEntries)
+			entries.push_back (std::move (entry));
+	}
+}
+
+bool RecentProjectStore::Contains (const std::filesystem::path& path) const
+{
+	std::filesystem::path normalized = Normalized (path);
+	return std::any_of (entries.begin (), entries.end (),
+	                    [&] (const RecentEntry& entry) { return entry.path == normalized; });
+}
+
+void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
+{
+	for (const RecentEntry& entry : entries) {
+		std::error_code error;
+		bool exists = std::filesystem::is_regular_file (entry.path, error);
+		unsigned long long size = exists ? std::filesystem::file_size (entry.path, error) : 0;
+		if (error)
+			size = 0;
+		// A project saved after it was last opened here was used then.
+		std::int64_t date = entry.lastUsed;
+		if (exists)
+			date = std::max (date, ModificationTime (entry.path));
+		HS::RecentProject project (entry.name, KR::UniString (entry.path.string ()), entry.type, ClampToInt (date),
+		                           ImageFileToDataUrl (entry.thumbnail), size, entry.isRecovery, !exists);
+		for (const auto& pair : entry.metadata)
+			project.AddMetadata (pair);
+		for (const auto& image : entry.planImages) {
+			KR::UniString url = ImageFileToDataUrl (image);
+			if (!url.IsEmpty ())
+				project.AddPlanImage (url);
+		}
+		callback (project);
+	}
+}
+
+void RecentProjectStore::RecordUse (RecentEntry entry)
+{
+	entry.path = Normalized (entry.path);
+	auto found = std::find_if (entries.begin (), entries.end (),
+	                           [&] (const RecentEntry& known) { return known.path == entry.path; });
+	if (found != entries.end ()) {
+		if (entry.metadata.empty ())
+			entry.metadata = std::move (found->metadata);
+		if (entry.planImages.empty ())
+			entry.planImages = std::move (found->planImages);
+		if (entry.thumbnail.empty ())
+			entry.thumbnail = std::move (found->thumbnail);
+		if (entry.type.IsEmpty ())
+			entry.type = std::move (found->type);
+		entries.erase (found);
+	}
+	entries.insert (entries.begin (), std::move (entry));
+	if (entries.size () > maxEntries)
+		entries.resize (maxEntries);
+	Changed ();
+}
+
+void RecentProjectStore::Add (std::vector<RecentEntry> newEntries)
+{
+	for (RecentEntry& entry : newEntries) {
+		entry.path = Normalized (entry.path);
+		if (!Contains (entry.path) && entries.size () < maxEntries)
+			entries.push_back (std::move (entry));
+	}
+	Changed ();
+}
+
+bool RecentProjectStore::Remove (const std::filesystem::path& path)
+{
+	std::filesystem::path normalized = Normalized (path);
+	auto found = std::find_if (entries.begin (), entries.end (),
+	                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
+	if (found == entries.end ())
+		return false;
+	entries.erase (found);
+	Changed ();
+	return true;
+}
+
+void RecentProjectStore::AddListener (const KR::Guid& listenerId, const ChangeCallback& callback)
+{
+	listeners[listenerId] = callback;
+}
+
+void RecentProjectStore::RemoveListener (const KR::Guid& listenerId)
+{
+	listeners.erase (listenerId);
+}
+
+void RecentProjectStore::Changed ()
+{
+	firstRun = false;
+	Save ();
+	NotifyListeners ();
+}
+
+void RecentProjectStore::Save ()
+{
+	Json projects = Json::array ();
+	for (const RecentEntry& entry : entries)
+		projects.push_back (ToJson (entry));
+	Json document{{"version", formatVersion}, {"projects", projects}};
+	saveStatus = WriteFileAtomically (file, document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	if (!saveStatus.IsOK ())
+		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
+}
+
+void RecentProjectStore::NotifyListeners ()
+{
+	// A listener may unregister itself or others while being told; those not registered any
+	// more when their turn comes are not called.
+	std::vector<KR::Guid> ids;
+	for (const auto& [id, callback] : listeners)
+		ids.push_back (id);
+	for (const KR::Guid& id : ids) {
+		auto found = listeners.find (id);
+		if (found == listeners.end ())
+			continue;
+		ChangeCallback callback = found->second;
+		callback (id);
+	}
+}
+
+} // namespace Host

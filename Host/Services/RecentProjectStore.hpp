@@ -1,0 +1,83 @@
+#pragma once
+
+#include "KR/ErrorStatus.hpp"
+#include "KR/FunctionRef.hpp"
+#include "KR/Guid.hpp"
+#include "KR/UniString.hpp"
+#include "Model/RecentProject.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Host {
+
+// One project of the recent list as the store keeps it; size, missing mark and images are read
+// from the files whenever the list is enumerated.
+struct RecentEntry {
+	std::filesystem::path path;
+	KR::UniString name;
+	KR::UniString type;
+	std::int64_t lastUsed = 0; // seconds since 1970-01-01 UTC
+	bool isRecovery = false;
+	std::filesystem::path thumbnail;
+	std::vector<std::filesystem::path> planImages;
+	std::vector<std::pair<KR::UniString, KR::UniString>> metadata;
+};
+
+// The host's recent-project list: one JSON file in the data folder, replaced atomically after
+// every change, with change listeners that are told after each one. Shared by every recent
+// project manager and project operations object the host hands to the module.
+class RecentProjectStore final {
+public:
+	using ChangeCallback = std::function<void (const KR::Guid&)>;
+
+	static constexpr std::size_t maxEntries = 50;
+
+	explicit RecentProjectStore (const std::filesystem::path& dataFolder);
+	RecentProjectStore (const RecentProjectStore&) = delete;
+	RecentProjectStore& operator= (const RecentProjectStore&) = delete;
+
+	// True when no list was stored yet: the host seeds the demo projects then.
+	bool IsFirstRun () const { return firstRun; }
+	// Why the stored list could not be read (it is then kept aside as "<file>.broken").
+	const KR::ErrorStatus& GetLoadStatus () const { return loadStatus; }
+	const KR::ErrorStatus& GetSaveStatus () const { return saveStatus; }
+	const std::filesystem::path& GetFile () const { return file; }
+
+	const std::vector<RecentEntry>& GetEntries () const { return entries; }
+	bool Contains (const std::filesystem::path& path) const;
+	// Every entry as the page gets it, most recent first.
+	void Enumerate (KR::FunctionRef<void (const HS::RecentProject&)> callback) const;
+
+	// Puts the project at the top with the time of use; an entry of that path keeps its
+	// metadata and images unless the new one brings its own.
+	void RecordUse (RecentEntry entry);
+	// Appends entries below the others, as given (used to seed the list).
+	void Add (std::vector<RecentEntry> newEntries);
+	bool Remove (const std::filesystem::path& path);
+
+	void AddListener (const KR::Guid& listenerId, const ChangeCallback& callback);
+	void RemoveListener (const KR::Guid& listenerId);
+
+	static std::filesystem::path Normalized (const std::filesystem::path& path);
+
+private:
+	void Load ();
+	void Changed ();
+	void Save ();
+	void NotifyListeners ();
+
+	std::filesystem::path file;
+	bool firstRun = false;
+	KR::ErrorStatus loadStatus;
+	KR::ErrorStatus saveStatus;
+	std::vector<RecentEntry> entries;
+	std::map<KR::Guid, ChangeCallback> listeners;
+};
+
+} // namespace Host

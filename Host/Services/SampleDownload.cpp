@@ -1,0 +1,368 @@
+#include "Services/SampleDownload.hpp"
+
+#include <libsoup/soup.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Host {
+
+namespace {
+
+constexpr gsize chunkSize = 64 * 1024;
+
+bool IsHttpScheme (GUri* uri)
+{
+	const char* scheme = g_uri_get_scheme (uri);
+	return scheme != nullptr &&
+	       (g_ascii_strcasecmp (scheme, "http") == 0 || g_ascii_strcasecmp (scheme, "https") == 0) &&
+	       g_uri_get_host (uri) != nullptr && *g_uri_get_host (uri) != '\0';
+}
+
+bool IsRedirect (guint status)
+{
+	return status == SOUP_STATUS_MOVED_PERMANENTLY || status == SOUP_STATUS_FOUND || status == SOUP_STATUS_SEE_OTHER ||
+	       status == SOUP_STATUS_TEMPORARY_REDIRECT || status == SOUP_STATUS_PERMANENT_REDIRECT;
+}
+
+// Main-loop callbacks must not let an exception (from a listener, say) into GLib.
+template <class F> void Guarded (F&& work)
+{
+	try {
+		work ();
+	} catch (const std::exception& error) {
+		g_warning ("sample download: %s", error.what ());
+	} catch (...) {
+		g_warning ("sample download: unknown error");
+	}
+}
+
+bool WriteAll (int fd, const char* data, gsize size)
+{
+	while (size > 0) {
+		ssize_t written = ::write (fd, data, size);
+		if (written < 0) {
+			if (errno == EINTR)
+				continue;
+			return false;
+		}
+		data += written;
+		size -= static_cast<gsize> (written);
+	}
+	return true;
+}
+
+} // namespace
+
+// Keeps the download alive while a main-loop callback is pending.
+struct SampleDownload::Token {
+	std::shared_ptr<SampleDownload> download;
+};
+
+struct SampleDownload::Impl {
+	SampleDownload& self;
+	SoupSession* session;
+	IListener* listener;
+	std::filesystem::path folder;
+	Options options;
+	GCancellable* cancellable = g_cancellable_new ();
+	SoupMessage* message = nullptr;
+	GUri* uri = nullptr;
+	GInputStream* stream = nullptr;
+	int fd = -1;
+	std::filesystem::path temporary;
+	goffset received = 0;
+	goffset total = -1;
+	int lastPercent = -1;
+	int redirects = 0;
+	bool finished = false;
+
+	Impl (SampleDownload& self, SoupSession* session, IListener& listener, const std::filesystem::path& folder,
+	      const Options& options) :
+	    self (self),
+	    session (SOUP_SESSION (g_object_ref (session))), listener (&listener), folder (folder), options (options)
+	{
+	}
+
+	~Impl ()
+	{
+		CloseFile ();
+		if (!temporary.empty ())
+			::unlink (temporary.c_str ());
+		if (stream != nullptr) {
+			g_input_stream_close_async (stream, G_PRIORITY_DEFAULT, nullptr, nullptr, nullptr);
+			g_object_unref (stream);
+		}
+		if (message != nullptr)
+			g_object_unref (message);
+		if (uri != nullptr)
+			g_uri_unref (uri);
+		g_object_unref (cancellable);
+		g_object_unref (session);
+	}
+
+	gpointer NewToken () { return new Token{self.shared_from_this ()}; }
+
+	static std::unique_ptr<Token> Adopt (gpointer data) { return std::unique_ptr<Token> (static_cast<Token*> (data)); }
+
+	void CloseFile ()
+	{
+		if (fd >= 0)
+			::close (fd);
+		fd = -1;
+	}
+
+	void Finish (Outcome outcome, const std::string& reason)
+	{
+		if (finished)
+			return;
+		finished = true;
+		if (outcome == Outcome::Success) {
+			// Only bytes that reached the disk count as a finished download.
+			bool written = ::fsync (fd) == 0;
+			written = ::close (fd) == 0 && written;
+			fd = -1;
+			if (!written) {
+				Conclude (Outcome::Failed, std::string ("cannot write the download: ") + std::strerror (errno));
+				return;
+			}
+		}
+		Conclude (outcome, reason);
+	}
+
+	void Conclude (Outcome outcome, const std::string& reason)
+	{
+		CloseFile ();
+		std::filesystem::path file;
+		if (outcome == Outcome::Success)
+			file = std::exchange (temporary, {});
+		else if (!temporary.empty ()) {
+			::unlink (temporary.c_str ());
+			temporary.clear ();
+		}
+		IListener* told = std::exchange (listener, nullptr);
+		if (told != nullptr)
+			told->OnFinished (self, outcome, file, reason);
+		else if (!file.empty ())
+			::unlink (file.c_str ());
+	}
+
+	void FinishWithError (GError* error, const char* what)
+	{
+		bool cancelled = g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+		std::string reason = std::string (what) + ": " + (error != nullptr ? error->message : "unknown error");
+		g_clear_error (&error);
+		Finish (cancelled ? Outcome::Cancelled : Outcome::Failed, reason);
+	}
+
+	static gboolean Begin (gpointer data)
+	{
+		Impl& impl = *static_cast<Token*> (data)->download->impl;
+		Guarded ([&] { impl.DoBegin (); });
+		return G_SOURCE_REMOVE;
+	}
+
+	void DoBegin ()
+	{
+		if (g_cancellable_is_cancelled (cancellable)) {
+			Finish (Outcome::Cancelled, "cancelled");
+			return;
+		}
+		if (listener != nullptr)
+			listener->OnStarted (self);
+		if (finished)
+			return;
+		GError* error = nullptr;
+		uri = g_uri_parse (self.url.ToCString (), static_cast<GUriFlags> (SOUP_HTTP_URI_FLAGS), &error);
+		if (uri == nullptr) {
+			FinishWithError (error, "not an address");
+			return;
+		}
+		if (!IsHttpScheme (uri)) {
+			Finish (Outcome::Failed, "only http and https addresses are downloaded");
+			return;
+		}
+		std::error_code folderError;
+		std::filesystem::create_directories (folder, folderError);
+		std::string pattern = (folder / (std::string (temporaryPrefix) + "XXXXXX")).string ();
+		fd = g_mkstemp_full (pattern.data (), O_WRONLY | O_CLOEXEC, 0644);
+		if (fd < 0) {
+			Finish (Outcome::Failed, std::string ("cannot create the download file: ") + std::strerror (errno));
+			return;
+		}
+		temporary = pattern;
+		Send ();
+	}
+
+	void Send ()
+	{
+		if (message != nullptr)
+			g_object_unref (message);
+		message = soup_message_new_from_uri (SOUP_METHOD_GET, uri);
+		soup_message_add_flags (message, SOUP_MESSAGE_NO_REDIRECT);
+		soup_session_send_async (session, message, G_PRIORITY_DEFAULT, cancellable, &Impl::Sent, NewToken ());
+	}
+
+	static void Sent (GObject* source, GAsyncResult* result, gpointer data)
+	{
+		std::unique_ptr<Token> token = Adopt (data);
+		Impl& impl = *token->download->impl;
+		GError* error = nullptr;
+		GInputStream* body = soup_session_send_finish (SOUP_SESSION (source), result, &error);
+		Guarded ([&] {
+			if (body == nullptr) {
+				impl.FinishWithError (error, "the request failed");
+				return;
+			}
+			impl.stream = body;
+			impl.Answered ();
+		});
+	}
+
+	void DropStream ()
+	{
+		if (stream == nullptr)
+			return;
+		g_input_stream_close_async (stream, G_PRIORITY_DEFAULT, nullptr, nullptr, nullptr);
+		g_object_unref (stream);
+		stream = nullptr;
+	}
+
+	void Answered ()
+	{
+		if (finished || listener == nullptr) {
+			Finish (Outcome::Cancelled, "cancelled");
+			return;
+		}
+		guint status = soup_message_get_status (message);
+		SoupMessageHeaders* headers = soup_message_get_response_headers (message);
+		if (IsRedirect (status)) {
+			DropStream ();
+			const char* location = soup_message_headers_get_one (headers, "Location");
+			if (location == nullptr) {
+				Finish (Outcome::Failed, "a redirect without a target");
+				return;
+			}
+			if (++redirects > options.maxRedirects) {
+				Finish (Outcome::Failed, "too many redirects");
+				return;
+			}
+			GError* error = nullptr;
+			GUri* target = g_uri_parse_relative (uri, location, static_cast<GUriFlags> (SOUP_HTTP_URI_FLAGS), &error);
+			if (target == nullptr) {
+				FinishWithError (error, "a redirect to no valid address");
+				return;
+			}
+			g_uri_unref (uri);
+			uri = target;
+			if (!IsHttpScheme (uri)) {
+				Finish (Outcome::Failed, "a redirect to an address that is not http or https");
+				return;
+			}
+			Send ();
+			return;
+		}
+		if (!SOUP_STATUS_IS_SUCCESSFUL (status)) {
+			Finish (Outcome::Failed, "the server answered " + std::to_string (status));
+			return;
+		}
+		if (soup_message_headers_get_encoding (headers) == SOUP_ENCODING_CONTENT_LENGTH)
+			total = soup_message_headers_get_content_length (headers);
+		Read ();
+	}
+
+	void Read ()
+	{
+		g_input_stream_read_bytes_async (stream, chunkSize, G_PRIORITY_DEFAULT, cancellable, &Impl::ReadDone,
+		                                 NewToken ());
+	}
+
+	static void ReadDone (GObject* source, GAsyncResult* result, gpointer data)
+	{
+		std::unique_ptr<Token> token = Adopt (data);
+		Impl& impl = *token->download->impl;
+		GError* error = nullptr;
+		GBytes* bytes = g_input_stream_read_bytes_finish (G_INPUT_STREAM (source), result, &error);
+		Guarded ([&] {
+			if (bytes == nullptr)
+				impl.FinishWithError (error, "the transfer broke off");
+			else
+				impl.Received (bytes);
+		});
+		if (bytes != nullptr)
+			g_bytes_unref (bytes);
+	}
+
+	void Received (GBytes* bytes)
+	{
+		if (finished)
+			return;
+		gsize size = 0;
+		const char* data = static_cast<const char*> (g_bytes_get_data (bytes, &size));
+		if (size == 0) {
+			// A server that closes early without an error from the stream is caught here.
+			if (total >= 0 && received != total) {
+				Finish (Outcome::Failed, "the transfer ended early");
+				return;
+			}
+			DropStream ();
+			Finish (Outcome::Success, {});
+			return;
+		}
+		if (total >= 0 && received + static_cast<goffset> (size) > total) {
+			Finish (Outcome::Failed, "the server sent more than it announced");
+			return;
+		}
+		if (!WriteAll (fd, data, size)) {
+			Finish (Outcome::Failed, std::string ("cannot write the download: ") + std::strerror (errno));
+			return;
+		}
+		received += static_cast<goffset> (size);
+		if (total > 0) {
+			int percent = static_cast<int> (received * 100 / total);
+			if (percent != lastPercent && listener != nullptr) {
+				lastPercent = percent;
+				listener->OnProgress (self, percent);
+			}
+		}
+		if (!finished)
+			Read ();
+	}
+};
+
+SampleDownload::SampleDownload (SoupSession* session, IListener& listener, const KR::UniString& key,
+                                const KR::UniString& url, const std::filesystem::path& folder, const Options& options) :
+    key (key),
+    url (url), impl (std::make_unique<Impl> (*this, session, listener, folder, options))
+{
+}
+
+SampleDownload::~SampleDownload () = default;
+
+std::shared_ptr<SampleDownload> SampleDownload::Start (SoupSession* session, IListener& listener,
+                                                       const KR::UniString& key, const KR::UniString& url,
+                                                       const std::filesystem::path& folder, const Options& options)
+{
+	std::shared_ptr<SampleDownload> download (new SampleDownload (session, listener, key, url, folder, options));
+	g_idle_add_full (G_PRIORITY_DEFAULT_IDLE, &Impl::Begin, download->impl->NewToken (),
+	                 [] (gpointer data) { delete static_cast<Token*> (data); });
+	return download;
+}
+
+void SampleDownload::Cancel ()
+{
+	g_cancellable_cancel (impl->cancellable);
+}
+
+void SampleDownload::Detach ()
+{
+	impl->listener = nullptr;
+	g_cancellable_cancel (impl->cancellable);
+}
+
+} // namespace Host

@@ -1,0 +1,292 @@
+#include "Services/SampleLibrary.hpp"
+
+#include "KR/Assert.hpp"
+#include "Services/AtomicFile.hpp"
+#include "Services/DataUrl.hpp"
+#include "Services/ProjectFileFormat.hpp"
+#include "Services/ProjectOpener.hpp"
+#include "Services/SafeFileName.hpp"
+#include "Services/SampleDownload.hpp"
+
+#include <libsoup/soup.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace Host {
+
+namespace {
+
+using Json = nlohmann::json;
+using Status = SampleLibrary::StatusUpdate::Status;
+
+// The page sends the card's picture as a data URL or as its address; anything else, or a
+// picture too large to keep, is dropped.
+KR::UniString AcceptedImage (const KR::UniString& image)
+{
+	const std::string& text = image.ToUtf8 ();
+	if (text.size () > maxInlineImageBytes * 4 / 3 + 64)
+		return {};
+	if (image.BeginsWith ("data:image/") || image.BeginsWith ("http://") || image.BeginsWith ("https://"))
+		return image;
+	return {};
+}
+
+bool IsPlainName (const std::string& name)
+{
+	return !name.empty () && name[0] != '.' && name.find ('/') == std::string::npos &&
+	       name.find ('\0') == std::string::npos;
+}
+
+} // namespace
+
+struct SampleLibrary::Transfers final : SampleDownload::IListener {
+	struct Running {
+		std::shared_ptr<SampleDownload> download;
+		KR::UniString title;
+		KR::UniString image;
+	};
+
+	SampleLibrary& library;
+	SoupSession* session;
+	std::map<KR::UniString, Running> running;
+
+	Transfers (SampleLibrary& library, const Options& options) :
+	    library (library), session (soup_session_new_with_options ("timeout", options.timeoutSeconds, "user-agent",
+	                                                               "HomeScreenHost/1.0", nullptr))
+	{
+	}
+
+	~Transfers () override
+	{
+		for (auto& [key, transfer] : running)
+			transfer.download->Detach ();
+		soup_session_abort (session);
+		g_object_unref (session);
+	}
+
+	void OnStarted (SampleDownload& download) override { library.Report (download.GetKey (), Status::Started, 0); }
+
+	void OnProgress (SampleDownload& download, int percent) override
+	{
+		library.Report (download.GetKey (), Status::UpdateProgress, percent);
+	}
+
+	void OnFinished (SampleDownload& download, SampleDownload::Outcome outcome, const std::filesystem::path& file,
+	                 const std::string& reason) override
+	{
+		KR::UniString key = download.GetKey ();
+		if (outcome == SampleDownload::Outcome::Success) {
+			library.Finished (key, true, file);
+			return;
+		}
+		if (outcome == SampleDownload::Outcome::Failed)
+			g_message ("sample download \"%s\" failed: %s", key.ToCString (), reason.c_str ());
+		running.erase (key);
+		library.Report (key, outcome == SampleDownload::Outcome::Cancelled ? Status::Cancelled : Status::Failed, 0);
+	}
+};
+
+SampleLibrary::SampleLibrary (const std::filesystem::path& samplesFolder, ProjectOpener& opener) :
+    SampleLibrary (samplesFolder, opener, Options{})
+{
+}
+
+SampleLibrary::SampleLibrary (const std::filesystem::path& samplesFolder, ProjectOpener& opener,
+                              const Options& options) :
+    folder (samplesFolder),
+    indexFile (samplesFolder / "samples.json"), opener (opener), options (options),
+    transfers (std::make_unique<Transfers> (*this, options))
+{
+	std::error_code error;
+	std::filesystem::create_directories (folder, error);
+	// Downloads that a crash interrupted never completed.
+	for (const auto& item : std::filesystem::directory_iterator (folder, error))
+		if (item.path ().filename ().string ().starts_with (SampleDownload::temporaryPrefix))
+			std::filesystem::remove (item.path (), error);
+	RemoveStaleTemporaryFiles (indexFile);
+	Load ();
+}
+
+SampleLibrary::~SampleLibrary ()
+{
+	listeners.clear ();
+	transfers.reset ();
+}
+
+void SampleLibrary::Load ()
+{
+	samples.clear ();
+	std::ifstream stream (indexFile, std::ios::binary);
+	if (!stream)
+		return;
+	std::string text ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+	Json document = Json::parse (text, nullptr, false);
+	if (!document.is_object () || !document.contains ("samples") || !document["samples"].is_array ())
+		return;
+	for (const Json& item : document["samples"]) {
+		if (!item.is_object () || !item.value ("title", Json ()).is_string () ||
+		    !item.value ("file", Json ()).is_string ())
+			continue;
+		Sample sample{KR::UniString (item["title"].get<std::string> ()), item["file"].get<std::string> (),
+		              KR::UniString (item.value ("image", std::string ()))};
+		std::error_code error;
+		// Only names inside the folder, so an edited index cannot point anywhere else.
+		if (!IsPlainName (sample.file) || !std::filesystem::is_regular_file (folder / sample.file, error))
+			continue;
+		if (std::none_of (samples.begin (), samples.end (), [&] (const Sample& s) { return s.title == sample.title; }))
+			samples.push_back (std::move (sample));
+	}
+}
+
+void SampleLibrary::Save ()
+{
+	Json list = Json::array ();
+	for (const Sample& sample : samples)
+		list.push_back ({{"title", sample.title.ToUtf8 ()}, {"file", sample.file}, {"image", sample.image.ToUtf8 ()}});
+	Json document{{"version", 1}, {"samples", list}};
+	KR::ErrorStatus status =
+	    WriteFileAtomically (indexFile, document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	if (!status.IsOK ())
+		KR_WARNING (status.GetErrorMessage ().ToCString ());
+}
+
+void SampleLibrary::Refresh ()
+{
+	Load ();
+}
+
+void SampleLibrary::Enumerate (KR::FunctionRef<void (const HS::SampleProject&)> callback) const
+{
+	for (const Sample& sample : samples) {
+		std::filesystem::path file = folder / sample.file;
+		std::error_code error;
+		if (!std::filesystem::is_regular_file (file, error))
+			continue;
+		unsigned long long size = std::filesystem::file_size (file, error);
+		callback (HS::SampleProject (sample.title, KR::UniString (file.string ()), sample.image, error ? 0 : size));
+	}
+}
+
+std::optional<std::filesystem::path> SampleLibrary::FileOf (const KR::UniString& title) const
+{
+	auto found = std::find_if (samples.begin (), samples.end (), [&] (const Sample& s) { return s.title == title; });
+	if (found == samples.end ())
+		return std::nullopt;
+	return folder / found->file;
+}
+
+bool SampleLibrary::Remove (const KR::UniString& title)
+{
+	auto found = std::find_if (samples.begin (), samples.end (), [&] (const Sample& s) { return s.title == title; });
+	if (found == samples.end ())
+		return false;
+	std::error_code error;
+	std::filesystem::remove (folder / found->file, error);
+	samples.erase (found);
+	Save ();
+	return true;
+}
+
+void SampleLibrary::Download (const KR::UniString& key, const KR::UniString& title, const KR::UniString& url,
+                              const KR::UniString& image)
+{
+	// The page shows one card per key; a second request while one runs changes nothing.
+	if (IsDownloading (key))
+		return;
+	auto download = SampleDownload::Start (transfers->session, *transfers, key, url, folder,
+	                                       SampleDownload::Options{options.maxRedirects});
+	transfers->running[key] = Transfers::Running{download, title, AcceptedImage (image)};
+}
+
+void SampleLibrary::Cancel (const KR::UniString& key)
+{
+	auto found = transfers->running.find (key);
+	if (found != transfers->running.end ())
+		found->second.download->Cancel ();
+}
+
+bool SampleLibrary::IsDownloading (const KR::UniString& key) const
+{
+	return transfers->running.contains (key);
+}
+
+bool SampleLibrary::Open (const KR::UniString& title)
+{
+	std::optional<std::filesystem::path> file = FileOf (title);
+	if (!file.has_value ()) {
+		opener.GetDialogs ().ShowError (
+		    KR::UniString::Printf ("The sample project \"%T\" has not been downloaded.", title));
+		return false;
+	}
+	return opener.Open (*file, OpenedProject::Origin::SampleProject, false, title);
+}
+
+void SampleLibrary::Finished (const KR::UniString& key, bool success, const std::filesystem::path& file)
+{
+	auto found = transfers->running.find (key);
+	if (found == transfers->running.end ()) {
+		std::error_code error;
+		std::filesystem::remove (file, error);
+		return;
+	}
+	Transfers::Running transfer = std::move (found->second);
+	transfers->running.erase (found);
+
+	std::string base = MakeSafeFileBaseName (transfer.title, "Sample project");
+	// Always the product's own extension: what a server calls its file never decides how the
+	// desktop treats it.
+	std::string extension (projectFileExtension);
+	std::filesystem::path target;
+	KR::ErrorStatus status = MoveWithoutOverwriting (file, folder, base, extension, target);
+	if (!status.IsOK ()) {
+		std::error_code error;
+		std::filesystem::remove (file, error);
+		g_message ("sample download \"%s\" failed: %s", key.ToCString (), status.GetErrorMessage ().ToCString ());
+		Report (key, Status::Failed, 0);
+		return;
+	}
+
+	// A new copy of a sample the folder holds already replaces that one.
+	auto known =
+	    std::find_if (samples.begin (), samples.end (), [&] (const Sample& s) { return s.title == transfer.title; });
+	if (known != samples.end ()) {
+		std::error_code error;
+		if (folder / known->file != target)
+			std::filesystem::remove (folder / known->file, error);
+		samples.erase (known);
+	}
+	samples.push_back (Sample{transfer.title, target.filename ().string (), transfer.image});
+	Save ();
+	Report (key, Status::UpdateProgress, 100);
+	Report (key, Status::Success, 100);
+}
+
+void SampleLibrary::AddListener (const KR::Guid& listenerId, const StatusCallback& callback)
+{
+	listeners[listenerId] = callback;
+}
+
+void SampleLibrary::RemoveListener (const KR::Guid& listenerId)
+{
+	listeners.erase (listenerId);
+}
+
+void SampleLibrary::Report (const KR::UniString& key, StatusUpdate::Status status, std::int64_t progress)
+{
+	StatusUpdate update{key, status, progress};
+	std::vector<KR::Guid> ids;
+	for (const auto& [id, callback] : listeners)
+		ids.push_back (id);
+	for (const KR::Guid& id : ids) {
+		auto found = listeners.find (id);
+		if (found == listeners.end ())
+			continue;
+		StatusCallback callback = found->second;
+		callback (update);
+	}
+}
+
+} // namespace Host

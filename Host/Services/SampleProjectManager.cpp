@@ -1,0 +1,61 @@
+#include "Services/SampleProjectManager.hpp"
+
+#include "Services/SampleLibrary.hpp"
+
+namespace Host {
+
+SampleProjectManager::SampleProjectManager (SampleLibrary& library) : library (library)
+{
+}
+
+SampleProjectManager::~SampleProjectManager ()
+{
+	for (const KR::Guid& id : listenerIds)
+		library.RemoveListener (id);
+}
+
+void SampleProjectManager::RefreshSampleProjects ()
+{
+	library.Refresh ();
+}
+
+void SampleProjectManager::EnumerateSampleProjects (KR::FunctionRef<void (const HS::SampleProject&)> callback) const
+{
+	library.Enumerate (callback);
+}
+
+void SampleProjectManager::RemoveSampleProject (const KR::UniString& name)
+{
+	library.Remove (name);
+}
+
+void SampleProjectManager::DownloadSampleProject (const KR::UniString& key, const KR::UniString& name,
+                                                  const KR::UniString& url, const KR::UniString& image)
+{
+	library.Download (key, name, url, image);
+}
+
+void SampleProjectManager::CancelDownload (const KR::UniString& key)
+{
+	library.Cancel (key);
+}
+
+void SampleProjectManager::OpenSampleProject (const KR::UniString& name)
+{
+	library.Open (name);
+}
+
+void SampleProjectManager::RegisterStatusCallback (const KR::Guid& listenerId,
+                                                   const std::function<void (const StatusUpdate&)>& callback)
+{
+	listenerIds.insert (listenerId);
+	library.AddListener (listenerId, callback);
+}
+
+void SampleProjectManager::UnregisterStatusCallback (const KR::Guid& listenerId)
+{
+	listenerIds.erase (listenerId);
+	library.RemoveListener (listenerId);
+}
+
+} // namespace Host

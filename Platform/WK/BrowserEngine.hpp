@@ -1,0 +1,44 @@
+#pragma once
+
+#include "KR/Ref.hpp"
+#include "KR/UniString.hpp"
+#include "WK/BrowserKeyboardEventArg.hpp"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace WB {
+class Object;
+}
+
+namespace WK {
+
+// What renders a browser control: a headless recorder in tests, WebKitGTK on the desktop. It also
+// keeps the control's key filters, so that every binding of one control sees its key presses.
+class BrowserEngine {
+public:
+	// True keeps the key from the page.
+	using KeyFilter = std::function<bool (const BrowserKeyboardEventArg&)>;
+
+	BrowserEngine ();
+	BrowserEngine (const BrowserEngine&) = delete;
+	BrowserEngine& operator= (const BrowserEngine&) = delete;
+	virtual ~BrowserEngine ();
+
+	// Makes the object a global of its name for every document loaded afterwards.
+	virtual void RegisterScriptObject (const KR::Ref<WB::Object>& object) = 0;
+	virtual void LoadUrl (const KR::UniString& url) = 0;
+	// Runs the script in the loaded document; errors stay in the page.
+	virtual void ExecuteScript (const KR::UniString& script) = 0;
+
+	void AddKeyFilter (const void* owner, KeyFilter filter);
+	void RemoveKeyFilters (const void* owner);
+	// Engines call this for every key press; the filters run in order until one keeps the key.
+	bool FilterKey (const BrowserKeyboardEventArg& key) const;
+
+private:
+	std::vector<std::pair<const void*, KeyFilter>> keyFilters;
+};
+
+}

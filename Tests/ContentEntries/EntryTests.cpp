@@ -1,0 +1,341 @@
+#include "ContentEntries/BrowseProjectEntry.hpp"
+#include "ContentEntries/HomeEntry.hpp"
+#include "ContentEntries/LearnEntry.hpp"
+#include "ContentEntries/NewProjectEntry.hpp"
+#include "ContentEntries/NewsEntry.hpp"
+#include "ContentEntries/OpenSyncoraEntry.hpp"
+#include "ContentEntries/RecentProjectsEntry.hpp"
+
+#include "LD/Resources.hpp"
+#include "Model/EntryIds.hpp"
+#include "Model/ISpecFolderGetter.hpp"
+#include "Support/TemporaryFolder.hpp"
+#include "UserInterface/HomeScreenDialogDecorator.hpp"
+#include "UserInterface/WebAppPage.hpp"
+#include "WB/Json.hpp"
+#include "WB/Object.hpp"
+#include "WebApp/GeneralExtension.hpp"
+#include "WebApp/HostAppExtensionSet.hpp"
+#include "WebApp/LoggingExtension.hpp"
+#include "WebApp/NewsProviderExtension.hpp"
+#include "WebApp/ProductExtension.hpp"
+#include "WebApp/ProjectOperationsExtension.hpp"
+#include "WebApp/RecentProjectOperationsExtension.hpp"
+#include "WebApp/RecordingHostServices.hpp"
+#include "WebApp/SampleProjectOperationsExtension.hpp"
+#include "WK/Browser.hpp"
+#include "WK/BrowserTesting.hpp"
+#include "WK/Dialog.hpp"
+#include "WK/HeadlessBrowser.hpp"
+#include "WK/HeadlessBrowserEngine.hpp"
+#include "WK/SimpleTab.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace HS::Testing;
+
+// What the services saw, in order, across all of them.
+using Journal = std::vector<std::string>;
+
+class JournalingSampleManager final : public HS::ISampleProjectManager {
+public:
+	explicit JournalingSampleManager (Journal& journal) : journal (journal) {}
+	~JournalingSampleManager () override { journal.push_back ("sample manager destroyed"); }
+	void RefreshSampleProjects () override { journal.push_back ("RefreshSampleProjects"); }
+	void EnumerateSampleProjects (KR::FunctionRef<void (const HS::SampleProject&)>) const override {}
+	void RemoveSampleProject (const KR::UniString&) override {}
+	void DownloadSampleProject (const KR::UniString&, const KR::UniString&, const KR::UniString&,
+								const KR::UniString&) override
+	{
+	}
+	void CancelDownload (const KR::UniString&) override {}
+	void OpenSampleProject (const KR::UniString&) override {}
+	void RegisterStatusCallback (const KR::Guid&, const std::function<void (const StatusUpdate&)>&) override
+	{
+		journal.push_back ("RegisterStatusCallback");
+	}
+	void UnregisterStatusCallback (const KR::Guid&) override { journal.push_back ("UnregisterStatusCallback"); }
+
+private:
+	Journal& journal;
+};
+
+class JournalingRecentManager final : public HS::IRecentProjectManager {
+public:
+	explicit JournalingRecentManager (Journal& journal) : journal (journal) {}
+	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)>) const override {}
+	void RemoveRecentProject (const FL::Location&) override {}
+	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override
+	{
+		journal.push_back ("RegisterChangeCallback");
+	}
+	void UnregisterChangeCallback (const KR::Guid&) override { journal.push_back ("UnregisterChangeCallback"); }
+
+private:
+	Journal& journal;
+};
+
+class FolderGetter final : public HS::ISpecFolderGetter {
+public:
+	explicit FolderGetter (std::filesystem::path folder) : folder (std::move (folder)) {}
+	FL::Location GetSpecFolder () const override { return FL::Location (folder); }
+
+private:
+	std::filesystem::path folder;
+};
+
+// The function names one extension publishes, in its table order.
+std::vector<std::string> NamesOf (std::unique_ptr<HS::IHostAppExtension> extension)
+{
+	WK::HeadlessBrowser browser;
+	std::vector<std::unique_ptr<HS::IHostAppExtension>> one;
+	one.push_back (std::move (extension));
+	HS::HostAppExtensionSet set (browser, std::move (one));
+	browser.RegisterScriptObject (set.CreateHostAppObject ());
+	std::vector<std::string> names;
+	for (const KR::UniString& name : WK::Testing::EngineOf (browser).FunctionNames ())
+		names.push_back (name.ToUtf8 ());
+	return names;
+}
+
+std::vector<std::string> Concatenated (std::initializer_list<std::vector<std::string>> parts)
+{
+	std::vector<std::string> all;
+	for (const auto& part : parts)
+		all.insert (all.end (), part.begin (), part.end ());
+	return all;
+}
+
+class EntryTest : public testing::Test {
+protected:
+	EntryTest () :
+		dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
+		tabControl (dialog, 1)
+	{
+	}
+
+	std::unique_ptr<WK::TabPage> Create (HS::IContentItem& entry)
+	{
+		tabControl.AppendItem ();
+		return entry.CreateContent (HS::ContentCreationContext (tabControl, tabControl.GetItemCount ()), navigator,
+									logWriter);
+	}
+
+	static std::vector<std::string> FunctionNames (WK::TabPage& page)
+	{
+		std::vector<std::string> names;
+		for (const KR::UniString& name : WK::Testing::EngineOf (WK::Browser (page, 1)).FunctionNames ())
+			names.push_back (name.ToUtf8 ());
+		return names;
+	}
+
+	std::unique_ptr<HS::ISpecFolderGetter> Folder () { return std::make_unique<FolderGetter> (spec.Path ()); }
+
+	// Reference extensions over throw-away services, for the expected function tables.
+	RecordingProjectOperations operations;
+	RecordingRecentProjectManager recent;
+	RecordingOpeningStrategy strategy;
+	RecordingSampleProjectManager samples;
+	RecordingProductDescriptor product;
+	RecordingNavigator navigator;
+	RecordingLogWriter logWriter;
+
+	std::vector<std::string> ProjectOperations () { return NamesOf (std::make_unique<HS::ProjectOperationsExtension> (operations)); }
+	std::vector<std::string> RecentProjects ()
+	{
+		return NamesOf (std::make_unique<HS::RecentProjectOperationsExtension> (recent, strategy, "m"));
+	}
+	std::vector<std::string> General () { return NamesOf (std::make_unique<HS::GeneralExtension> (navigator)); }
+	std::vector<std::string> Logging () { return NamesOf (std::make_unique<HS::LoggingExtension> (logWriter)); }
+	std::vector<std::string> Product () { return NamesOf (std::make_unique<HS::ProductExtension> (product)); }
+	std::vector<std::string> News () { return NamesOf (std::make_unique<HS::NewsProviderExtension> ()); }
+	std::vector<std::string> Samples () { return NamesOf (std::make_unique<HS::SampleProjectOperationsExtension> (samples)); }
+
+	Testing::TemporaryFolder spec {"entries"};
+	WK::Dialog dialog;
+	WK::SimpleTab tabControl;
+	Journal journal;
+};
+
+TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
+{
+	HS::HomeEntry home (std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+						std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (),
+						Folder (), std::make_unique<RecordingProductDescriptor> ());
+	HS::RecentProjectsEntry recentEntry (std::make_unique<RecordingProjectOperations> (),
+										 std::make_unique<RecordingRecentProjectManager> (),
+										 std::make_unique<RecordingOpeningStrategy> (), Folder (),
+										 std::make_unique<RecordingProductDescriptor> ());
+	HS::LearnEntry learn (std::make_unique<RecordingSampleProjectManager> (), Folder (),
+						  std::make_unique<RecordingProductDescriptor> ());
+	HS::NewsEntry news (Folder ());
+
+	auto homePage = Create (home);
+	auto recentPage = Create (recentEntry);
+	auto learnPage = Create (learn);
+	auto newsPage = Create (news);
+	EXPECT_EQ (FunctionNames (*homePage),
+			   Concatenated ({ProjectOperations (), RecentProjects (), General (), Logging (), Product (), News (), Samples ()}));
+	EXPECT_EQ (FunctionNames (*recentPage),
+			   Concatenated ({ProjectOperations (), RecentProjects (), General (), Product (), News (), Logging ()}));
+	EXPECT_EQ (FunctionNames (*learnPage), Concatenated ({General (), Logging (), News (), Product (), Samples ()}));
+	EXPECT_EQ (FunctionNames (*newsPage), Concatenated ({General (), News (), Logging ()}));
+
+	struct Route {
+		WK::TabPage& page;
+		const char* route;
+	};
+	for (const Route& r : {Route {*homePage, "#/home"}, Route {*recentPage, "#/recent"}, Route {*learnPage, "#/learn"},
+						   Route {*newsPage, "#/news"}})
+		EXPECT_TRUE (WK::Testing::EngineOf (WK::Browser (r.page, 1)).Urls ().at (0).EndsWith (r.route)) << r.route;
+}
+
+TEST_F (EntryTest, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
+{
+	HS::HomeEntry home (std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
+						std::make_unique<RecordingOpeningStrategy> (),
+						std::make_unique<JournalingSampleManager> (journal), Folder (),
+						std::make_unique<RecordingProductDescriptor> ());
+	auto first = Create (home);
+	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
+	journal.clear ();
+	auto second = Create (home);
+	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
+
+	journal.clear ();
+	HS::LearnEntry learn (std::make_unique<JournalingSampleManager> (journal), Folder (),
+						  std::make_unique<RecordingProductDescriptor> ());
+	auto learnPage = Create (learn);
+	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterStatusCallback"}));
+	learnPage.reset ();
+	journal.clear ();
+
+	HS::RecentProjectsEntry recentEntry (std::make_unique<RecordingProjectOperations> (),
+										 std::make_unique<JournalingRecentManager> (journal),
+										 std::make_unique<RecordingOpeningStrategy> (), Folder (),
+										 std::make_unique<RecordingProductDescriptor> ());
+	HS::NewsEntry news (Folder ());
+	auto recentPage = Create (recentEntry);
+	auto newsPage = Create (news);
+	EXPECT_EQ (journal, Journal {"RegisterChangeCallback"});
+
+	first.reset ();
+	second.reset ();
+	recentPage.reset ();
+}
+
+TEST_F (EntryTest, TwoPagesOfOneEntryShareItsServices)
+{
+	auto sampleManager = std::make_unique<RecordingSampleProjectManager> ();
+	RecordingSampleProjectManager& shared = *sampleManager;
+	shared.samples.emplace_back ("Villa", "/samples/villa.pla", "villa.png", 42);
+	HS::LearnEntry learn (std::move (sampleManager), Folder (), std::make_unique<RecordingProductDescriptor> ());
+	auto first = Create (learn);
+	auto second = Create (learn);
+	EXPECT_NE (first.get (), second.get ());
+	EXPECT_EQ (shared.refreshes, 2);
+	EXPECT_EQ (shared.listeners.size (), 2u);
+	for (WK::TabPage* page : {first.get (), second.get ()}) {
+		KR::Ref<WB::Base> samples = WK::Testing::EngineOf (WK::Browser (*page, 1)).Call ("getExampleProjects");
+		EXPECT_EQ (WB::ToJsonText (samples), R"([{"title":"Villa","path":"/samples/villa.pla","image":"villa.png","size":"42"}])");
+	}
+	// Pages go before their entry: each unregisters from the shared manager.
+	first.reset ();
+	second.reset ();
+	EXPECT_TRUE (shared.listeners.empty ());
+}
+
+TEST_F (EntryTest, PresentationOfTheWebEntries)
+{
+	HS::HomeEntry home (nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+	HS::RecentProjectsEntry recentEntry (nullptr, nullptr, nullptr, nullptr, nullptr);
+	HS::LearnEntry learn (nullptr, nullptr, nullptr);
+	HS::NewsEntry news (nullptr);
+	struct Case {
+		HS::IContentItem& entry;
+		HS::EntryId id;
+		int icon, selected, header, list;
+		const char* usage;
+	};
+	const Case cases[] = {
+		{home, HS::HomeEntryId, 32010, 32022, 32009, 31006, "Home Page"},
+		{recentEntry, HS::RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"},
+		{learn, HS::LearnEntryId, 32014, 32024, 32013, 31007, "Learn Page"},
+		{news, HS::NewsEntryId, 32016, 32025, 32015, 31008, "News Page"},
+	};
+	long long module = HS::UI::HomeScreenDialogDecorator::GetLibResModule ();
+	for (const Case& c : cases) {
+		EXPECT_EQ (c.entry.Id (), c.id);
+		EXPECT_EQ (c.entry.Id (), c.id);
+		EXPECT_EQ (c.entry.Icon (), WK::Icon (module, c.icon));
+		EXPECT_EQ (c.entry.SelectedIcon (), WK::Icon (module, c.selected));
+		EXPECT_EQ (c.entry.HeaderIcon (), WK::Icon (module, c.header));
+		EXPECT_EQ (c.entry.Text (), LDGetIndString (c.list, 1, module));
+		EXPECT_EQ (c.entry.HeaderText (), LDGetIndString (c.list, 2, module));
+		EXPECT_FALSE (c.entry.Text ().IsEmpty ());
+		EXPECT_FALSE (c.entry.HeaderText ().IsEmpty ());
+		EXPECT_EQ (c.entry.UsageId (), c.usage);
+		c.entry.OnSelected ();
+	}
+}
+
+// Counts the calls of each operation and notes its own destruction.
+class CountingOperations final : public HS::IProjectOperations {
+public:
+	explicit CountingOperations (Journal& journal) : journal (journal) {}
+	~CountingOperations () override { journal.push_back ("operations destroyed"); }
+	void NewProject () override { journal.push_back ("NewProject"); }
+	void BrowseProject () override { journal.push_back ("BrowseProject"); }
+	void JoinSyncoraProject () override { journal.push_back ("JoinSyncoraProject"); }
+	void OpenExistingProjects (const std::vector<HS::ProjectFile>&) override { journal.push_back ("Open"); }
+
+private:
+	Journal& journal;
+};
+
+TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
+{
+	HS::NewProjectEntry newProject (std::make_unique<CountingOperations> (journal));
+	HS::BrowseProjectEntry browse (std::make_unique<CountingOperations> (journal));
+	HS::OpenSyncoraEntry join (std::make_unique<CountingOperations> (journal));
+	struct Case {
+		HS::IActionItem& entry;
+		HS::EntryId id;
+		int icon, selected, list;
+		const char* usage;
+	};
+	const Case cases[] = {
+		{newProject, HS::NewProjectEntryId, 32002, 32027, 31001, "NewProject"},
+		{browse, HS::BrowseProjectEntryId, 32003, 32028, 31002, "BrowseProject"},
+		{join, HS::OpenSyncoraEntryId, 32004, 32029, 31003, "JoinSyncoraProject"},
+	};
+	long long module = HS::UI::HomeScreenDialogDecorator::GetLibResModule ();
+	for (const Case& c : cases) {
+		journal.clear ();
+		c.entry.Execute ();
+		c.entry.Execute ();
+		EXPECT_EQ (journal, (Journal {c.usage, c.usage}));
+		EXPECT_EQ (c.entry.Id (), c.id);
+		EXPECT_EQ (c.entry.Icon (), WK::Icon (module, c.icon));
+		EXPECT_EQ (c.entry.SelectedIcon (), WK::Icon (module, c.selected));
+		EXPECT_EQ (c.entry.Text (), LDGetIndString (c.list, 1, module));
+		EXPECT_FALSE (c.entry.Text ().IsEmpty ());
+		EXPECT_EQ (c.entry.UsageId (), c.usage);
+	}
+
+	journal.clear ();
+	{
+		auto moved = std::make_unique<HS::NewProjectEntry> (std::move (newProject));
+		moved->Execute ();
+	}
+	EXPECT_EQ (journal, (Journal {"NewProject", "operations destroyed"}));
+}
+
+}

@@ -1,0 +1,156 @@
+#include "Host/HostTestSupport.hpp"
+
+#include "Services/ProjectOpener.hpp"
+#include "Services/ProjectOperations.hpp"
+#include "Services/RecentProjectOpeningStrategy.hpp"
+#include "Services/RecentProjectStore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using HostTesting::RecordingProjectDialogs;
+using HostTesting::TemporaryFolder;
+using Origin = Host::OpenedProject::Origin;
+using Option = HS::IRecentProjectOpeningStrategy::ProjectOpeningOption;
+
+class HostProjectOperationsTest : public testing::Test {
+protected:
+	std::vector<std::string> RecentNames () const
+	{
+		std::vector<std::string> names;
+		for (const auto& entry : store.GetEntries ())
+			names.push_back (entry.name.ToUtf8 ());
+		return names;
+	}
+
+	TemporaryFolder temporary;
+	std::filesystem::path projects = temporary.path / "Projects";
+	Host::RecentProjectStore store{temporary.path / "data"};
+	RecordingProjectDialogs dialogs;
+	Host::ProjectOpener opener{store, dialogs};
+	Host::ProjectOperations operations{opener, projects};
+};
+
+TEST_F (HostProjectOperationsTest, NewProjectCreatesTheNextFreeUntitledProjectAndOpensIt)
+{
+	operations.NewProject ();
+	operations.NewProject ();
+	std::filesystem::remove (projects / "Untitled 1.planora");
+	// A name that is taken by something else is skipped, never overwritten.
+	std::ofstream (projects / "Untitled 3.planora") << "someone else's";
+	operations.NewProject ();
+	operations.NewProject ();
+
+	ASSERT_EQ (dialogs.opened.size (), 4u);
+	std::vector<std::string> names;
+	for (const auto& opened : dialogs.opened) {
+		names.push_back (opened.name.ToUtf8 ());
+		EXPECT_EQ (opened.origin, Origin::NewProject);
+		EXPECT_TRUE (std::filesystem::is_regular_file (opened.path));
+	}
+	EXPECT_EQ (names, (std::vector<std::string>{"Untitled 1", "Untitled 2", "Untitled 1", "Untitled 4"}));
+	std::ifstream other (projects / "Untitled 3.planora");
+	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (other), {}), "someone else's");
+	EXPECT_EQ (RecentNames (), (std::vector<std::string>{"Untitled 4", "Untitled 1", "Untitled 2"}));
+}
+
+TEST_F (HostProjectOperationsTest, BrowseOpensWhatTheUserChoseAndNothingWhenCancelled)
+{
+	std::filesystem::create_directories (projects);
+	std::filesystem::path chosen = temporary.path / "Elsewhere.planora";
+	std::ofstream (chosen) << "{}";
+	dialogs.chosenFiles = {chosen, std::nullopt, temporary.path / "NotThere.planora"};
+
+	operations.BrowseProject ();
+	operations.BrowseProject ();
+	operations.BrowseProject ();
+
+	ASSERT_EQ (dialogs.opened.size (), 1u);
+	EXPECT_EQ (dialogs.opened[0].path, chosen);
+	EXPECT_EQ (dialogs.opened[0].origin, Origin::Browsed);
+	EXPECT_EQ (dialogs.chooseFolders.front (), projects);
+	EXPECT_EQ (dialogs.errors.size (), 1u) << "a chosen file that is gone is reported";
+	EXPECT_EQ (RecentNames (), (std::vector<std::string>{"Elsewhere"}));
+}
+
+TEST_F (HostProjectOperationsTest, OpensOnlyPathsOfTheRecentList)
+{
+	std::filesystem::create_directories (projects);
+	std::filesystem::path listed = projects / "Listed.planora";
+	std::filesystem::path recovery = projects / "Listed (recovery).planora";
+	std::filesystem::path unlisted = projects / "Unlisted.planora";
+	for (const auto& file : {listed, recovery, unlisted})
+		std::ofstream (file) << "{}";
+	Host::RecentEntry entry;
+	entry.path = listed;
+	entry.name = "Listed";
+	Host::RecentEntry recoveryEntry;
+	recoveryEntry.path = recovery;
+	recoveryEntry.name = "Listed (recovery)";
+	recoveryEntry.isRecovery = true;
+	store.Add ({entry, recoveryEntry});
+
+	operations.OpenExistingProjects (
+	    {HS::ProjectFile (false, FL::Location (unlisted)), HS::ProjectFile (true, FL::Location (recovery)),
+	     HS::ProjectFile (false, FL::Location (projects / "x" / ".." / "Listed.planora"))});
+
+	ASSERT_EQ (dialogs.opened.size (), 2u);
+	EXPECT_EQ (dialogs.opened[0].path, recovery);
+	EXPECT_TRUE (dialogs.opened[0].isRecovery);
+	EXPECT_EQ (dialogs.opened[1].path, listed);
+	EXPECT_EQ (dialogs.opened[1].origin, Origin::RecentList);
+	ASSERT_EQ (dialogs.errors.size (), 1u);
+	EXPECT_NE (dialogs.errors[0].find ("Unlisted.planora"), std::string::npos);
+	EXPECT_EQ (RecentNames (), (std::vector<std::string>{"Listed", "Listed (recovery)"}));
+}
+
+TEST_F (HostProjectOperationsTest, JoiningAsksAgainUntilTheAnswerIsUsable)
+{
+	dialogs.sharedAnswers = {Host::SharedProjectRequest{"ftp://server", "Tower"},
+	                         Host::SharedProjectRequest{"teamserver.example:8443", "  "},
+	                         Host::SharedProjectRequest{"https://teamserver.example:8443", "../Tower/../../x"}};
+	operations.JoinSyncoraProject ();
+
+	EXPECT_EQ (dialogs.sharedProblems.size (), 3u);
+	EXPECT_TRUE (dialogs.sharedProblems[0].empty ());
+	EXPECT_FALSE (dialogs.sharedProblems[1].empty ());
+	EXPECT_FALSE (dialogs.sharedProblems[2].empty ());
+	ASSERT_EQ (dialogs.opened.size (), 1u);
+	const Host::OpenedProject& opened = dialogs.opened[0];
+	EXPECT_EQ (opened.origin, Origin::SharedProject);
+	EXPECT_EQ (opened.name, "../Tower/../../x");
+	// The local copy stays inside the projects folder whatever the name says.
+	auto relative = std::filesystem::relative (opened.path, projects);
+	EXPECT_FALSE (relative.empty ());
+	EXPECT_NE (*relative.begin (), "..");
+	EXPECT_EQ (relative.begin ()->string (), "Shared");
+
+	dialogs.sharedAnswers.clear ();
+	operations.JoinSyncoraProject ();
+	EXPECT_EQ (dialogs.opened.size (), 1u) << "a cancelled dialog joins nothing";
+}
+
+TEST_F (HostProjectOperationsTest, OpeningOptionsAreKeptInThePreferences)
+{
+	Host::RecentProjectOpeningStrategy strategy;
+	EXPECT_FALSE (strategy.GetOption (Option::Legacy));
+	EXPECT_FALSE (strategy.GetOption (Option::Archive));
+	strategy.SetOption (Option::Archive, true);
+
+	Host::RecentProjectOpeningStrategy later;
+	EXPECT_FALSE (later.GetOption (Option::Legacy));
+	EXPECT_TRUE (later.GetOption (Option::Archive));
+
+	operations.NewProject ();
+	ASSERT_EQ (dialogs.opened.size (), 1u);
+	EXPECT_TRUE (dialogs.opened[0].archiveOption);
+	EXPECT_FALSE (dialogs.opened[0].legacyOption);
+
+	later.SetOption (Option::Archive, false);
+	EXPECT_FALSE (strategy.GetOption (Option::Archive));
+}
+
+} // namespace

@@ -1,0 +1,325 @@
+#include "Host/HostTestSupport.hpp"
+
+#include "ContentServer/ContentServer.hpp"
+#include "Services/ProjectOpener.hpp"
+#include "Services/RecentProjectStore.hpp"
+#include "Services/SampleLibrary.hpp"
+#include "Services/SampleProjectManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using HostTesting::FilesIn;
+using HostTesting::RecordingProjectDialogs;
+using HostTesting::RunMainLoopFor;
+using HostTesting::RunMainLoopUntil;
+using HostTesting::TemporaryFolder;
+using Status = HS::ISampleProjectManager::Status;
+
+constexpr const char* smallSample = "/uploads/samples/mountain-hut.planora";
+constexpr std::uintmax_t smallSampleSize = 3 * 1024 * 1024;
+constexpr const char* largeSample = "/uploads/samples/riverside-villa.planora";
+constexpr std::uintmax_t largeSampleSize = 12 * 1024 * 1024;
+
+struct Report {
+	std::string key;
+	Status status;
+	std::int64_t progress;
+};
+
+bool IsEnd (Status status)
+{
+	return status == Status::Success || status == Status::Cancelled || status == Status::Failed;
+}
+
+// Answers redirects for the redirect cases: "/loop" forever, "/hop/<n>" n times before the
+// content server's file, "/to-file" to a local file.
+class RedirectServer final {
+public:
+	explicit RedirectServer (std::string target) : target (std::move (target))
+	{
+		soup_server_add_handler (server, nullptr, &RedirectServer::Handle, this, nullptr);
+		GError* error = nullptr;
+		EXPECT_TRUE (soup_server_listen_local (server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error));
+		GSList* uris = soup_server_get_uris (server);
+		address = "http://127.0.0.1:" + std::to_string (g_uri_get_port (static_cast<GUri*> (uris->data)));
+		g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
+	}
+	~RedirectServer ()
+	{
+		soup_server_disconnect (server);
+		g_object_unref (server);
+	}
+
+	std::string address;
+	int requests = 0;
+
+private:
+	static void Handle (SoupServer*, SoupServerMessage* message, const char* path, GHashTable*, gpointer data)
+	{
+		auto* self = static_cast<RedirectServer*> (data);
+		++self->requests;
+		std::string p = path;
+		if (p == "/loop")
+			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, "/loop");
+		else if (p == "/to-file")
+			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, "file:///etc/hostname");
+		else if (p.starts_with ("/hop/")) {
+			int left = std::stoi (p.substr (5));
+			std::string next = left > 0 ? "/hop/" + std::to_string (left - 1) : self->target;
+			soup_server_message_set_redirect (message, SOUP_STATUS_TEMPORARY_REDIRECT, next.c_str ());
+		} else
+			soup_server_message_set_status (message, SOUP_STATUS_NOT_FOUND, nullptr);
+	}
+
+	SoupServer* server = soup_server_new (nullptr, nullptr);
+	std::string target;
+};
+
+// Announces a body it never sends in full, then closes the connection.
+class EarlyClosingServer final {
+public:
+	EarlyClosingServer ()
+	{
+		GInetAddress* loopback = g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4);
+		GSocketAddress* wanted = g_inet_socket_address_new (loopback, 0);
+		GSocketAddress* bound = nullptr;
+		GError* error = nullptr;
+		EXPECT_TRUE (g_socket_listener_add_address (G_SOCKET_LISTENER (service), wanted, G_SOCKET_TYPE_STREAM,
+		                                            G_SOCKET_PROTOCOL_TCP, nullptr, &bound, &error));
+		address = "http://127.0.0.1:" + std::to_string (g_inet_socket_address_get_port (G_INET_SOCKET_ADDRESS (bound)));
+		g_object_unref (bound);
+		g_object_unref (wanted);
+		g_object_unref (loopback);
+		g_signal_connect (service, "incoming", G_CALLBACK (&EarlyClosingServer::Incoming), nullptr);
+		g_socket_service_start (service);
+	}
+	~EarlyClosingServer ()
+	{
+		g_socket_service_stop (service);
+		g_socket_listener_close (G_SOCKET_LISTENER (service));
+		g_object_unref (service);
+	}
+
+	std::string address;
+
+private:
+	static gboolean Incoming (GSocketService*, GSocketConnection* connection, GObject*, gpointer)
+	{
+		std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 100000\r\n"
+		                     "Connection: close\r\n\r\n" +
+		                     std::string (1000, 'x');
+		GOutputStream* out = g_io_stream_get_output_stream (G_IO_STREAM (connection));
+		g_output_stream_write_all (out, answer.data (), answer.size (), nullptr, nullptr, nullptr);
+		g_io_stream_close (G_IO_STREAM (connection), nullptr, nullptr);
+		return TRUE;
+	}
+
+	GSocketService* service = g_socket_service_new ();
+};
+
+class HostSampleDownloadTest : public testing::Test {
+protected:
+	void SetUp () override
+	{
+		ASSERT_TRUE (server->IsRunning ()) << server->GetStatus ().GetErrorMessage ();
+		manager.RegisterStatusCallback (KR::Guid::Generate (),
+		                                [this] (const HS::ISampleProjectManager::StatusUpdate& update) {
+			                                reports.push_back ({update.key.ToUtf8 (), update.status, update.progress});
+		                                });
+	}
+
+	void UseThrottledServer ()
+	{
+		server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
+		                                                Host::ContentServer::Options{512 * 1024});
+	}
+
+	// Starts a download and runs the main loop until it ends; the reports for that key.
+	std::vector<Report> Download (const std::string& key, const KR::UniString& title, const std::string& url)
+	{
+		reports.clear ();
+		manager.DownloadSampleProject (KR::UniString (key), title, KR::UniString (url), "data:image/png;base64,AAAA");
+		EXPECT_TRUE (RunMainLoopUntil ([&] { return !reports.empty () && IsEnd (reports.back ().status); }))
+		    << "no end reported for " << url;
+		return reports;
+	}
+
+	std::vector<std::string> Samples () const
+	{
+		std::vector<std::string> titles;
+		library.Enumerate ([&] (const HS::SampleProject& sample) { titles.push_back (sample.Title ().ToUtf8 ()); });
+		return titles;
+	}
+
+	// The samples folder holds nothing but the index (and the files of finished downloads).
+	std::vector<std::string> PartialFiles () const
+	{
+		std::vector<std::string> partial;
+		for (const std::string& name : FilesIn (samples))
+			if (name.starts_with ("."))
+				partial.push_back (name);
+		return partial;
+	}
+
+	TemporaryFolder temporary;
+	std::filesystem::path samples = temporary.path / "Samples";
+	std::unique_ptr<Host::ContentServer> server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR);
+	Host::RecentProjectStore store{temporary.path / "data"};
+	RecordingProjectDialogs dialogs;
+	Host::ProjectOpener opener{store, dialogs};
+	Host::SampleLibrary library{samples, opener};
+	Host::SampleProjectManager manager{library};
+	std::vector<Report> reports;
+};
+
+TEST_F (HostSampleDownloadTest, ADownloadReportsStartProgressAndSuccessAndLandsUnderItsTitle)
+{
+	std::vector<Report> got =
+	    Download ("example@Riverside Villa", "Riverside Villa", server->GetAddress () + largeSample);
+
+	ASSERT_GE (got.size (), 3u);
+	EXPECT_EQ (got.front ().status, Status::Started);
+	EXPECT_EQ (got.back ().status, Status::Success);
+	EXPECT_EQ (got.back ().progress, 100);
+	std::int64_t last = -1;
+	int progressReports = 0;
+	for (std::size_t i = 1; i + 1 < got.size (); ++i) {
+		EXPECT_EQ (got[i].status, Status::UpdateProgress);
+		EXPECT_GE (got[i].progress, last);
+		EXPECT_LE (got[i].progress, 100);
+		last = got[i].progress;
+		++progressReports;
+	}
+	EXPECT_GT (progressReports, 5) << "a large file reports its progress on the way";
+	for (const Report& report : got)
+		EXPECT_EQ (report.key, "example@Riverside Villa");
+
+	std::filesystem::path file = samples / "Riverside Villa.planora";
+	ASSERT_TRUE (std::filesystem::is_regular_file (file));
+	EXPECT_EQ (std::filesystem::file_size (file), largeSampleSize);
+	EXPECT_TRUE (PartialFiles ().empty ());
+
+	std::vector<HS::SampleProject> listed;
+	library.Enumerate ([&] (const HS::SampleProject& sample) { listed.push_back (sample); });
+	ASSERT_EQ (listed.size (), 1u);
+	EXPECT_EQ (listed[0].Path (), KR::UniString (file.string ()));
+	EXPECT_EQ (listed[0].Size (), KR::UniString (std::to_string (largeSampleSize)));
+	EXPECT_EQ (listed[0].Thumbnail (), "data:image/png;base64,AAAA");
+
+	manager.OpenSampleProject ("Riverside Villa");
+	ASSERT_EQ (dialogs.opened.size (), 1u);
+	EXPECT_EQ (dialogs.opened[0].origin, Host::OpenedProject::Origin::SampleProject);
+	EXPECT_TRUE (store.Contains (file));
+
+	// The index survives a restart; removing the sample takes its file.
+	Host::SampleLibrary reopened (samples, opener);
+	EXPECT_TRUE (reopened.FileOf ("Riverside Villa").has_value ());
+	manager.RemoveSampleProject ("Riverside Villa");
+	EXPECT_FALSE (std::filesystem::exists (file));
+	EXPECT_TRUE (Samples ().empty ());
+}
+
+TEST_F (HostSampleDownloadTest, UnsafeTitlesStayInsideTheSamplesFolderAndNeverOverwrite)
+{
+	const std::vector<std::string> titles{
+	    "../../escape",         std::string ("nul\0inside", 10), "...",     "..",        "/",
+	    "line\nbreak\ttab\x01", std::string (300, 'w'),          ".hidden", "Twin/Name", "Twin Name"};
+	std::vector<std::filesystem::path> files;
+	for (const std::string& title : titles) {
+		std::vector<Report> got =
+		    Download ("example@" + title, KR::UniString (title), server->GetAddress () + smallSample);
+		ASSERT_EQ (got.back ().status, Status::Success) << title;
+		std::optional<std::filesystem::path> file = library.FileOf (KR::UniString (title));
+		ASSERT_TRUE (file.has_value ()) << title;
+		EXPECT_EQ (file->parent_path (), samples) << title;
+		std::string name = file->filename ().string ();
+		EXPECT_FALSE (name.starts_with (".")) << name;
+		EXPECT_LE (name.size (), 255u);
+		EXPECT_EQ (name.find ('\0'), std::string::npos);
+		for (char c : name)
+			EXPECT_GE (static_cast<unsigned char> (c), 0x20) << name;
+		EXPECT_EQ (std::filesystem::file_size (*file), smallSampleSize);
+		files.push_back (*file);
+	}
+	std::sort (files.begin (), files.end ());
+	EXPECT_EQ (std::adjacent_find (files.begin (), files.end ()), files.end ()) << "two titles share a file";
+	EXPECT_EQ (Samples ().size (), titles.size ());
+	EXPECT_TRUE (std::filesystem::exists (samples / "Twin Name.planora"));
+	EXPECT_TRUE (std::filesystem::exists (samples / "Twin Name (2).planora"));
+	EXPECT_TRUE (PartialFiles ().empty ());
+	EXPECT_FALSE (std::filesystem::exists (temporary.path / "escape.planora"));
+}
+
+TEST_F (HostSampleDownloadTest, ACancelledDownloadLeavesNoFile)
+{
+	UseThrottledServer ();
+	manager.DownloadSampleProject ("example@Villa", "Villa", KR::UniString (server->GetAddress () + largeSample), "");
+	ASSERT_TRUE (RunMainLoopUntil ([&] {
+		return std::any_of (reports.begin (), reports.end (),
+		                    [] (const Report& r) { return r.status == Status::UpdateProgress && r.progress > 0; });
+	}));
+	EXPECT_FALSE (PartialFiles ().empty ()) << "the bytes so far are in a temporary file";
+	manager.CancelDownload ("example@Villa");
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return IsEnd (reports.back ().status); }));
+	EXPECT_EQ (reports.back ().status, Status::Cancelled);
+	EXPECT_LT (reports[reports.size () - 2].progress, 100);
+	EXPECT_TRUE (FilesIn (samples).empty ());
+	EXPECT_FALSE (library.IsDownloading ("example@Villa"));
+	RunMainLoopFor (std::chrono::milliseconds (100));
+	EXPECT_EQ (reports.back ().status, Status::Cancelled) << "nothing comes after the end";
+}
+
+TEST_F (HostSampleDownloadTest, FailedDownloadsLeaveNoFile)
+{
+	RedirectServer redirects (server->GetAddress () + smallSample);
+	EarlyClosingServer early;
+	const std::vector<std::pair<const char*, std::string>> cases{
+	    {"not found", server->GetAddress () + "/uploads/samples/no-such-sample.planora"},
+	    {"server closes early", early.address + "/sample.planora"},
+	    {"endless redirects", redirects.address + "/loop"},
+	    {"one redirect too many", redirects.address + "/hop/5"},
+	    {"redirect to a file", redirects.address + "/to-file"},
+	    {"ftp", "ftp://127.0.0.1/sample.planora"},
+	    {"file", "file:///etc/hostname"},
+	    {"script", "javascript:alert(1)"},
+	    {"no scheme", "/uploads/samples/mountain-hut.planora"},
+	    {"empty", ""},
+	    {"nothing listening", "http://127.0.0.1:1/sample.planora"},
+	};
+	for (const auto& [name, url] : cases) {
+		std::vector<Report> got = Download ("example@Failing", "Failing", url);
+		ASSERT_FALSE (got.empty ()) << name;
+		EXPECT_EQ (got.front ().status, Status::Started) << name;
+		EXPECT_EQ (got.back ().status, Status::Failed) << name;
+		EXPECT_TRUE (FilesIn (samples).empty ()) << name;
+	}
+	EXPECT_LE (redirects.requests, 2 * 6 + 2 + 1) << "redirects are followed only a few times";
+
+	// Within the bound a redirect is followed.
+	std::vector<Report> got = Download ("example@Hopping", "Hopping", redirects.address + "/hop/3");
+	EXPECT_EQ (got.back ().status, Status::Success);
+	EXPECT_TRUE (library.FileOf ("Hopping").has_value ());
+}
+
+TEST_F (HostSampleDownloadTest, ALibraryThatGoesDuringADownloadTellsNobodyAndLeavesNoFile)
+{
+	UseThrottledServer ();
+	auto own = std::make_unique<Host::SampleLibrary> (samples, opener);
+	std::vector<Report> heard;
+	own->AddListener (KR::Guid::Generate (), [&] (const HS::ISampleProjectManager::StatusUpdate& update) {
+		heard.push_back ({update.key.ToUtf8 (), update.status, update.progress});
+	});
+	own->Download ("example@Villa", "Villa", KR::UniString (server->GetAddress () + largeSample), "");
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return heard.size () >= 2; }));
+	own.reset ();
+	std::size_t before = heard.size ();
+	RunMainLoopFor (std::chrono::milliseconds (300));
+	EXPECT_EQ (heard.size (), before);
+	EXPECT_TRUE (FilesIn (samples).empty ());
+}
+
+} // namespace

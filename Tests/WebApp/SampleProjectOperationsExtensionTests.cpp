@@ -1,0 +1,215 @@
+#include "ExtensionPage.hpp"
+#include "RecordingHostServices.hpp"
+
+#include "KRUtils/BrowserTesting.hpp"
+#include "WebApp/SampleProjectOperationsExtension.hpp"
+
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace HS;
+using namespace HS::Testing;
+using Download = RecordingSampleProjectManager::Download;
+using Status = ISampleProjectManager::Status;
+
+void DrainMainLoop ()
+{
+	while (g_main_context_iteration (g_main_context_default (), FALSE)) {
+	}
+}
+
+class WebAppSampleProjectOperationsExtensionTest : public testing::Test {
+protected:
+	WebAppSampleProjectOperationsExtensionTest ()
+	{
+		DrainMainLoop ();
+		KRUtils::Testing::Reset ();
+		page.emplace (std::make_unique<SampleProjectOperationsExtension> (manager));
+	}
+	~WebAppSampleProjectOperationsExtensionTest () override { KRUtils::Testing::Reset (); }
+
+	RecordingSampleProjectManager manager;
+	std::optional<ExtensionPage> page;
+};
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, ListsTheHostsSamplesAsText)
+{
+	manager.samples.emplace_back ("Villa", "/samples/Villa.pln", "villa.png", 52428800ull);
+	manager.samples.emplace_back ("Tower", "", "", 0ull);
+	EXPECT_EQ (page->CallFromPage ("getExampleProjects").text,
+	           R"([{"title":"Villa","path":"/samples/Villa.pln","image":"villa.png","size":"52428800"},)"
+	           R"({"title":"Tower","path":"","image":"","size":"0"}])");
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, DownloadsWithTheNameAfterTheLastAt)
+{
+	struct Case {
+		const char* arguments;
+		Download download;
+	} cases[] = {
+	    {R"(["https://cms/files/villa.zip","example@Villa","data:image/png;base64,AA"])",
+	     {"example@Villa", "Villa", "https://cms/files/villa.zip", "data:image/png;base64,AA"}},
+	    {R"(["https://cms/t.zip","example@Tower @ Night","https://cms/t.png"])",
+	     {"example@Tower @ Night", " Night", "https://cms/t.zip", "https://cms/t.png"}},
+	    {R"(["u","example@It's","i","ignored"])", {"example@It's", "It's", "u", "i"}},
+	    {R"(["u",7,"example@Gap","i"])", {"example@Gap", "Gap", "u", "i"}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.arguments);
+		manager.downloads.clear ();
+		EXPECT_EQ (page->CallFromPage ("downloadFile", c.arguments).text, "undefined");
+		EXPECT_EQ (manager.downloads, std::vector<Download>{c.download});
+	}
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, RefusesADownloadWithoutThreeTexts)
+{
+	for (const char* argument : {R"(["u","example@Villa",5])", R"(["u","example@Villa"])", R"([null,"k","i"])"}) {
+		SCOPED_TRACE (argument);
+		try {
+			page->Call ("downloadFile", argument);
+			ADD_FAILURE () << "accepted";
+		} catch (const std::logic_error& error) {
+			EXPECT_STREQ (error.what (), "Invalid DownloadSampleProject parameters!");
+		}
+	}
+	// Not an array at all: nothing happens.
+	EXPECT_EQ (page->CallFromPage ("downloadFile", R"(["example@Villa"])").text, "undefined");
+	EXPECT_EQ (page->CallFromPage ("downloadFile").text, "undefined");
+	EXPECT_TRUE (manager.downloads.empty ());
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, AKeyWithoutAtIsReportedAndUsedWhole)
+{
+	RecordedReports reports;
+	EXPECT_TRUE (page->CallFromPage ("removeSample", R"(["Villa"])").resolved);
+	EXPECT_EQ (manager.removed, std::vector<KR::UniString>{"Villa"});
+	ASSERT_EQ (reports.reports.size (), 1u);
+	EXPECT_EQ (reports.reports[0].text, "results.GetSize () >= 2");
+
+	EXPECT_TRUE (page->CallFromPage ("removeSample", R"(["example@Villa"])").resolved);
+	EXPECT_EQ (manager.removed.back (), "Villa");
+	EXPECT_EQ (reports.reports.size (), 1u);
+	EXPECT_THROW (page->Call ("removeSample"), KR::NullReferenceException);
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, CancelsOnlyForATextKey)
+{
+	page->CallFromPage ("cancelDownloadFile", "[42]");
+	page->CallFromPage ("cancelDownloadFile");
+	EXPECT_TRUE (manager.cancelled.empty ());
+	page->CallFromPage ("cancelDownloadFile", R"(["example@Villa"])");
+	EXPECT_EQ (manager.cancelled, std::vector<KR::UniString>{"example@Villa"});
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensTheSampleOnlyAfterTheCallHasReturned)
+{
+	EXPECT_EQ (page->CallFromPage ("openExampleProject", R"(["  Villa d'Este "])").text, "undefined");
+	EXPECT_TRUE (manager.opened.empty ());
+	DrainMainLoop ();
+	EXPECT_EQ (manager.opened, std::vector<KR::UniString>{"  Villa d'Este "});
+
+	page->CallFromPage ("openExampleProject", "[3]");
+	page->CallFromPage ("openExampleProject");
+	DrainMainLoop ();
+	EXPECT_EQ (manager.opened.size (), 1u);
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, ADeferredOpenOutlivesTheClosedPage)
+{
+	page->CallFromPage ("openExampleProject", R"(["Villa"])");
+	page.reset (); // the extension is freed before the loop runs the task
+	DrainMainLoop ();
+	EXPECT_EQ (manager.opened, std::vector<KR::UniString>{"Villa"});
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensOnlyTrimmedWebAddressesForCourses)
+{
+	page->CallFromPage ("openOnlineCourse", R"([" https://learn.example.com/c/1 "])");
+	page->CallFromPage ("openOnlineCourse", R"(["file:///home/user/.bashrc"])");
+	page->CallFromPage ("openOnlineCourse", R"(["planora-launcher://run?cmd=rm"])");
+	page->CallFromPage ("openOnlineCourse", "[12]");
+	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString>{"https://learn.example.com/c/1"});
+	EXPECT_THROW (page->Call ("openOnlineCourse"), KR::NullReferenceException);
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, DiscoverMoreOpensTheRedirectPages)
+{
+	page->CallFromPage ("discoverMoreOnlineCourses", "[1]");
+	page->CallFromPage ("discoverMoreSampleProjects");
+	using KRUtils::Testing::RedirectCall;
+	EXPECT_EQ (KRUtils::Testing::RedirectCalls (),
+	           (std::vector<RedirectCall>{{"onboarding", "onlinecourses", ""}, {"onboarding", "exampleprojects", ""}}));
+	EXPECT_EQ (KRUtils::Testing::OpenedUrls ().size (), 2u);
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, RelaysEveryStatusWithItsTypeWordAndProgress)
+{
+	struct Case {
+		Status status;
+		std::int64_t progress;
+		const char* script;
+	} cases[] = {
+	    {Status::Started, 0, "onMessage ({ key: 'example@Villa', type: 'started', payload: '0' });"},
+	    {Status::UpdateProgress, 57, "onMessage ({ key: 'example@Villa', type: 'updateProgress', payload: '57' });"},
+	    {Status::Success, 100, "onMessage ({ key: 'example@Villa', type: 'success', payload: '100' });"},
+	    {Status::Cancelled, 12, "onMessage ({ key: 'example@Villa', type: 'cancelled', payload: '12' });"},
+	    {Status::Failed, -1, "onMessage ({ key: 'example@Villa', type: 'failed', payload: '-1' });"},
+	    // Only the low 32 bits travel, as a signed number.
+	    {Status::UpdateProgress, 0x1FFFFFFFFll,
+	     "onMessage ({ key: 'example@Villa', type: 'updateProgress', payload: '-1' });"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.script);
+		page->Engine ().ClearRecords ();
+		manager.Report ({"example@Villa", c.status, c.progress});
+		EXPECT_EQ (page->Scripts (), std::vector<KR::UniString>{c.script});
+	}
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, AKeyWithQuotesAndBreaksStaysOneLiteral)
+{
+	manager.Report ({"example@Bob's \\ \"House\"\n\u2028", Status::Success, 100});
+	EXPECT_EQ (page->Scripts (),
+	           std::vector<KR::UniString>{"onMessage ({ key: 'example@Bob\\'s \\\\ \"House\"\\n\\u2028', "
+	                                      "type: 'success', payload: '100' });"});
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, StopsListeningWhenThePageCloses)
+{
+	ASSERT_EQ (manager.listeners.size (), 1u);
+	page.reset ();
+	EXPECT_TRUE (manager.listeners.empty ());
+}
+
+TEST (WebAppSampleProjectOperationsExtension, DropsStatusThatArrivesBeforeTheSender)
+{
+	RecordingSampleProjectManager manager;
+	WK::HeadlessBrowser browser;
+	SampleProjectOperationsExtension extension (manager);
+	manager.Report ({"example@Villa", Status::Started, 0});
+	EXPECT_TRUE (WK::Testing::EngineOf (browser).Scripts ().empty ());
+	extension.SetMessageSender (WebAppMessageSender (browser));
+	manager.Report ({"example@Villa", Status::Started, 0});
+	EXPECT_EQ (WK::Testing::EngineOf (browser).Scripts ().size (), 1u);
+}
+
+TEST (WebAppSampleProjectOperationsExtension, EveryOpenPageShowsTheSameDownload)
+{
+	RecordingSampleProjectManager manager;
+	ExtensionPage home (std::make_unique<SampleProjectOperationsExtension> (manager));
+	ExtensionPage learn (std::make_unique<SampleProjectOperationsExtension> (manager));
+	manager.Report ({"example@Villa", Status::UpdateProgress, 42});
+	EXPECT_EQ (home.Scripts (), learn.Scripts ());
+	EXPECT_EQ (home.Scripts ().size (), 1u);
+}
+
+}
