@@ -9,11 +9,18 @@
 #include "LD/Resources.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "Support/FolderGetter.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "UserInterface/WebAppPage.hpp"
 #include "WB/Json.hpp"
 #include "WB/Object.hpp"
+#include "WK/Browser.hpp"
+#include "WK/BrowserTesting.hpp"
+#include "WK/Dialog.hpp"
+#include "WK/HeadlessBrowser.hpp"
+#include "WK/HeadlessBrowserEngine.hpp"
+#include "WK/SimpleTab.hpp"
 #include "WebApp/GeneralExtension.hpp"
 #include "WebApp/HostAppExtensionSet.hpp"
 #include "WebApp/LoggingExtension.hpp"
@@ -23,12 +30,6 @@
 #include "WebApp/RecentProjectOperationsExtension.hpp"
 #include "WebApp/RecordingHostServices.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
-#include "WK/Browser.hpp"
-#include "WK/BrowserTesting.hpp"
-#include "WK/Dialog.hpp"
-#include "WK/HeadlessBrowser.hpp"
-#include "WK/HeadlessBrowserEngine.hpp"
-#include "WK/SimpleTab.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ public:
 	void EnumerateSampleProjects (KR::FunctionRef<void (const HS::SampleProject&)>) const override {}
 	void RemoveSampleProject (const KR::UniString&) override {}
 	void DownloadSampleProject (const KR::UniString&, const KR::UniString&, const KR::UniString&,
-								const KR::UniString&) override
+	                            const KR::UniString&) override
 	{
 	}
 	void CancelDownload (const KR::UniString&) override {}
@@ -82,15 +83,6 @@ private:
 	Journal& journal;
 };
 
-class FolderGetter final : public HS::ISpecFolderGetter {
-public:
-	explicit FolderGetter (std::filesystem::path folder) : folder (std::move (folder)) {}
-	FL::Location GetSpecFolder () const override { return FL::Location (folder); }
-
-private:
-	std::filesystem::path folder;
-};
-
 // The function names one extension publishes, in its table order.
 std::vector<std::string> NamesOf (std::unique_ptr<HS::IHostAppExtension> extension)
 {
@@ -116,8 +108,8 @@ std::vector<std::string> Concatenated (std::initializer_list<std::vector<std::st
 class EntryTest : public testing::Test {
 protected:
 	EntryTest () :
-		dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
-		tabControl (dialog, 1)
+	    dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
+	    tabControl (dialog, 1)
 	{
 	}
 
@@ -125,7 +117,7 @@ protected:
 	{
 		tabControl.AppendItem ();
 		return entry.CreateContent (HS::ContentCreationContext (tabControl, tabControl.GetItemCount ()), navigator,
-									logWriter);
+		                            logWriter);
 	}
 
 	static std::vector<std::string> FunctionNames (WK::TabPage& page)
@@ -136,7 +128,7 @@ protected:
 		return names;
 	}
 
-	std::unique_ptr<HS::ISpecFolderGetter> Folder () { return std::make_unique<FolderGetter> (spec.Path ()); }
+	std::unique_ptr<HS::ISpecFolderGetter> Folder () { return std::make_unique<Testing::FolderGetter> (spec.Path ()); }
 
 	// Reference extensions over throw-away services, for the expected function tables.
 	RecordingProjectOperations operations;
@@ -147,7 +139,10 @@ protected:
 	RecordingNavigator navigator;
 	RecordingLogWriter logWriter;
 
-	std::vector<std::string> ProjectOperations () { return NamesOf (std::make_unique<HS::ProjectOperationsExtension> (operations)); }
+	std::vector<std::string> ProjectOperations ()
+	{
+		return NamesOf (std::make_unique<HS::ProjectOperationsExtension> (operations));
+	}
 	std::vector<std::string> RecentProjects ()
 	{
 		return NamesOf (std::make_unique<HS::RecentProjectOperationsExtension> (recent, strategy, "m"));
@@ -156,9 +151,12 @@ protected:
 	std::vector<std::string> Logging () { return NamesOf (std::make_unique<HS::LoggingExtension> (logWriter)); }
 	std::vector<std::string> Product () { return NamesOf (std::make_unique<HS::ProductExtension> (product)); }
 	std::vector<std::string> News () { return NamesOf (std::make_unique<HS::NewsProviderExtension> ()); }
-	std::vector<std::string> Samples () { return NamesOf (std::make_unique<HS::SampleProjectOperationsExtension> (samples)); }
+	std::vector<std::string> Samples ()
+	{
+		return NamesOf (std::make_unique<HS::SampleProjectOperationsExtension> (samples));
+	}
 
-	Testing::TemporaryFolder spec {"entries"};
+	Testing::TemporaryFolder spec{"entries"};
 	WK::Dialog dialog;
 	WK::SimpleTab tabControl;
 	Journal journal;
@@ -166,25 +164,25 @@ protected:
 
 TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
 {
-	HS::HomeEntry home (std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-						std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (),
-						Folder (), std::make_unique<RecordingProductDescriptor> ());
-	HS::RecentProjectsEntry recentEntry (std::make_unique<RecordingProjectOperations> (),
-										 std::make_unique<RecordingRecentProjectManager> (),
-										 std::make_unique<RecordingOpeningStrategy> (), Folder (),
-										 std::make_unique<RecordingProductDescriptor> ());
+	HS::HomeEntry home (
+	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+	    std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
+	    std::make_unique<RecordingProductDescriptor> ());
+	HS::RecentProjectsEntry recentEntry (
+	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+	    std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
 	HS::LearnEntry learn (std::make_unique<RecordingSampleProjectManager> (), Folder (),
-						  std::make_unique<RecordingProductDescriptor> ());
+	                      std::make_unique<RecordingProductDescriptor> ());
 	HS::NewsEntry news (Folder ());
 
 	auto homePage = Create (home);
 	auto recentPage = Create (recentEntry);
 	auto learnPage = Create (learn);
 	auto newsPage = Create (news);
-	EXPECT_EQ (FunctionNames (*homePage),
-			   Concatenated ({ProjectOperations (), RecentProjects (), General (), Logging (), Product (), News (), Samples ()}));
+	EXPECT_EQ (FunctionNames (*homePage), Concatenated ({ProjectOperations (), RecentProjects (), General (),
+	                                                     Logging (), Product (), News (), Samples ()}));
 	EXPECT_EQ (FunctionNames (*recentPage),
-			   Concatenated ({ProjectOperations (), RecentProjects (), General (), Product (), News (), Logging ()}));
+	           Concatenated ({ProjectOperations (), RecentProjects (), General (), Product (), News (), Logging ()}));
 	EXPECT_EQ (FunctionNames (*learnPage), Concatenated ({General (), Logging (), News (), Product (), Samples ()}));
 	EXPECT_EQ (FunctionNames (*newsPage), Concatenated ({General (), News (), Logging ()}));
 
@@ -192,39 +190,38 @@ TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
 		WK::TabPage& page;
 		const char* route;
 	};
-	for (const Route& r : {Route {*homePage, "#/home"}, Route {*recentPage, "#/recent"}, Route {*learnPage, "#/learn"},
-						   Route {*newsPage, "#/news"}})
+	for (const Route& r : {Route{*homePage, "#/home"}, Route{*recentPage, "#/recent"}, Route{*learnPage, "#/learn"},
+	                       Route{*newsPage, "#/news"}})
 		EXPECT_TRUE (WK::Testing::EngineOf (WK::Browser (r.page, 1)).Urls ().at (0).EndsWith (r.route)) << r.route;
 }
 
 TEST_F (EntryTest, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
 {
-	HS::HomeEntry home (std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
-						std::make_unique<RecordingOpeningStrategy> (),
-						std::make_unique<JournalingSampleManager> (journal), Folder (),
-						std::make_unique<RecordingProductDescriptor> ());
+	HS::HomeEntry home (
+	    std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
+	    std::make_unique<RecordingOpeningStrategy> (), std::make_unique<JournalingSampleManager> (journal), Folder (),
+	    std::make_unique<RecordingProductDescriptor> ());
 	auto first = Create (home);
-	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
+	EXPECT_EQ (journal, (Journal{"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
 	journal.clear ();
 	auto second = Create (home);
-	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
+	EXPECT_EQ (journal, (Journal{"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
 
 	journal.clear ();
 	HS::LearnEntry learn (std::make_unique<JournalingSampleManager> (journal), Folder (),
-						  std::make_unique<RecordingProductDescriptor> ());
+	                      std::make_unique<RecordingProductDescriptor> ());
 	auto learnPage = Create (learn);
-	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterStatusCallback"}));
+	EXPECT_EQ (journal, (Journal{"RefreshSampleProjects", "RegisterStatusCallback"}));
 	learnPage.reset ();
 	journal.clear ();
 
-	HS::RecentProjectsEntry recentEntry (std::make_unique<RecordingProjectOperations> (),
-										 std::make_unique<JournalingRecentManager> (journal),
-										 std::make_unique<RecordingOpeningStrategy> (), Folder (),
-										 std::make_unique<RecordingProductDescriptor> ());
+	HS::RecentProjectsEntry recentEntry (
+	    std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
+	    std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
 	HS::NewsEntry news (Folder ());
 	auto recentPage = Create (recentEntry);
 	auto newsPage = Create (news);
-	EXPECT_EQ (journal, Journal {"RegisterChangeCallback"});
+	EXPECT_EQ (journal, Journal{"RegisterChangeCallback"});
 
 	first.reset ();
 	second.reset ();
@@ -244,7 +241,8 @@ TEST_F (EntryTest, TwoPagesOfOneEntryShareItsServices)
 	EXPECT_EQ (shared.listeners.size (), 2u);
 	for (WK::TabPage* page : {first.get (), second.get ()}) {
 		KR::Ref<WB::Base> samples = WK::Testing::EngineOf (WK::Browser (*page, 1)).Call ("getExampleProjects");
-		EXPECT_EQ (WB::ToJsonText (samples), R"([{"title":"Villa","path":"/samples/villa.pla","image":"villa.png","size":"42"}])");
+		EXPECT_EQ (WB::ToJsonText (samples),
+		           R"([{"title":"Villa","path":"/samples/villa.pla","image":"villa.png","size":"42"}])");
 	}
 	// Pages go before their entry: each unregisters from the shared manager.
 	first.reset ();
@@ -265,10 +263,10 @@ TEST_F (EntryTest, PresentationOfTheWebEntries)
 		const char* usage;
 	};
 	const Case cases[] = {
-		{home, HS::HomeEntryId, 32010, 32022, 32009, 31006, "Home Page"},
-		{recentEntry, HS::RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"},
-		{learn, HS::LearnEntryId, 32014, 32024, 32013, 31007, "Learn Page"},
-		{news, HS::NewsEntryId, 32016, 32025, 32015, 31008, "News Page"},
+	    {home, HS::HomeEntryId, 32010, 32022, 32009, 31006, "Home Page"},
+	    {recentEntry, HS::RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"},
+	    {learn, HS::LearnEntryId, 32014, 32024, 32013, 31007, "Learn Page"},
+	    {news, HS::NewsEntryId, 32016, 32025, 32015, 31008, "News Page"},
 	};
 	long long module = HS::UI::HomeScreenDialogDecorator::GetLibResModule ();
 	for (const Case& c : cases) {
@@ -312,16 +310,16 @@ TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
 		const char* usage;
 	};
 	const Case cases[] = {
-		{newProject, HS::NewProjectEntryId, 32002, 32027, 31001, "NewProject"},
-		{browse, HS::BrowseProjectEntryId, 32003, 32028, 31002, "BrowseProject"},
-		{join, HS::OpenSyncoraEntryId, 32004, 32029, 31003, "JoinSyncoraProject"},
+	    {newProject, HS::NewProjectEntryId, 32002, 32027, 31001, "NewProject"},
+	    {browse, HS::BrowseProjectEntryId, 32003, 32028, 31002, "BrowseProject"},
+	    {join, HS::OpenSyncoraEntryId, 32004, 32029, 31003, "JoinSyncoraProject"},
 	};
 	long long module = HS::UI::HomeScreenDialogDecorator::GetLibResModule ();
 	for (const Case& c : cases) {
 		journal.clear ();
 		c.entry.Execute ();
 		c.entry.Execute ();
-		EXPECT_EQ (journal, (Journal {c.usage, c.usage}));
+		EXPECT_EQ (journal, (Journal{c.usage, c.usage}));
 		EXPECT_EQ (c.entry.Id (), c.id);
 		EXPECT_EQ (c.entry.Icon (), WK::Icon (module, c.icon));
 		EXPECT_EQ (c.entry.SelectedIcon (), WK::Icon (module, c.selected));
@@ -335,7 +333,7 @@ TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
 		auto moved = std::make_unique<HS::NewProjectEntry> (std::move (newProject));
 		moved->Execute ();
 	}
-	EXPECT_EQ (journal, (Journal {"NewProject", "operations destroyed"}));
+	EXPECT_EQ (journal, (Journal{"NewProject", "operations destroyed"}));
 }
 
-}
+} // namespace

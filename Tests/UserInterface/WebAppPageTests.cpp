@@ -5,16 +5,17 @@
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "Support/FolderGetter.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WB/Object.hpp"
-#include "WebApp/IHostAppExtension.hpp"
-#include "WebApp/WebAppMessageSender.hpp"
 #include "WK/Browser.hpp"
 #include "WK/BrowserTesting.hpp"
 #include "WK/Dialog.hpp"
 #include "WK/HeadlessBrowserEngine.hpp"
 #include "WK/SimpleTab.hpp"
+#include "WebApp/IHostAppExtension.hpp"
+#include "WebApp/WebAppMessageSender.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,6 @@ namespace {
 
 using HS::UI::WebAppPage;
 using Result = WK::BrowserBase::KeyEventResult;
-
-class FolderGetter final : public HS::ISpecFolderGetter {
-public:
-	explicit FolderGetter (std::filesystem::path folder) : folder (std::move (folder)) {}
-	FL::Location GetSpecFolder () const override { return FL::Location (folder); }
-
-private:
-	std::filesystem::path folder;
-};
 
 // An extension that, while it is being destroyed, still sends a message through its page's browser.
 class FarewellExtension final : public HS::IHostAppExtension {
@@ -79,18 +71,18 @@ std::string EmbeddedDocument ()
 class WebAppPageTest : public testing::Test {
 protected:
 	WebAppPageTest () :
-		dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
-		tabControl (dialog, 1)
+	    dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
+	    tabControl (dialog, 1)
 	{
 	}
 
 	std::unique_ptr<WebAppPage> MakePage (WebAppPage::StartPage startPage, const std::filesystem::path& specFolder,
-										  std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions = {})
+	                                      std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions = {})
 	{
-		getters.push_back (std::make_unique<FolderGetter> (specFolder));
+		getters.push_back (std::make_unique<Testing::FolderGetter> (specFolder));
 		tabControl.AppendItem ();
 		return std::make_unique<WebAppPage> (tabControl, tabControl.GetItemCount (), startPage, *getters.back (),
-											 std::move (extensions));
+		                                     std::move (extensions));
 	}
 
 	static const WK::HeadlessBrowserEngine& EngineOf (WebAppPage& page)
@@ -98,10 +90,10 @@ protected:
 		return WK::Testing::EngineOf (WK::Browser (page, 1));
 	}
 
-	Testing::TemporaryFolder spec {"spec"};
+	Testing::TemporaryFolder spec{"spec"};
 	WK::Dialog dialog;
 	WK::SimpleTab tabControl;
-	std::vector<std::unique_ptr<FolderGetter>> getters;
+	std::vector<std::unique_ptr<Testing::FolderGetter>> getters;
 };
 
 TEST_F (WebAppPageTest, EmbeddedDocumentIsTheBuiltWebApp)
@@ -120,10 +112,10 @@ TEST_F (WebAppPageTest, LoadsTheWorkingFileAtTheEntrysRoute)
 		const char* route;
 	};
 	const Case cases[] = {
-		{WebAppPage::StartPage::Learn, "#/learn"},
-		{WebAppPage::StartPage::Recent, "#/recent"},
-		{WebAppPage::StartPage::Home, "#/home"},
-		{WebAppPage::StartPage::News, "#/news"},
+	    {WebAppPage::StartPage::Learn, "#/learn"},
+	    {WebAppPage::StartPage::Recent, "#/recent"},
+	    {WebAppPage::StartPage::Home, "#/home"},
+	    {WebAppPage::StartPage::News, "#/news"},
 	};
 	std::filesystem::path file = spec.Path () / "HomeScreenWebApp" / "WebApp.html";
 	for (const Case& c : cases) {
@@ -189,34 +181,34 @@ TEST_F (WebAppPageTest, KeyFilter)
 		Result expected;
 	};
 	const Case cases[] = {
-		{0, U'c', Ctrl, Result::PassToPage},
-		{0, U'C', Ctrl, Result::PassToPage},
-		{0, U'a', Ctrl, Result::PassToPage},
-		{0, U'v', Ctrl, Result::PassToPage},
-		{0, U'x', Ctrl, Result::PassToPage},
-		{0, U'y', Ctrl, Result::PassToPage},
-		{0, U'z', Ctrl, Result::PassToPage},
-		{0, U'p', Ctrl, Result::KeepFromPage},
-		{0, U'r', Ctrl, Result::KeepFromPage},
-		{0, U'+', Ctrl, Result::KeepFromPage},
-		{0, U'Z', Ctrl | Shift, Result::PassToPage},
-		{0, U'z', Ctrl | Shift, Result::PassToPage},
-		{0, U'y', Ctrl | Shift, Result::KeepFromPage},
-		{0, U'q', Shift, Result::PassToPage},
-		{0, U'q', 0, Result::PassToPage},
-		{0, U'q', 9, Result::KeepFromPage},
-		{0, U'q', 1, Result::KeepFromPage},
-		{-16, 0, 0, Result::KeepFromPage},
-		{-30, 0, 0, Result::KeepFromPage},
-		{-20, 0, Ctrl, Result::KeepFromPage},
-		{-31, 0, 0, Result::PassToPage},
-		{-15, 0, 0, Result::PassToPage},
-		{-1, 0, Ctrl, Result::PassToPage},
+	    {0, U'c', Ctrl, Result::PassToPage},
+	    {0, U'C', Ctrl, Result::PassToPage},
+	    {0, U'a', Ctrl, Result::PassToPage},
+	    {0, U'v', Ctrl, Result::PassToPage},
+	    {0, U'x', Ctrl, Result::PassToPage},
+	    {0, U'y', Ctrl, Result::PassToPage},
+	    {0, U'z', Ctrl, Result::PassToPage},
+	    {0, U'p', Ctrl, Result::KeepFromPage},
+	    {0, U'r', Ctrl, Result::KeepFromPage},
+	    {0, U'+', Ctrl, Result::KeepFromPage},
+	    {0, U'Z', Ctrl | Shift, Result::PassToPage},
+	    {0, U'z', Ctrl | Shift, Result::PassToPage},
+	    {0, U'y', Ctrl | Shift, Result::KeepFromPage},
+	    {0, U'q', Shift, Result::PassToPage},
+	    {0, U'q', 0, Result::PassToPage},
+	    {0, U'q', 9, Result::KeepFromPage},
+	    {0, U'q', 1, Result::KeepFromPage},
+	    {-16, 0, 0, Result::KeepFromPage},
+	    {-30, 0, 0, Result::KeepFromPage},
+	    {-20, 0, Ctrl, Result::KeepFromPage},
+	    {-31, 0, 0, Result::PassToPage},
+	    {-15, 0, 0, Result::PassToPage},
+	    {-1, 0, Ctrl, Result::PassToPage},
 	};
 	auto page = MakePage (WebAppPage::StartPage::Home, spec.Path ());
 	for (const Case& c : cases) {
 		EXPECT_EQ (WK::Testing::PressKey (WK::Browser (*page, 1), c.specialKey, c.character, c.modifiers), c.expected)
-			<< c.specialKey << " " << static_cast<KR::UInt32> (c.character) << " " << c.modifiers;
+		    << c.specialKey << " " << static_cast<KR::UInt32> (c.character) << " " << c.modifiers;
 	}
 }
 
@@ -230,7 +222,7 @@ TEST_F (WebAppPageTest, ExtensionsAreDestroyedBeforeTheBrowser)
 	auto page = MakePage (WebAppPage::StartPage::Home, spec.Path (), std::move (extensions));
 	farewell->engine = &const_cast<WK::HeadlessBrowserEngine&> (EngineOf (*page));
 	page.reset ();
-	EXPECT_EQ (journal, std::vector<std::string> {"extension gone, browser saw: farewell"});
+	EXPECT_EQ (journal, std::vector<std::string>{"extension gone, browser saw: farewell"});
 }
 
-}
+} // namespace

@@ -1,6 +1,5 @@
 #include "ContentEntries/BrowseProjectEntry.hpp"
 
-#include "ContentEntries/EntryResources.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/IProjectOperations.hpp"
 
@@ -8,8 +7,14 @@
 
 namespace HS {
 
+namespace {
+
+const EntryPresentation Presentation{BrowseProjectEntryId, 32003, 32028, 0, 31002, "BrowseProject"};
+
+}
+
 BrowseProjectEntry::BrowseProjectEntry (std::unique_ptr<IProjectOperations> projectOperations) :
-	projectOperations (std::move (projectOperations))
+    ProjectActionEntry (Presentation, &IProjectOperations::BrowseProject, std::move (projectOperations))
 {
 }
 
@@ -17,34 +22,4 @@ BrowseProjectEntry::BrowseProjectEntry (BrowseProjectEntry&&) noexcept = default
 BrowseProjectEntry& BrowseProjectEntry::operator= (BrowseProjectEntry&&) noexcept = default;
 BrowseProjectEntry::~BrowseProjectEntry () = default;
 
-EntryId BrowseProjectEntry::Id ()
-{
-	return BrowseProjectEntryId;
-}
-
-WK::Icon BrowseProjectEntry::Icon ()
-{
-	return ModuleIcon (32003);
-}
-
-WK::Icon BrowseProjectEntry::SelectedIcon ()
-{
-	return ModuleIcon (32028);
-}
-
-KR::UniString BrowseProjectEntry::Text ()
-{
-	return ModuleString (31002, 1);
-}
-
-KR::UniString BrowseProjectEntry::UsageId ()
-{
-	return "BrowseProject";
-}
-
-void BrowseProjectEntry::Execute ()
-{
-	projectOperations->BrowseProject ();
-}
-
-}
+} // namespace HS

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "HomeScreenExport.hpp"
-#include "Model/IContentItem.hpp"
+#include "ContentEntries/WebPageEntry.hpp"
 
 #include <memory>
 
@@ -15,26 +14,20 @@ class ISampleProjectManager;
 class ISpecFolderGetter;
 
 // The Home page: project buttons, the latest projects and sample projects.
-class HS_EXPORT HomeEntry final : public IContentItem {
+class HS_EXPORT HomeEntry final : public WebPageEntry {
 public:
-	HomeEntry (std::unique_ptr<IProjectOperations> projectOperations, std::unique_ptr<IRecentProjectManager> recentProjectManager,
-			   std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
-			   std::unique_ptr<ISampleProjectManager> sampleProjectManager,
-			   std::unique_ptr<ISpecFolderGetter> specFolderGetter, std::unique_ptr<IProductDescriptor> productDescriptor);
+	HomeEntry (std::unique_ptr<IProjectOperations> projectOperations,
+	           std::unique_ptr<IRecentProjectManager> recentProjectManager,
+	           std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+	           std::unique_ptr<ISampleProjectManager> sampleProjectManager,
+	           std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+	           std::unique_ptr<IProductDescriptor> productDescriptor);
 	HomeEntry (HomeEntry&&) noexcept;
 	HomeEntry& operator= (HomeEntry&&) noexcept;
 	~HomeEntry () override;
 
-	EntryId Id () override;
-	WK::Icon Icon () override;
-	WK::Icon SelectedIcon () override;
-	KR::UniString Text () override;
-	KR::UniString UsageId () override;
-	WK::Icon HeaderIcon () override;
-	KR::UniString HeaderText () override;
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-												ILogWriter& logWriter) override;
-	void OnSelected () override;
+	                                            ILogWriter& logWriter) override;
 
 private:
 	std::unique_ptr<IProjectOperations> projectOperations;
@@ -45,4 +38,4 @@ private:
 	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
-}
+} // namespace HS

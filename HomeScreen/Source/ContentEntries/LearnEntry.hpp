@@ -1,7 +1,6 @@
 #pragma once
 
-#include "HomeScreenExport.hpp"
-#include "Model/IContentItem.hpp"
+#include "ContentEntries/WebPageEntry.hpp"
 
 #include <memory>
 
@@ -12,24 +11,17 @@ class ISampleProjectManager;
 class ISpecFolderGetter;
 
 // The Learn page: online courses and downloadable sample projects.
-class HS_EXPORT LearnEntry final : public IContentItem {
+class HS_EXPORT LearnEntry final : public WebPageEntry {
 public:
-	LearnEntry (std::unique_ptr<ISampleProjectManager> sampleProjectManager, std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-				std::unique_ptr<IProductDescriptor> productDescriptor);
+	LearnEntry (std::unique_ptr<ISampleProjectManager> sampleProjectManager,
+	            std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+	            std::unique_ptr<IProductDescriptor> productDescriptor);
 	LearnEntry (LearnEntry&&) noexcept;
 	LearnEntry& operator= (LearnEntry&&) noexcept;
 	~LearnEntry () override;
 
-	EntryId Id () override;
-	WK::Icon Icon () override;
-	WK::Icon SelectedIcon () override;
-	KR::UniString Text () override;
-	KR::UniString UsageId () override;
-	WK::Icon HeaderIcon () override;
-	KR::UniString HeaderText () override;
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-												ILogWriter& logWriter) override;
-	void OnSelected () override;
+	                                            ILogWriter& logWriter) override;
 
 private:
 	std::unique_ptr<ISampleProjectManager> sampleProjectManager;
@@ -37,4 +29,4 @@ private:
 	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
-}
+} // namespace HS

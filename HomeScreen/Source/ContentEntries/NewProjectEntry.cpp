@@ -1,6 +1,5 @@
 #include "ContentEntries/NewProjectEntry.hpp"
 
-#include "ContentEntries/EntryResources.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/IProjectOperations.hpp"
 
@@ -8,8 +7,14 @@
 
 namespace HS {
 
+namespace {
+
+const EntryPresentation Presentation{NewProjectEntryId, 32002, 32027, 0, 31001, "NewProject"};
+
+}
+
 NewProjectEntry::NewProjectEntry (std::unique_ptr<IProjectOperations> projectOperations) :
-	projectOperations (std::move (projectOperations))
+    ProjectActionEntry (Presentation, &IProjectOperations::NewProject, std::move (projectOperations))
 {
 }
 
@@ -17,34 +22,4 @@ NewProjectEntry::NewProjectEntry (NewProjectEntry&&) noexcept = default;
 NewProjectEntry& NewProjectEntry::operator= (NewProjectEntry&&) noexcept = default;
 NewProjectEntry::~NewProjectEntry () = default;
 
-EntryId NewProjectEntry::Id ()
-{
-	return NewProjectEntryId;
-}
-
-WK::Icon NewProjectEntry::Icon ()
-{
-	return ModuleIcon (32002);
-}
-
-WK::Icon NewProjectEntry::SelectedIcon ()
-{
-	return ModuleIcon (32027);
-}
-
-KR::UniString NewProjectEntry::Text ()
-{
-	return ModuleString (31001, 1);
-}
-
-KR::UniString NewProjectEntry::UsageId ()
-{
-	return "NewProject";
-}
-
-void NewProjectEntry::Execute ()
-{
-	projectOperations->NewProject ();
-}
-
-}
+} // namespace HS

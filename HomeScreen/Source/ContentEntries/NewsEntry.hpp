@@ -1,7 +1,6 @@
 #pragma once
 
-#include "HomeScreenExport.hpp"
-#include "Model/IContentItem.hpp"
+#include "ContentEntries/WebPageEntry.hpp"
 
 #include <memory>
 
@@ -10,26 +9,18 @@ namespace HS {
 class ISpecFolderGetter;
 
 // The News page: what the maker publishes on the content server.
-class HS_EXPORT NewsEntry final : public IContentItem {
+class HS_EXPORT NewsEntry final : public WebPageEntry {
 public:
 	explicit NewsEntry (std::unique_ptr<ISpecFolderGetter> specFolderGetter);
 	NewsEntry (NewsEntry&&) noexcept;
 	NewsEntry& operator= (NewsEntry&&) noexcept;
 	~NewsEntry () override;
 
-	EntryId Id () override;
-	WK::Icon Icon () override;
-	WK::Icon SelectedIcon () override;
-	KR::UniString Text () override;
-	KR::UniString UsageId () override;
-	WK::Icon HeaderIcon () override;
-	KR::UniString HeaderText () override;
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-												ILogWriter& logWriter) override;
-	void OnSelected () override;
+	                                            ILogWriter& logWriter) override;
 
 private:
 	std::unique_ptr<ISpecFolderGetter> specFolderGetter;
 };
 
-}
+} // namespace HS

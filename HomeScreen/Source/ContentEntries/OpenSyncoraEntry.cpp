@@ -1,6 +1,5 @@
 #include "ContentEntries/OpenSyncoraEntry.hpp"
 
-#include "ContentEntries/EntryResources.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/IProjectOperations.hpp"
 
@@ -8,8 +7,14 @@
 
 namespace HS {
 
+namespace {
+
+const EntryPresentation Presentation{OpenSyncoraEntryId, 32004, 32029, 0, 31003, "JoinSyncoraProject"};
+
+}
+
 OpenSyncoraEntry::OpenSyncoraEntry (std::unique_ptr<IProjectOperations> projectOperations) :
-	projectOperations (std::move (projectOperations))
+    ProjectActionEntry (Presentation, &IProjectOperations::JoinSyncoraProject, std::move (projectOperations))
 {
 }
 
@@ -17,34 +22,4 @@ OpenSyncoraEntry::OpenSyncoraEntry (OpenSyncoraEntry&&) noexcept = default;
 OpenSyncoraEntry& OpenSyncoraEntry::operator= (OpenSyncoraEntry&&) noexcept = default;
 OpenSyncoraEntry::~OpenSyncoraEntry () = default;
 
-EntryId OpenSyncoraEntry::Id ()
-{
-	return OpenSyncoraEntryId;
-}
-
-WK::Icon OpenSyncoraEntry::Icon ()
-{
-	return ModuleIcon (32004);
-}
-
-WK::Icon OpenSyncoraEntry::SelectedIcon ()
-{
-	return ModuleIcon (32029);
-}
-
-KR::UniString OpenSyncoraEntry::Text ()
-{
-	return ModuleString (31003, 1);
-}
-
-KR::UniString OpenSyncoraEntry::UsageId ()
-{
-	return "JoinSyncoraProject";
-}
-
-void OpenSyncoraEntry::Execute ()
-{
-	projectOperations->JoinSyncoraProject ();
-}
-
-}
+} // namespace HS

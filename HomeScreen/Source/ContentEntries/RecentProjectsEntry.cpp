@@ -1,12 +1,10 @@
 #include "ContentEntries/RecentProjectsEntry.hpp"
 
-#include "ContentEntries/EntryResources.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/IProductDescriptor.hpp"
 #include "Model/IProjectOperations.hpp"
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
-#include "Model/ISampleProjectManager.hpp"
 #include "Model/ISpecFolderGetter.hpp"
 #include "UserInterface/WebAppPage.hpp"
 #include "WebApp/GeneralExtension.hpp"
@@ -15,23 +13,27 @@
 #include "WebApp/ProductExtension.hpp"
 #include "WebApp/ProjectOperationsExtension.hpp"
 #include "WebApp/RecentProjectOperationsExtension.hpp"
-#include "WebApp/SampleProjectOperationsExtension.hpp"
 
 #include <utility>
 #include <vector>
 
 namespace HS {
 
+namespace {
+
+const EntryPresentation Presentation{RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"};
+
+}
+
 RecentProjectsEntry::RecentProjectsEntry (std::unique_ptr<IProjectOperations> projectOperations,
-						 std::unique_ptr<IRecentProjectManager> recentProjectManager,
-						 std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
-						 std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-						 std::unique_ptr<IProductDescriptor> productDescriptor) :
-	specFolderGetter (std::move (specFolderGetter)),
-	projectOperations (std::move (projectOperations)),
-	recentProjectManager (std::move (recentProjectManager)),
-	openingStrategy (std::move (openingStrategy)),
-	productDescriptor (std::move (productDescriptor))
+                                          std::unique_ptr<IRecentProjectManager> recentProjectManager,
+                                          std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+                                          std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+                                          std::unique_ptr<IProductDescriptor> productDescriptor) :
+    WebPageEntry (Presentation),
+    specFolderGetter (std::move (specFolderGetter)), projectOperations (std::move (projectOperations)),
+    recentProjectManager (std::move (recentProjectManager)), openingStrategy (std::move (openingStrategy)),
+    productDescriptor (std::move (productDescriptor))
 {
 }
 
@@ -39,58 +41,20 @@ RecentProjectsEntry::RecentProjectsEntry (RecentProjectsEntry&&) noexcept = defa
 RecentProjectsEntry& RecentProjectsEntry::operator= (RecentProjectsEntry&&) noexcept = default;
 RecentProjectsEntry::~RecentProjectsEntry () = default;
 
-EntryId RecentProjectsEntry::Id ()
-{
-	return RecentProjectsEntryId;
-}
-
-WK::Icon RecentProjectsEntry::Icon ()
-{
-	return ModuleIcon (32012);
-}
-
-WK::Icon RecentProjectsEntry::SelectedIcon ()
-{
-	return ModuleIcon (32023);
-}
-
-KR::UniString RecentProjectsEntry::Text ()
-{
-	return ModuleString (31005, 1);
-}
-
-KR::UniString RecentProjectsEntry::UsageId ()
-{
-	return "Recent Page";
-}
-
-WK::Icon RecentProjectsEntry::HeaderIcon ()
-{
-	return ModuleIcon (32011);
-}
-
-KR::UniString RecentProjectsEntry::HeaderText ()
-{
-	return ModuleString (31005, 2);
-}
-
-std::unique_ptr<WK::TabPage> RecentProjectsEntry::CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-											   ILogWriter& logWriter)
+std::unique_ptr<WK::TabPage> RecentProjectsEntry::CreateContent (const ContentCreationContext& context,
+                                                                 IContentNavigator& navigator, ILogWriter& logWriter)
 {
 	std::vector<std::unique_ptr<IHostAppExtension>> extensions;
 	extensions.push_back (std::make_unique<ProjectOperationsExtension> (*projectOperations));
 	extensions.push_back (std::make_unique<RecentProjectOperationsExtension> (
-		*recentProjectManager, *openingStrategy, "{ key: 'recent', type: 'reinit', payload: '' }"));
+	    *recentProjectManager, *openingStrategy, "{ key: 'recent', type: 'reinit', payload: '' }"));
 	extensions.push_back (std::make_unique<GeneralExtension> (navigator));
 	extensions.push_back (std::make_unique<ProductExtension> (*productDescriptor));
 	extensions.push_back (std::make_unique<NewsProviderExtension> ());
 	extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
-	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (), UI::WebAppPage::StartPage::Recent,
-											 *specFolderGetter, std::move (extensions));
+	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (),
+	                                         UI::WebAppPage::StartPage::Recent, *specFolderGetter,
+	                                         std::move (extensions));
 }
 
-void RecentProjectsEntry::OnSelected ()
-{
-}
-
-}
+} // namespace HS

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "HomeScreenExport.hpp"
-#include "Model/IContentItem.hpp"
+#include "ContentEntries/WebPageEntry.hpp"
 
 #include <memory>
 
@@ -14,27 +13,19 @@ class IRecentProjectOpeningStrategy;
 class ISpecFolderGetter;
 
 // The Recent projects page: the recent list, its filters and the opening options.
-class HS_EXPORT RecentProjectsEntry final : public IContentItem {
+class HS_EXPORT RecentProjectsEntry final : public WebPageEntry {
 public:
 	RecentProjectsEntry (std::unique_ptr<IProjectOperations> projectOperations,
-						 std::unique_ptr<IRecentProjectManager> recentProjectManager,
-						 std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
-						 std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-						 std::unique_ptr<IProductDescriptor> productDescriptor);
+	                     std::unique_ptr<IRecentProjectManager> recentProjectManager,
+	                     std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+	                     std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+	                     std::unique_ptr<IProductDescriptor> productDescriptor);
 	RecentProjectsEntry (RecentProjectsEntry&&) noexcept;
 	RecentProjectsEntry& operator= (RecentProjectsEntry&&) noexcept;
 	~RecentProjectsEntry () override;
 
-	EntryId Id () override;
-	WK::Icon Icon () override;
-	WK::Icon SelectedIcon () override;
-	KR::UniString Text () override;
-	KR::UniString UsageId () override;
-	WK::Icon HeaderIcon () override;
-	KR::UniString HeaderText () override;
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-												ILogWriter& logWriter) override;
-	void OnSelected () override;
+	                                            ILogWriter& logWriter) override;
 
 private:
 	std::unique_ptr<ISpecFolderGetter> specFolderGetter;
@@ -44,4 +35,4 @@ private:
 	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
-}
+} // namespace HS
