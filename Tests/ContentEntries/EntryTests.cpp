@@ -336,4 +336,4 @@ TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
 	EXPECT_EQ (journal, (Journal{"NewProject", "operations destroyed"}));
 }
 
-} // namespace
+}

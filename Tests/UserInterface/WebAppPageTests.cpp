@@ -225,4 +225,4 @@ TEST_F (WebAppPageTest, ExtensionsAreDestroyedBeforeTheBrowser)
 	EXPECT_EQ (journal, std::vector<std::string>{"extension gone, browser saw: farewell"});
 }
 
-} // namespace
+}

@@ -9,12 +9,12 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation{BrowseProjectEntryId, 32003, 32028, 0, 31002, "BrowseProject"};
+const EntryPresentation Presentation {BrowseProjectEntryId, 32003, 32028, 0, 31002, "BrowseProject"};
 
 }
 
 BrowseProjectEntry::BrowseProjectEntry (std::unique_ptr<IProjectOperations> projectOperations) :
-    ProjectActionEntry (Presentation, &IProjectOperations::BrowseProject, std::move (projectOperations))
+	ProjectActionEntry (Presentation, &IProjectOperations::BrowseProject, std::move (projectOperations))
 {
 }
 
@@ -22,4 +22,4 @@ BrowseProjectEntry::BrowseProjectEntry (BrowseProjectEntry&&) noexcept = default
 BrowseProjectEntry& BrowseProjectEntry::operator= (BrowseProjectEntry&&) noexcept = default;
 BrowseProjectEntry::~BrowseProjectEntry () = default;
 
-} // namespace HS
+}

@@ -13,4 +13,4 @@ public:
 	~BrowseProjectEntry () override;
 };
 
-} // namespace HS
+}

@@ -22,7 +22,7 @@ KR::UniString ModuleString (int listId, int index)
 	return LDGetIndString (listId, index, UI::HomeScreenDialogDecorator::GetLibResModule (), 0);
 }
 
-} // namespace
+}
 
 WebPageEntry::~WebPageEntry () = default;
 
@@ -66,9 +66,9 @@ void WebPageEntry::OnSelected ()
 }
 
 ProjectActionEntry::ProjectActionEntry (const EntryPresentation& presentation, Operation operation,
-                                        std::unique_ptr<IProjectOperations> projectOperations) :
-    presentation (&presentation),
-    operation (operation), projectOperations (std::move (projectOperations))
+										std::unique_ptr<IProjectOperations> projectOperations) :
+	presentation (&presentation),
+	operation (operation), projectOperations (std::move (projectOperations))
 {
 }
 
@@ -106,4 +106,4 @@ void ProjectActionEntry::Execute ()
 	((*projectOperations).*operation) ();
 }
 
-} // namespace HS
+}

@@ -15,4 +15,4 @@ struct EntryPresentation {
 	const char* usageId;
 };
 
-} // namespace HS
+}

@@ -23,20 +23,20 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation{HomeEntryId, 32010, 32022, 32009, 31006, "Home Page"};
+const EntryPresentation Presentation {HomeEntryId, 32010, 32022, 32009, 31006, "Home Page"};
 
 }
 
 HomeEntry::HomeEntry (std::unique_ptr<IProjectOperations> projectOperations,
-                      std::unique_ptr<IRecentProjectManager> recentProjectManager,
-                      std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
-                      std::unique_ptr<ISampleProjectManager> sampleProjectManager,
-                      std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-                      std::unique_ptr<IProductDescriptor> productDescriptor) :
-    WebPageEntry (Presentation),
-    projectOperations (std::move (projectOperations)), recentProjectManager (std::move (recentProjectManager)),
-    openingStrategy (std::move (openingStrategy)), sampleProjectManager (std::move (sampleProjectManager)),
-    specFolderGetter (std::move (specFolderGetter)), productDescriptor (std::move (productDescriptor))
+					  std::unique_ptr<IRecentProjectManager> recentProjectManager,
+					  std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+					  std::unique_ptr<ISampleProjectManager> sampleProjectManager,
+					  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+					  std::unique_ptr<IProductDescriptor> productDescriptor) :
+	WebPageEntry (Presentation),
+	projectOperations (std::move (projectOperations)), recentProjectManager (std::move (recentProjectManager)),
+	openingStrategy (std::move (openingStrategy)), sampleProjectManager (std::move (sampleProjectManager)),
+	specFolderGetter (std::move (specFolderGetter)), productDescriptor (std::move (productDescriptor))
 {
 }
 
@@ -45,21 +45,21 @@ HomeEntry& HomeEntry::operator= (HomeEntry&&) noexcept = default;
 HomeEntry::~HomeEntry () = default;
 
 std::unique_ptr<WK::TabPage> HomeEntry::CreateContent (const ContentCreationContext& context,
-                                                       IContentNavigator& navigator, ILogWriter& logWriter)
+													   IContentNavigator& navigator, ILogWriter& logWriter)
 {
 	sampleProjectManager->RefreshSampleProjects ();
 
 	std::vector<std::unique_ptr<IHostAppExtension>> extensions;
 	extensions.push_back (std::make_unique<ProjectOperationsExtension> (*projectOperations));
 	extensions.push_back (std::make_unique<RecentProjectOperationsExtension> (
-	    *recentProjectManager, *openingStrategy, "{ key: 'home', type: 'reinit', payload: '' }"));
+		*recentProjectManager, *openingStrategy, "{ key: 'home', type: 'reinit', payload: '' }"));
 	extensions.push_back (std::make_unique<GeneralExtension> (navigator));
 	extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
 	extensions.push_back (std::make_unique<ProductExtension> (*productDescriptor));
 	extensions.push_back (std::make_unique<NewsProviderExtension> ());
 	extensions.push_back (std::make_unique<SampleProjectOperationsExtension> (*sampleProjectManager));
 	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (), UI::WebAppPage::StartPage::Home,
-	                                         *specFolderGetter, std::move (extensions));
+											 *specFolderGetter, std::move (extensions));
 }
 
-} // namespace HS
+}

@@ -17,17 +17,17 @@ class ISpecFolderGetter;
 class HS_EXPORT HomeEntry final : public WebPageEntry {
 public:
 	HomeEntry (std::unique_ptr<IProjectOperations> projectOperations,
-	           std::unique_ptr<IRecentProjectManager> recentProjectManager,
-	           std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
-	           std::unique_ptr<ISampleProjectManager> sampleProjectManager,
-	           std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-	           std::unique_ptr<IProductDescriptor> productDescriptor);
+			   std::unique_ptr<IRecentProjectManager> recentProjectManager,
+			   std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+			   std::unique_ptr<ISampleProjectManager> sampleProjectManager,
+			   std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+			   std::unique_ptr<IProductDescriptor> productDescriptor);
 	HomeEntry (HomeEntry&&) noexcept;
 	HomeEntry& operator= (HomeEntry&&) noexcept;
 	~HomeEntry () override;
 
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-	                                            ILogWriter& logWriter) override;
+												ILogWriter& logWriter) override;
 
 private:
 	std::unique_ptr<IProjectOperations> projectOperations;
@@ -38,4 +38,4 @@ private:
 	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
-} // namespace HS
+}

@@ -19,16 +19,16 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation{LearnEntryId, 32014, 32024, 32013, 31007, "Learn Page"};
+const EntryPresentation Presentation {LearnEntryId, 32014, 32024, 32013, 31007, "Learn Page"};
 
 }
 
 LearnEntry::LearnEntry (std::unique_ptr<ISampleProjectManager> sampleProjectManager,
-                        std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-                        std::unique_ptr<IProductDescriptor> productDescriptor) :
-    WebPageEntry (Presentation),
-    sampleProjectManager (std::move (sampleProjectManager)), specFolderGetter (std::move (specFolderGetter)),
-    productDescriptor (std::move (productDescriptor))
+						std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+						std::unique_ptr<IProductDescriptor> productDescriptor) :
+	WebPageEntry (Presentation),
+	sampleProjectManager (std::move (sampleProjectManager)), specFolderGetter (std::move (specFolderGetter)),
+	productDescriptor (std::move (productDescriptor))
 {
 }
 
@@ -37,7 +37,7 @@ LearnEntry& LearnEntry::operator= (LearnEntry&&) noexcept = default;
 LearnEntry::~LearnEntry () = default;
 
 std::unique_ptr<WK::TabPage> LearnEntry::CreateContent (const ContentCreationContext& context,
-                                                        IContentNavigator& navigator, ILogWriter& logWriter)
+														IContentNavigator& navigator, ILogWriter& logWriter)
 {
 	sampleProjectManager->RefreshSampleProjects ();
 
@@ -48,8 +48,8 @@ std::unique_ptr<WK::TabPage> LearnEntry::CreateContent (const ContentCreationCon
 	extensions.push_back (std::make_unique<ProductExtension> (*productDescriptor));
 	extensions.push_back (std::make_unique<SampleProjectOperationsExtension> (*sampleProjectManager));
 	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (),
-	                                         UI::WebAppPage::StartPage::Learn, *specFolderGetter,
-	                                         std::move (extensions));
+											 UI::WebAppPage::StartPage::Learn, *specFolderGetter,
+											 std::move (extensions));
 }
 
-} // namespace HS
+}

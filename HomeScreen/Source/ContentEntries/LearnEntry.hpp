@@ -14,14 +14,14 @@ class ISpecFolderGetter;
 class HS_EXPORT LearnEntry final : public WebPageEntry {
 public:
 	LearnEntry (std::unique_ptr<ISampleProjectManager> sampleProjectManager,
-	            std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-	            std::unique_ptr<IProductDescriptor> productDescriptor);
+				std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+				std::unique_ptr<IProductDescriptor> productDescriptor);
 	LearnEntry (LearnEntry&&) noexcept;
 	LearnEntry& operator= (LearnEntry&&) noexcept;
 	~LearnEntry () override;
 
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-	                                            ILogWriter& logWriter) override;
+												ILogWriter& logWriter) override;
 
 private:
 	std::unique_ptr<ISampleProjectManager> sampleProjectManager;
@@ -29,4 +29,4 @@ private:
 	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
-} // namespace HS
+}

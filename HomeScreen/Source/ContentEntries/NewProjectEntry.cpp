@@ -9,12 +9,12 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation{NewProjectEntryId, 32002, 32027, 0, 31001, "NewProject"};
+const EntryPresentation Presentation {NewProjectEntryId, 32002, 32027, 0, 31001, "NewProject"};
 
 }
 
 NewProjectEntry::NewProjectEntry (std::unique_ptr<IProjectOperations> projectOperations) :
-    ProjectActionEntry (Presentation, &IProjectOperations::NewProject, std::move (projectOperations))
+	ProjectActionEntry (Presentation, &IProjectOperations::NewProject, std::move (projectOperations))
 {
 }
 
@@ -22,4 +22,4 @@ NewProjectEntry::NewProjectEntry (NewProjectEntry&&) noexcept = default;
 NewProjectEntry& NewProjectEntry::operator= (NewProjectEntry&&) noexcept = default;
 NewProjectEntry::~NewProjectEntry () = default;
 
-} // namespace HS
+}

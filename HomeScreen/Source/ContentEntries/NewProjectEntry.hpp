@@ -13,4 +13,4 @@ public:
 	~NewProjectEntry () override;
 };
 
-} // namespace HS
+}

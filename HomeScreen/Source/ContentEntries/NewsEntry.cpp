@@ -14,12 +14,12 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation{NewsEntryId, 32016, 32025, 32015, 31008, "News Page"};
+const EntryPresentation Presentation {NewsEntryId, 32016, 32025, 32015, 31008, "News Page"};
 
 }
 
 NewsEntry::NewsEntry (std::unique_ptr<ISpecFolderGetter> specFolderGetter) :
-    WebPageEntry (Presentation), specFolderGetter (std::move (specFolderGetter))
+	WebPageEntry (Presentation), specFolderGetter (std::move (specFolderGetter))
 {
 }
 
@@ -28,14 +28,14 @@ NewsEntry& NewsEntry::operator= (NewsEntry&&) noexcept = default;
 NewsEntry::~NewsEntry () = default;
 
 std::unique_ptr<WK::TabPage> NewsEntry::CreateContent (const ContentCreationContext& context,
-                                                       IContentNavigator& navigator, ILogWriter& logWriter)
+													   IContentNavigator& navigator, ILogWriter& logWriter)
 {
 	std::vector<std::unique_ptr<IHostAppExtension>> extensions;
 	extensions.push_back (std::make_unique<GeneralExtension> (navigator));
 	extensions.push_back (std::make_unique<NewsProviderExtension> ());
 	extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
 	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (), UI::WebAppPage::StartPage::News,
-	                                         *specFolderGetter, std::move (extensions));
+											 *specFolderGetter, std::move (extensions));
 }
 
-} // namespace HS
+}

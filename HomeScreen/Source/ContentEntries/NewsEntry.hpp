@@ -17,10 +17,10 @@ public:
 	~NewsEntry () override;
 
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-	                                            ILogWriter& logWriter) override;
+												ILogWriter& logWriter) override;
 
 private:
 	std::unique_ptr<ISpecFolderGetter> specFolderGetter;
 };
 
-} // namespace HS
+}

@@ -9,12 +9,12 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation{OpenSyncoraEntryId, 32004, 32029, 0, 31003, "JoinSyncoraProject"};
+const EntryPresentation Presentation {OpenSyncoraEntryId, 32004, 32029, 0, 31003, "JoinSyncoraProject"};
 
 }
 
 OpenSyncoraEntry::OpenSyncoraEntry (std::unique_ptr<IProjectOperations> projectOperations) :
-    ProjectActionEntry (Presentation, &IProjectOperations::JoinSyncoraProject, std::move (projectOperations))
+	ProjectActionEntry (Presentation, &IProjectOperations::JoinSyncoraProject, std::move (projectOperations))
 {
 }
 
@@ -22,4 +22,4 @@ OpenSyncoraEntry::OpenSyncoraEntry (OpenSyncoraEntry&&) noexcept = default;
 OpenSyncoraEntry& OpenSyncoraEntry::operator= (OpenSyncoraEntry&&) noexcept = default;
 OpenSyncoraEntry::~OpenSyncoraEntry () = default;
 
-} // namespace HS
+}

@@ -13,4 +13,4 @@ public:
 	~OpenSyncoraEntry () override;
 };
 
-} // namespace HS
+}

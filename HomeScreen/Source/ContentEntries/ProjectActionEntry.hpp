@@ -26,7 +26,7 @@ public:
 
 protected:
 	ProjectActionEntry (const EntryPresentation& presentation, Operation operation,
-	                    std::unique_ptr<IProjectOperations> projectOperations);
+						std::unique_ptr<IProjectOperations> projectOperations);
 	ProjectActionEntry (ProjectActionEntry&&) noexcept;
 	ProjectActionEntry& operator= (ProjectActionEntry&&) noexcept;
 	~ProjectActionEntry () override;
@@ -37,4 +37,4 @@ private:
 	std::unique_ptr<IProjectOperations> projectOperations;
 };
 
-} // namespace HS
+}

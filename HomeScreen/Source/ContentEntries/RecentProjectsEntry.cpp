@@ -21,19 +21,19 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation{RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"};
+const EntryPresentation Presentation {RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"};
 
 }
 
 RecentProjectsEntry::RecentProjectsEntry (std::unique_ptr<IProjectOperations> projectOperations,
-                                          std::unique_ptr<IRecentProjectManager> recentProjectManager,
-                                          std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
-                                          std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-                                          std::unique_ptr<IProductDescriptor> productDescriptor) :
-    WebPageEntry (Presentation),
-    specFolderGetter (std::move (specFolderGetter)), projectOperations (std::move (projectOperations)),
-    recentProjectManager (std::move (recentProjectManager)), openingStrategy (std::move (openingStrategy)),
-    productDescriptor (std::move (productDescriptor))
+										  std::unique_ptr<IRecentProjectManager> recentProjectManager,
+										  std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+										  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+										  std::unique_ptr<IProductDescriptor> productDescriptor) :
+	WebPageEntry (Presentation),
+	specFolderGetter (std::move (specFolderGetter)), projectOperations (std::move (projectOperations)),
+	recentProjectManager (std::move (recentProjectManager)), openingStrategy (std::move (openingStrategy)),
+	productDescriptor (std::move (productDescriptor))
 {
 }
 
@@ -42,19 +42,19 @@ RecentProjectsEntry& RecentProjectsEntry::operator= (RecentProjectsEntry&&) noex
 RecentProjectsEntry::~RecentProjectsEntry () = default;
 
 std::unique_ptr<WK::TabPage> RecentProjectsEntry::CreateContent (const ContentCreationContext& context,
-                                                                 IContentNavigator& navigator, ILogWriter& logWriter)
+																 IContentNavigator& navigator, ILogWriter& logWriter)
 {
 	std::vector<std::unique_ptr<IHostAppExtension>> extensions;
 	extensions.push_back (std::make_unique<ProjectOperationsExtension> (*projectOperations));
 	extensions.push_back (std::make_unique<RecentProjectOperationsExtension> (
-	    *recentProjectManager, *openingStrategy, "{ key: 'recent', type: 'reinit', payload: '' }"));
+		*recentProjectManager, *openingStrategy, "{ key: 'recent', type: 'reinit', payload: '' }"));
 	extensions.push_back (std::make_unique<GeneralExtension> (navigator));
 	extensions.push_back (std::make_unique<ProductExtension> (*productDescriptor));
 	extensions.push_back (std::make_unique<NewsProviderExtension> ());
 	extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
 	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (),
-	                                         UI::WebAppPage::StartPage::Recent, *specFolderGetter,
-	                                         std::move (extensions));
+											 UI::WebAppPage::StartPage::Recent, *specFolderGetter,
+											 std::move (extensions));
 }
 
-} // namespace HS
+}

@@ -16,16 +16,16 @@ class ISpecFolderGetter;
 class HS_EXPORT RecentProjectsEntry final : public WebPageEntry {
 public:
 	RecentProjectsEntry (std::unique_ptr<IProjectOperations> projectOperations,
-	                     std::unique_ptr<IRecentProjectManager> recentProjectManager,
-	                     std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
-	                     std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-	                     std::unique_ptr<IProductDescriptor> productDescriptor);
+						 std::unique_ptr<IRecentProjectManager> recentProjectManager,
+						 std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
+						 std::unique_ptr<ISpecFolderGetter> specFolderGetter,
+						 std::unique_ptr<IProductDescriptor> productDescriptor);
 	RecentProjectsEntry (RecentProjectsEntry&&) noexcept;
 	RecentProjectsEntry& operator= (RecentProjectsEntry&&) noexcept;
 	~RecentProjectsEntry () override;
 
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
-	                                            ILogWriter& logWriter) override;
+												ILogWriter& logWriter) override;
 
 private:
 	std::unique_ptr<ISpecFolderGetter> specFolderGetter;
@@ -35,4 +35,4 @@ private:
 	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
-} // namespace HS
+}

@@ -28,4 +28,4 @@ private:
 	const EntryPresentation* presentation;
 };
 
-} // namespace HS
+}
