@@ -4,6 +4,7 @@
 
 #include "HomeScreenExport.hpp"
 
+#include "ContentEntries/AboutEntry.hpp"
 #include "ContentEntries/BrowseProjectEntry.hpp"
 #include "ContentEntries/HomeEntry.hpp"
 #include "ContentEntries/LearnEntry.hpp"

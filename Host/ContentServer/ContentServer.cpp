@@ -1,6 +1,7 @@
 #include "ContentServer/ContentServer.hpp"
 
 #include "ContentServer/ContentCatalog.hpp"
+#include "ContentServer/UpdateFeed.hpp"
 
 #include <libsoup/soup.h>
 
@@ -58,6 +59,8 @@ const char* MimeType (const std::filesystem::path& file)
 		return "image/jpeg";
 	if (extension == ".json")
 		return "application/json";
+	if (extension == ".html")
+		return "text/html; charset=utf-8";
 	return "application/octet-stream";
 }
 
@@ -146,12 +149,13 @@ struct FileStream {
 
 struct ContentServer::Impl {
 	ContentCatalog catalog;
+	UpdateFeed updateFeed;
 	Options options;
 	SoupServer* server = soup_server_new ("server-header", "HomeScreenHost-ContentServer", nullptr);
 	std::string address;
 
 	Impl (const std::filesystem::path& contentFolder, const Options& options) :
-	    catalog (contentFolder), options (options)
+	    catalog (contentFolder), updateFeed (contentFolder), options (options)
 	{
 	}
 
@@ -200,9 +204,37 @@ struct ContentServer::Impl {
 			SendJson (message, catalog.Collection (rest, address));
 			return;
 		}
+		if (!segments->empty () && (*segments)[0] == "updates") {
+			ServeUpdates (message, *segments, method == SOUP_METHOD_HEAD);
+			return;
+		}
 		if (!segments->empty () && (*segments)[0] == "uploads") {
 			ServeUpload (message, *segments, method == SOUP_METHOD_HEAD);
 			return;
+		}
+		SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
+	}
+
+	// "/updates" is the feed; below it the demo package and the release notes.
+	void ServeUpdates (SoupServerMessage* message, const std::vector<std::string>& segments, bool headOnly)
+	{
+		if (segments.size () == 1) {
+			SendJson (message, ContentCatalog::Answer{200, updateFeed.FeedJson (address)});
+			return;
+		}
+		if (segments.size () == 2) {
+			if (auto size = updateFeed.FindPackage ("/updates/" + segments[1])) {
+				StreamGenerated (message, *size, headOnly);
+				return;
+			}
+			if (auto page = updateFeed.FindPage (segments[1])) {
+				std::ifstream stream (*page, std::ios::binary);
+				std::string bytes ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+				soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+				soup_server_message_set_response (message, MimeType (*page), SOUP_MEMORY_COPY, bytes.data (),
+				                                  bytes.size ());
+				return;
+			}
 		}
 		SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
 	}

@@ -1,0 +1,79 @@
+#include "ContentEntries/AboutEntry.hpp"
+
+#include "ContentEntries/AboutPage.hpp"
+#include "LD/Resources.hpp"
+#include "Model/EntryIds.hpp"
+#include "PQUpdate/UpdateManager.hpp"
+#include "UserInterface/HomeScreenDialogDecorator.hpp"
+
+namespace HS {
+
+namespace {
+
+// Every call builds a new value from the module's own resources.
+WK::Icon ModuleIcon (int iconId)
+{
+	return WK::Icon (UI::HomeScreenDialogDecorator::GetLibResModule (), iconId);
+}
+
+KR::UniString ModuleString (int listId, int index)
+{
+	return LDGetIndString (listId, index, UI::HomeScreenDialogDecorator::GetLibResModule (), 0);
+}
+
+}
+
+AboutEntry::AboutEntry () = default;
+AboutEntry::AboutEntry (const AboutEntry&) = default;
+AboutEntry::AboutEntry (AboutEntry&&) noexcept = default;
+AboutEntry& AboutEntry::operator= (const AboutEntry&) = default;
+AboutEntry& AboutEntry::operator= (AboutEntry&&) noexcept = default;
+AboutEntry::~AboutEntry () = default;
+
+EntryId AboutEntry::Id ()
+{
+	return AboutEntryId;
+}
+
+WK::Icon AboutEntry::Icon ()
+{
+	return ModuleIcon (32000);
+}
+
+WK::Icon AboutEntry::SelectedIcon ()
+{
+	return ModuleIcon (32026);
+}
+
+KR::UniString AboutEntry::Text ()
+{
+	return ModuleString (31000, 1);
+}
+
+KR::UniString AboutEntry::UsageId ()
+{
+	return "About Page";
+}
+
+WK::Icon AboutEntry::HeaderIcon ()
+{
+	return ModuleIcon (32006);
+}
+
+KR::UniString AboutEntry::HeaderText ()
+{
+	return ModuleString (31000, 2);
+}
+
+std::unique_ptr<WK::TabPage> AboutEntry::CreateContent (const ContentCreationContext& context, IContentNavigator&,
+														ILogWriter&)
+{
+	return std::make_unique<AboutPage> (context.TabControl (), context.TabItem ());
+}
+
+void AboutEntry::OnSelected ()
+{
+	PQUpdate::UpdateManager::GetInstance ().CheckForUpdate (true);
+}
+
+}

@@ -1,0 +1,82 @@
+#include "ContentServer/UpdateFeed.hpp"
+
+#include "ContentServer/ContentCatalog.hpp"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+namespace Host {
+
+namespace {
+
+void ReplaceAll (std::string& text, const std::string& from, const std::string& to)
+{
+	for (std::size_t at = text.find (from); at != std::string::npos; at = text.find (from, at + to.size ()))
+		text.replace (at, from.size (), to);
+}
+
+std::string GeneratedSha256 (std::uint64_t size)
+{
+	GChecksum* checksum = g_checksum_new (G_CHECKSUM_SHA256);
+	std::vector<char> chunk (64 * 1024);
+	for (std::uint64_t offset = 0; offset < size; offset += chunk.size ()) {
+		std::size_t count = static_cast<std::size_t> (std::min<std::uint64_t> (chunk.size (), size - offset));
+		ContentCatalog::FillGeneratedBytes (offset, chunk.data (), count);
+		g_checksum_update (checksum, reinterpret_cast<const guchar*> (chunk.data ()), static_cast<gssize> (count));
+	}
+	std::string digest = g_checksum_get_string (checksum);
+	g_checksum_free (checksum);
+	return digest;
+}
+
+} // namespace
+
+UpdateFeed::UpdateFeed (const std::filesystem::path& contentFolder) : folder (contentFolder / "updates")
+{
+	std::ifstream stream (folder / "feed.json");
+	if (!stream)
+		return;
+	feed = nlohmann::json::parse (stream, nullptr, false);
+	if (feed.is_discarded () || !feed.contains ("latest")) {
+		feed = nlohmann::json ();
+		return;
+	}
+	packagePath = feed["latest"].value ("package", "");
+	packageSize = feed["latest"].value ("size", std::uint64_t {0});
+	packageSha256 = GeneratedSha256 (packageSize);
+}
+
+std::string UpdateFeed::FeedJson (const std::string& serverAddress) const
+{
+	nlohmann::json answer = feed;
+	if (answer.is_object () && answer.contains ("latest")) {
+		answer["latest"]["packageUrl"] = serverAddress + packagePath;
+		answer["latest"]["sha256"] = packageSha256;
+	}
+	std::string text = answer.dump ();
+	ReplaceAll (text, "{{server}}", serverAddress);
+	return text;
+}
+
+std::optional<std::uint64_t> UpdateFeed::FindPackage (const std::string& path) const
+{
+	if (packagePath.empty () || path != packagePath)
+		return std::nullopt;
+	return packageSize;
+}
+
+std::optional<std::filesystem::path> UpdateFeed::FindPage (const std::string& name) const
+{
+	if (name != "release-notes.html")
+		return std::nullopt;
+	std::filesystem::path page = folder / name;
+	std::error_code error;
+	if (!std::filesystem::is_regular_file (std::filesystem::symlink_status (page, error)))
+		return std::nullopt;
+	return page;
+}
+
+} // namespace Host

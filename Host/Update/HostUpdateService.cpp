@@ -1,0 +1,354 @@
+#include "Update/HostUpdateService.hpp"
+
+#include "KRUtils/Browser.hpp"
+#include "KRUtils/ProductVersionInfo.hpp"
+#include "PQUpdate/CachedUpdateCheckResult.hpp"
+#include "PQUpdate/ErrorCodes.hpp"
+#include "PQUpdate/UpdateManager.hpp"
+
+#include <libsoup/soup.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace Host {
+
+namespace {
+
+constexpr const char* keptAnswerFile = "last-check.json";
+constexpr const char* installedVersionFile = "installed-version";
+
+PQUpdate::UpdateManager& Manager ()
+{
+	return PQUpdate::UpdateManager::GetInstance ();
+}
+
+std::vector<long> VersionParts (const std::string& version)
+{
+	std::vector<long> parts;
+	std::stringstream stream (version);
+	std::string part;
+	while (std::getline (stream, part, '.'))
+		parts.push_back (std::strtol (part.c_str (), nullptr, 10));
+	return parts;
+}
+
+// Negative, zero or positive as `left` is older than, equal to or newer than `right`.
+int CompareVersions (const std::string& left, const std::string& right)
+{
+	std::vector<long> a = VersionParts (left);
+	std::vector<long> b = VersionParts (right);
+	std::size_t count = std::max (a.size (), b.size ());
+	a.resize (count, 0);
+	b.resize (count, 0);
+	return a < b ? -1 : (a == b ? 0 : 1);
+}
+
+// The version comes from the feed; only harmless characters make it into a file name.
+std::string PackageFileName (const std::string& version)
+{
+	bool safe = !version.empty () && version.size () <= 64 && version.find ("..") == std::string::npos &&
+				std::all_of (version.begin (), version.end (),
+							 [] (char c) { return g_ascii_isalnum (c) || c == '.' || c == '-'; });
+	return (safe ? version : std::string ("package")) + ".pkg";
+}
+
+std::string FileSha256 (const std::filesystem::path& file)
+{
+	std::ifstream stream (file, std::ios::binary);
+	if (!stream)
+		return {};
+	GChecksum* checksum = g_checksum_new (G_CHECKSUM_SHA256);
+	std::vector<char> chunk (64 * 1024);
+	while (stream) {
+		stream.read (chunk.data (), static_cast<std::streamsize> (chunk.size ()));
+		if (stream.gcount () > 0)
+			g_checksum_update (checksum, reinterpret_cast<const guchar*> (chunk.data ()), stream.gcount ());
+	}
+	std::string digest = g_checksum_get_string (checksum);
+	g_checksum_free (checksum);
+	return digest;
+}
+
+bool WriteFileAtomically (const std::filesystem::path& file, const std::string& text)
+{
+	std::filesystem::path temporary = file;
+	temporary += ".tmp";
+	{
+		std::ofstream stream (temporary, std::ios::binary | std::ios::trunc);
+		if (!(stream << text))
+			return false;
+	}
+	std::error_code error;
+	std::filesystem::rename (temporary, file, error);
+	return !error;
+}
+
+std::unique_ptr<PQUpdate::UpdateCheckResult> ResultOf (const nlohmann::json& feed, const std::string& installed)
+{
+	auto result = std::make_unique<PQUpdate::UpdateCheckResult> ();
+	result->LibraryUpdateAvailable = feed.value ("libraryUpdate", false);
+	if (!feed.contains ("latest") || !feed["latest"].is_object ())
+		return result;
+	const nlohmann::json& latest = feed["latest"];
+	std::string version = latest.value ("version", "");
+	result->UpdateAvailable = !version.empty () && CompareVersions (version, installed) > 0;
+	result->VersionText = version;
+	result->Type = static_cast<PQUpdate::PackageType> (latest.value ("packageType", 0));
+	result->ManualDownload = latest.value ("manualDownload", false);
+	result->DetailText = latest.value ("detail", "");
+	result->PackageSize = latest.value ("size", std::uint64_t {0});
+	constexpr std::uint64_t megabyte = 1024 * 1024;
+	result->QuantityValue = static_cast<KR::UInt16> (
+		std::min<std::uint64_t> (65535, std::max<std::uint64_t> (1, (result->PackageSize + megabyte - 1) / megabyte)));
+	result->QuantityUnit = "MB";
+	if (latest.contains ("note"))
+		result->Note = KR::UniString (latest.value ("note", ""));
+	std::string notes = latest.value ("releaseNotes", "");
+	if (KRUtils::IsWebUrl (notes))
+		result->Link = KR::UniString (notes);
+	result->PackageUrl = latest.value ("packageUrl", "");
+	result->PackageSha256 = latest.value ("sha256", "");
+	return result;
+}
+
+template <class F> void Guarded (F&& work)
+{
+	try {
+		work ();
+	} catch (const std::exception& error) {
+		g_warning ("update service: %s", error.what ());
+	} catch (...) {
+		g_warning ("update service: unknown error");
+	}
+}
+
+} // namespace
+
+HostUpdateService::HostUpdateService (Options options) :
+	options (std::move (options)), session (soup_session_new ()), cancellable (g_cancellable_new ())
+{
+	std::error_code error;
+	std::filesystem::create_directories (this->options.folder / "packages", error);
+}
+
+HostUpdateService::~HostUpdateService ()
+{
+	if (download != nullptr)
+		download->Detach ();
+	if (pendingReport != 0)
+		g_source_remove (pendingReport);
+	// A pending feed request ends with "cancelled" and no longer touches this object.
+	g_cancellable_cancel (cancellable);
+	g_object_unref (cancellable);
+	g_object_unref (session);
+}
+
+void HostUpdateService::StartCheck (bool forced)
+{
+	std::ifstream kept (options.folder / keptAnswerFile);
+	nlohmann::json answer = nlohmann::json::parse (kept, nullptr, false);
+	bool fresh = !answer.is_discarded () && std::time (nullptr) - answer.value ("time", 0) < options.cacheSeconds;
+	if (!forced && fresh) {
+		ReportKeptAnswer (false, {});
+		return;
+	}
+	SoupMessage* message = soup_message_new (SOUP_METHOD_GET, options.feedUrl.c_str ());
+	if (message == nullptr) {
+		ReportKeptAnswer (true, "the update feed address is not valid");
+		return;
+	}
+	soup_session_send_and_read_async (
+		session, message, G_PRIORITY_DEFAULT, cancellable,
+		[] (GObject* source, GAsyncResult* result, gpointer data) {
+			GError* error = nullptr;
+			GBytes* bytes = soup_session_send_and_read_finish (SOUP_SESSION (source), result, &error);
+			SoupMessage* sent = soup_session_get_async_result_message (SOUP_SESSION (source), result);
+			if (error != nullptr && g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+				g_error_free (error);
+				return;
+			}
+			std::string body;
+			std::string failure;
+			if (error != nullptr) {
+				failure = error->message;
+				g_error_free (error);
+			} else if (soup_message_get_status (sent) != SOUP_STATUS_OK) {
+				failure = "the update feed answered " + std::to_string (soup_message_get_status (sent));
+			} else {
+				gsize size = 0;
+				const char* text = static_cast<const char*> (g_bytes_get_data (bytes, &size));
+				body.assign (text != nullptr ? text : "", size);
+			}
+			if (bytes != nullptr)
+				g_bytes_unref (bytes);
+			Guarded ([&] { static_cast<HostUpdateService*> (data)->FeedAnswered (body, failure); });
+		},
+		this);
+	g_object_unref (message);
+}
+
+void HostUpdateService::FeedAnswered (const std::string& body, const std::string& failure)
+{
+	nlohmann::json feed = failure.empty () ? nlohmann::json::parse (body, nullptr, false) : nlohmann::json ();
+	if (!failure.empty () || feed.is_discarded () || !feed.is_object ()) {
+		ReportKeptAnswer (true, failure.empty () ? "the update feed is not valid JSON" : failure);
+		return;
+	}
+	updateUrl = feed.value ("updateUrl", "");
+	WriteFileAtomically (options.folder / keptAnswerFile,
+						 nlohmann::json {{"time", static_cast<std::int64_t> (std::time (nullptr))}, {"feed", feed}}.dump ());
+	Manager ().ReportCheckFinished (ResultOf (feed, GetInstalledVersion ()));
+}
+
+// From the main loop, so that an unforced check never reports inside CheckForUpdate.
+void HostUpdateService::ReportKeptAnswer (bool checkFailed, const std::string& failure)
+{
+	keptAnswerFailed = checkFailed;
+	keptAnswerFailure = failure;
+	if (pendingReport != 0)
+		return;
+	pendingReport = g_idle_add (
+		[] (gpointer data) -> gboolean {
+			auto* self = static_cast<HostUpdateService*> (data);
+			self->pendingReport = 0;
+			Guarded ([&] {
+				std::ifstream kept (self->options.folder / keptAnswerFile);
+				nlohmann::json answer = nlohmann::json::parse (kept, nullptr, false);
+				if (answer.is_discarded () || !answer.contains ("feed")) {
+					Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError,
+																   KR::UniString (self->keptAnswerFailure)));
+					return;
+				}
+				self->updateUrl = answer["feed"].value ("updateUrl", "");
+				auto result = ResultOf (answer["feed"], self->GetInstalledVersion ());
+				auto cached = std::make_unique<PQUpdate::CachedUpdateCheckResult> (
+					*result, static_cast<KR::Int32> (answer.value ("time", std::int64_t {0})));
+				cached->Flag = self->keptAnswerFailed;
+				Manager ().ReportCheckFinished (std::move (cached));
+			});
+			return G_SOURCE_REMOVE;
+		},
+		this);
+}
+
+bool HostUpdateService::IsPackageDownloaded (const PQUpdate::UpdateCheckResult& result) const
+{
+	std::error_code error;
+	auto size = std::filesystem::file_size (PackageFile (result), error);
+	return !error && size == result.PackageSize;
+}
+
+KR::Int32 HostUpdateService::StartDownload (const PQUpdate::UpdateCheckResult& result, KR::ErrorStatus& error)
+{
+	std::filesystem::path folder = options.folder / "packages";
+	std::error_code fileError;
+	std::filesystem::create_directories (folder, fileError);
+	auto space = std::filesystem::space (folder, fileError);
+	if (!fileError && space.available < result.PackageSize) {
+		error = KR::ErrorStatus (PQUpdate::NotEnoughDiskSpaceError, "not enough free disk space");
+		return PQUpdate::NotEnoughDiskSpaceError;
+	}
+	if (download != nullptr)
+		download->Detach ();
+	downloadVersion = result.VersionText.ToUtf8 ();
+	downloadSha256 = result.PackageSha256;
+	download = SampleDownload::Start (session, *this, result.VersionText, result.PackageUrl, folder, {});
+	return 0;
+}
+
+void HostUpdateService::StopDownload ()
+{
+	if (download != nullptr)
+		download->Detach ();
+	download.reset ();
+}
+
+void HostUpdateService::OnStarted (SampleDownload&) {}
+
+void HostUpdateService::OnProgress (SampleDownload&, int percent)
+{
+	Manager ().ReportDownloadProgress (percent);
+}
+
+void HostUpdateService::OnFinished (SampleDownload&, SampleDownload::Outcome outcome, const std::filesystem::path& file,
+									const std::string& reason)
+{
+	download.reset ();
+	if (outcome == SampleDownload::Outcome::Cancelled)
+		return;
+	if (outcome == SampleDownload::Outcome::Failed) {
+		Manager ().ReportDownloadFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (reason)));
+		return;
+	}
+	std::error_code error;
+	if (downloadSha256.empty () || FileSha256 (file) != downloadSha256) {
+		std::filesystem::remove (file, error);
+		Manager ().ReportDownloadFailed (
+			KR::ErrorStatus (PQUpdate::DownloadFailedError, "the package does not match its checksum"));
+		return;
+	}
+	std::filesystem::rename (file, options.folder / "packages" / PackageFileName (downloadVersion), error);
+	if (error) {
+		std::filesystem::remove (file, error);
+		Manager ().ReportDownloadFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError, "cannot keep the package"));
+		return;
+	}
+	Manager ().ReportDownloadFinished ();
+}
+
+KR::Int32 HostUpdateService::Install (const PQUpdate::UpdateCheckResult& result, bool, bool, KR::ErrorStatus& error)
+{
+	std::filesystem::path package = PackageFile (result);
+	std::error_code fileError;
+	// Nothing downloaded is used unless it is exactly what the feed announced.
+	if (result.PackageSha256.empty () || FileSha256 (package) != result.PackageSha256) {
+		std::filesystem::remove (package, fileError);
+		error = KR::ErrorStatus (PQUpdate::DownloadFailedError, "the downloaded package is damaged");
+		return PQUpdate::InstallationAbortedError;
+	}
+	std::filesystem::create_directories (options.folder / "installed", fileError);
+	std::filesystem::rename (package, options.folder / "installed" / package.filename (), fileError);
+	if (fileError || !WriteFileAtomically (options.folder / installedVersionFile, result.VersionText.ToUtf8 ())) {
+		error = KR::ErrorStatus (PQUpdate::DownloadFailedError, "the update could not be filed as installed");
+		return PQUpdate::DownloadFailedError;
+	}
+	if (options.onInstalled)
+		options.onInstalled ();
+	return 0;
+}
+
+void HostUpdateService::ResetHostAppView () const
+{
+	if (options.onResetView)
+		options.onResetView ();
+}
+
+KR::UniString HostUpdateService::GetUpdateUrl () const
+{
+	return updateUrl;
+}
+
+std::string HostUpdateService::GetInstalledVersion () const
+{
+	std::ifstream stream (options.folder / installedVersionFile);
+	std::string installed;
+	if (stream >> installed && !installed.empty ())
+		return installed;
+	KRUtils::ProductVersionInfo info;
+	return info.GetShortVersionString ().ToUtf8 () + "." + info.GetUpdateVersionString ().ToUtf8 () + "." +
+		   info.GetHotfixVersionString ().ToUtf8 ();
+}
+
+std::filesystem::path HostUpdateService::PackageFile (const PQUpdate::UpdateCheckResult& result) const
+{
+	return options.folder / "packages" / PackageFileName (result.VersionText.ToUtf8 ());
+}
+
+} // namespace Host
