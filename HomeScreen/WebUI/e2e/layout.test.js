@@ -30,6 +30,12 @@ describe('side panel', () => {
 
     await page.click('#sidebar-close');
     assert.ok(await panelLeft(page) >= width, 'closed again');
+    // The panel waiting beside the page must not widen the document.
+    const overflow = await page.evaluate(() => ({
+      scroll: document.documentElement.scrollWidth,
+      client: document.documentElement.clientWidth,
+    }));
+    assert.ok(overflow.scroll <= overflow.client, `no sideways scrolling (${overflow.scroll} > ${overflow.client})`);
     await page.close();
   });
 

@@ -43,7 +43,8 @@ export function SidePanelLayout() {
 
   return (
     <SidePanelContext.Provider value={context}>
-      <div className="relative h-full">
+      {/* Clips the closed panel, which waits beside the page, so the page gets no sideways scrollbar. */}
+      <div className="relative h-full overflow-hidden">
         {showPanel && (
           <aside
             id="sidebar"
