@@ -1,4 +1,4 @@
-# make demo  runs the sample host
+# make demo  builds and runs the sample host (without a display: screenshots of every page)
 # make test  installs what is missing, builds, and runs every test (then the sanitizer run)
 # make bench builds and runs the benchmarks
 JOBS ?= $(shell nproc)
@@ -31,8 +31,19 @@ bench: setup
 	cmake --build --preset release -j $(JOBS)
 	tools/run-benchmarks build/release
 
+# With a display the host runs as usual; without one it runs under a virtual display of its
+# own, saves a PNG of every page into build/screenshots/ and exits.
+SCREENSHOTS ?= $(CURDIR)/build/screenshots
+
 demo: setup
-	@echo "The sample host is not built yet." >&2; exit 1
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target HomeScreenHost
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		build/dev/Host/HomeScreenHost; \
+	else \
+		echo "No display: taking screenshots of every page under Xvfb."; \
+		xvfb-run -a -s "-screen 0 1280x900x24" build/dev/Host/HomeScreenHost --screenshots "$(SCREENSHOTS)"; \
+	fi
 
 clean:
 	rm -rf build

@@ -26,11 +26,7 @@ export function boot({
   initContentDb();
   const font = loadFont();
 
-  const timer = setInterval(() => {
-    if (!bridge.isHostApp) {
-      return;
-    }
-    clearInterval(timer);
+  const start = () => {
     Promise.allSettled([
       bridge.getLocalization(),
       bridge.isSidePanelVisible(),
@@ -40,6 +36,20 @@ export function boot({
       window.isInitialized = true;
       render(root);
     });
+  };
+
+  // A host that registered its object before the load is there at once; asking first saves a
+  // whole polling interval of every page's start.
+  if (bridge.isHostApp) {
+    start();
+    return () => {};
+  }
+  const timer = setInterval(() => {
+    if (!bridge.isHostApp) {
+      return;
+    }
+    clearInterval(timer);
+    start();
   }, hostPollIntervalMs);
   return () => clearInterval(timer);
 }

@@ -43,6 +43,18 @@ describe('boot', () => {
     expect(host.calls).toHaveLength(3);
   });
 
+  it('asks a host that is there before the document at once, without waiting for the poll', async () => {
+    vi.useFakeTimers();
+    const host = installFakeHost(window, { answers: fixtureAnswers() });
+    const render = vi.fn();
+    stop = boot({ root: document.createElement('div'), bridge: new HostBridge(), render });
+    expect(host.names().sort()).toEqual(['getLocalization', 'getPlanoraVersionInfo', 'isSidePanelVisible']);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(render).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(500);
+    expect(host.calls).toHaveLength(3);
+  });
+
   it('routes window.onMessage to the bridge', async () => {
     const bridge = new HostBridge();
     const listener = vi.fn();

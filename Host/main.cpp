@@ -1,0 +1,276 @@
+// The sample host: the home screen as a desktop application with real services and a local
+// content server. `--screenshots DIR` walks through the pages, saves a PNG of each and exits.
+
+#include "ContentServer/ContentServer.hpp"
+#include "ContentServer/ContentServerPreferences.hpp"
+#include "Gtk/DialogParent.hpp"
+#include "Gtk/GtkLoginDialogs.hpp"
+#include "Gtk/GtkProjectDialogs.hpp"
+#include "Gtk/MessageBox.hpp"
+#include "Gtk/ScreenshotTour.hpp"
+#include "HomeScreenAPI.hpp"
+#include "PQUpdate/UpdateManager.hpp"
+#include "Services/HostServices.hpp"
+#include "Update/HostUpdateService.hpp"
+#include "WK/Dialog.hpp"
+#include "WK/Gtk/CallbackGuard.hpp"
+#include "WK/Gtk/DesktopBackend.hpp"
+#include "WK/Gtk/GtkPresenter.hpp"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Generated sample files are sent at this rate so that a download shows its progress.
+constexpr std::uint64_t sampleBytesPerSecond = 4 * 1024 * 1024;
+
+struct Options {
+	std::optional<std::filesystem::path> screenshotFolder;
+	bool developerExtras = false;
+};
+
+void PrintUsage (std::ostream& out, const char* program)
+{
+	out << "Usage: " << program << " [--screenshots DIR] [--inspector]\n"
+	    << "  --screenshots DIR  save a PNG of every page into DIR, then exit\n"
+	    << "  --inspector        enable the web inspector in the pages\n";
+}
+
+// Nothing on failure; GTK's own options were taken out by gtk_init already.
+std::optional<Options> ParseOptions (int argc, char** argv)
+{
+	Options options;
+	for (int i = 1; i < argc; ++i) {
+		std::string argument = argv[i];
+		if (argument == "--screenshots" && i + 1 < argc && argv[i + 1][0] != '\0') {
+			options.screenshotFolder = std::filesystem::absolute (argv[++i]);
+		} else if (argument == "--inspector") {
+			options.developerExtras = true;
+		} else if (argument == "--help" || argument == "-h") {
+			PrintUsage (std::cout, argv[0]);
+			std::exit (0);
+		} else {
+			std::cerr << "Unknown or incomplete option \"" << argument << "\".\n";
+			PrintUsage (std::cerr, argv[0]);
+			return std::nullopt;
+		}
+	}
+	return options;
+}
+
+// Ctrl+C in the terminal or a polite kill ends the main loop, so the host shuts down in order.
+gboolean QuitOnSignal (gpointer)
+{
+	gtk_main_quit ();
+	return G_SOURCE_CONTINUE;
+}
+
+// The screenshot run must end even if something waits for a user who is not there (a modal
+// window opened by an error, say): past this time it stops without tidying up.
+constexpr guint screenshotDeadlineSeconds = 240;
+
+gboolean AbandonScreenshots (gpointer)
+{
+	std::cerr << "The screenshots were not done within " << screenshotDeadlineSeconds << " s; giving up.\n";
+	std::_Exit (1);
+}
+
+// The host's update service in the process-wide update manager for as long as this lives; it
+// reports on the main loop and refers to the content server, so it goes before both.
+class InstalledUpdateService final {
+public:
+	explicit InstalledUpdateService (Host::HostUpdateService::Options options)
+	{
+		PQUpdate::UpdateManager::GetInstance ().SetBackend (
+		    std::make_unique<Host::HostUpdateService> (std::move (options)));
+	}
+	InstalledUpdateService (const InstalledUpdateService&) = delete;
+	InstalledUpdateService& operator= (const InstalledUpdateService&) = delete;
+	~InstalledUpdateService () { PQUpdate::UpdateManager::GetInstance ().SetBackend (nullptr); }
+};
+
+HS::GroupId MakeGroupId (const char* text)
+{
+	return HS::GroupId (KR::Guid (text));
+}
+
+void RegisterGroups (HS::HomeScreen& homeScreen, Host::HostServices& services)
+{
+	auto pages = std::make_unique<HS::ContentGroup> (MakeGroupId ("{6B1D3F0E-5C2A-4E8B-9F41-2D7A0C3E8B51}"));
+	pages->AddItem (std::make_unique<HS::HomeEntry> (
+	    services.MakeProjectOperations (), services.MakeRecentProjectManager (), services.MakeOpeningStrategy (),
+	    services.MakeSampleProjectManager (), services.MakeSpecFolderGetter (), services.MakeProductDescriptor ()));
+	pages->AddItem (std::make_unique<HS::RecentProjectsEntry> (
+	    services.MakeProjectOperations (), services.MakeRecentProjectManager (), services.MakeOpeningStrategy (),
+	    services.MakeSpecFolderGetter (), services.MakeProductDescriptor ()));
+	pages->AddItem (std::make_unique<HS::LearnEntry> (services.MakeSampleProjectManager (),
+	                                                  services.MakeSpecFolderGetter (),
+	                                                  services.MakeProductDescriptor ()));
+	pages->AddItem (std::make_unique<HS::NewsEntry> (services.MakeSpecFolderGetter ()));
+
+	auto actions = std::make_unique<HS::ContentGroup> (MakeGroupId ("{A4E07C92-1B6D-4F3A-8C25-7E9D1B0F4A63}"));
+	actions->AddItem (std::make_unique<HS::NewProjectEntry> (services.MakeProjectOperations ()));
+	actions->AddItem (std::make_unique<HS::BrowseProjectEntry> (services.MakeProjectOperations ()));
+	actions->AddItem (std::make_unique<HS::OpenSyncoraEntry> (services.MakeProjectOperations ()));
+
+	auto about = std::make_unique<HS::ContentGroup> (MakeGroupId ("{3F8C2B71-9D4E-4A06-B5E3-C1720D9A6F18}"));
+	about->AddItem (std::make_unique<HS::AboutEntry> ());
+
+	HS::ContentRegistry& registry = homeScreen.ContentRegistry ();
+	registry.AddGroup (std::move (pages));
+	registry.AddGroup (std::move (actions));
+	registry.AddGroup (std::move (about));
+}
+
+// The pages the screenshot tour visits, with their file names.
+std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialogDecorator& decorator)
+{
+	struct Stop {
+		const HS::EntryId& id;
+		const char* file;
+	};
+	const Stop stops[] = {
+	    {HS::HomeEntryId, "home.png"},
+	    {HS::RecentProjectsEntryId, "recent-projects.png"},
+	    {HS::LearnEntryId, "learn.png"},
+	    {HS::NewsEntryId, "news.png"},
+	    {HS::AboutEntryId, "about.png"},
+	};
+	std::vector<Host::Gtk::ScreenshotTour::Page> pages;
+	for (const Stop& stop : stops) {
+		HS::EntryId id = stop.id;
+		pages.push_back ({stop.file, [&decorator, id] { decorator.SwitchToEntryPage (id); }});
+	}
+	return pages;
+}
+
+int Run (const Options& options)
+{
+	// Declared in the reverse of the order in which they must go, so that an early return or an
+	// exception tears down as the module requires: the decorator (pages first), the model, the
+	// dialog, the backend (after its last dialog), the update service, the content server, and
+	// last the services that everything refers to.
+	Host::Gtk::DialogParent parent;
+	Host::Gtk::GtkProjectDialogs projectDialogs (parent);
+	Host::Gtk::GtkLoginDialogs loginDialogs (parent);
+	std::unique_ptr<Host::HostServices> services;
+	std::unique_ptr<Host::ContentServer> server;
+	std::unique_ptr<InstalledUpdateService> updateService;
+	std::unique_ptr<WK::Gtk::DesktopBackend> backend;
+	std::unique_ptr<WK::Dialog> dialog;
+	std::unique_ptr<HS::HomeScreen> homeScreen;
+	std::unique_ptr<HS::UI::HomeScreenDialogDecorator> decorator;
+	std::unique_ptr<Host::Gtk::ScreenshotTour> tour;
+
+	services = std::make_unique<Host::HostServices> (Host::HostFolders::FromXdg (), projectDialogs, loginDialogs);
+	const Host::HostFolders& folders = services->GetFolders ();
+
+	server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
+	                                                Host::ContentServer::Options{sampleBytesPerSecond});
+	if (server->IsRunning ()) {
+		if (!Host::PointPreferencesAtContentServer (server->GetAddress ()))
+			std::cout << "The pages use the content server chosen in the preferences, not the local one.\n";
+		// The About page observes the update service from its first moment, so it comes first.
+		Host::HostUpdateService::Options updateOptions;
+		updateOptions.feedUrl = server->GetAddress () + "/updates";
+		updateOptions.folder = folders.data / "updates";
+		updateOptions.onInstalled = [&parent] {
+			Host::Gtk::MessageBox::Show (parent, GTK_MESSAGE_INFO, "The update is installed",
+			                             "The application would restart now; the demo goes on with the new "
+			                             "version shown on the About page.");
+		};
+		updateService = std::make_unique<InstalledUpdateService> (std::move (updateOptions));
+	} else {
+		std::cerr << "The local content server did not start (" << server->GetStatus ().GetErrorMessage ().ToUtf8 ()
+		          << "); the pages show what they cached.\n";
+	}
+
+	homeScreen = std::make_unique<HS::HomeScreen> ();
+	RegisterGroups (*homeScreen, *services);
+
+	WK::Gtk::WebEngineSettings webSettings;
+	webSettings.dataFolder = folders.data / "WebData";
+	webSettings.readOnlyFolders = {folders.cache};
+	webSettings.developerExtras = options.developerExtras;
+	backend = std::make_unique<WK::Gtk::DesktopBackend> (webSettings);
+	WK::Gtk::GtkPresenter& presenter = backend->GetPresenter ();
+	presenter.closeRequested = [] (const WK::Dialog&) { gtk_main_quit (); };
+
+	dialog = std::make_unique<WK::Dialog> (HS::UI::HomeScreenDialogDecorator::GetLibResModule (),
+	                                       HS::UI::HomeScreenDialogDecorator::GetResId ());
+	decorator = std::make_unique<HS::UI::HomeScreenDialogDecorator> (
+	    HS::UI::HomeScreenDialogContext (*dialog, *homeScreen, HS::HomeEntryId), services->MakeLoginOperations (),
+	    services->MakeLogWriter ());
+	parent.Set (presenter.GetWindow (*dialog));
+	presenter.Present (*dialog);
+
+	int exitCode = 0;
+	guint deadline = 0;
+	if (options.screenshotFolder.has_value ()) {
+		std::cout << "Saving screenshots into " << options.screenshotFolder->string () << ":\n";
+		tour = std::make_unique<Host::Gtk::ScreenshotTour> (
+		    presenter.GetWindow (*dialog), *options.screenshotFolder, TourPages (*decorator),
+		    [&exitCode] (bool success) {
+			    exitCode = success ? 0 : 1;
+			    gtk_main_quit ();
+		    },
+		    Host::Gtk::ScreenshotTour::Timing{});
+		tour->Start ();
+		deadline = g_timeout_add_seconds (screenshotDeadlineSeconds, &AbandonScreenshots, nullptr);
+	}
+
+	guint interruptSource = g_unix_signal_add (SIGINT, &QuitOnSignal, nullptr);
+	guint terminateSource = g_unix_signal_add (SIGTERM, &QuitOnSignal, nullptr);
+	gtk_main ();
+	g_source_remove (interruptSource);
+	g_source_remove (terminateSource);
+	if (deadline != 0)
+		g_source_remove (deadline);
+
+	if (tour) {
+		std::cout << tour->GetSavedFiles ().size () << " screenshots in " << options.screenshotFolder->string ()
+		          << (exitCode == 0 ? "" : " (some pages were not ready)") << "\n";
+		tour.reset ();
+	}
+	// The update service reports on the main loop, which runs no more.
+	updateService.reset ();
+	decorator.reset ();
+	homeScreen.reset ();
+	parent.Set (nullptr);
+	dialog.reset ();
+	backend.reset ();
+	server.reset ();
+	services.reset ();
+	return exitCode;
+}
+
+} // namespace
+
+int main (int argc, char** argv)
+{
+	if (!gtk_init_check (&argc, &argv)) {
+		std::cerr << "No display to show the home screen on (set DISPLAY or WAYLAND_DISPLAY, or run it "
+		             "under xvfb-run).\n";
+		return 1;
+	}
+	std::optional<Options> options = ParseOptions (argc, argv);
+	if (!options.has_value ())
+		return 2;
+	try {
+		return Run (*options);
+	} catch (const std::exception& error) {
+		std::cerr << "The home screen host stopped: " << error.what () << "\n";
+	} catch (...) {
+		std::cerr << "The home screen host stopped on an unknown error.\n";
+	}
+	return 1;
+}

@@ -1,0 +1,378 @@
+#include "WK/Gtk/ItemWidget.hpp"
+
+#include "WK/Gtk/CallbackGuard.hpp"
+#include "WK/Gtk/IconImages.hpp"
+#include "WK/Gtk/WebKitBrowserEngine.hpp"
+#include "WK/ItemAlignmentProperty.hpp"
+#include "WK/ItemFontProperty.hpp"
+#include "WK/Panel.hpp"
+#include "WK/TabPage.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace WK::Gtk {
+
+namespace {
+
+// Pixels between a button's icon and its text.
+constexpr int ButtonSpacing = 6;
+
+bool IsBold (short fontStyle)
+{
+	return (fontStyle & ItemFontProperty::BoldStyle) != 0;
+}
+
+void SetLabelText (GtkLabel* label, const ItemRecord& record, bool asLink)
+{
+	if (asLink) {
+		std::unique_ptr<char, decltype (&g_free)> escaped (g_markup_escape_text (record.text.ToCString (), -1), g_free);
+		std::string markup = std::string ("<a href=\"#\">") + escaped.get () + "</a>";
+		gtk_label_set_markup (label, markup.c_str ());
+	} else {
+		gtk_label_set_text (label, record.text.ToCString ());
+	}
+	PangoAttrList* attributes = pango_attr_list_new ();
+	if (IsBold (record.fontStyle))
+		pango_attr_list_insert (attributes, pango_attr_weight_new (PANGO_WEIGHT_BOLD));
+	gtk_label_set_attributes (label, attributes);
+	pango_attr_list_unref (attributes);
+}
+
+float TextAlignment (ItemKind kind)
+{
+	switch (kind) {
+		case ItemKind::RightText: return 1.0f;
+		case ItemKind::CenterText: return 0.5f;
+		default: return 0.0f;
+	}
+}
+
+GtkAlign ContentAlignment (short alignment)
+{
+	switch (alignment) {
+		case ItemAlignmentProperty::LeftAlignment: return GTK_ALIGN_START;
+		case ItemAlignmentProperty::RightAlignment: return GTK_ALIGN_END;
+		default: return GTK_ALIGN_CENTER;
+	}
+}
+
+GtkWidget* NewButtonContent (GtkWidget*& image, GtkWidget*& label)
+{
+	GtkWidget* box = gtk_box_new (GTK_ORIENTATION_HORIZONTAL, ButtonSpacing);
+	image = gtk_image_new ();
+	label = gtk_label_new (nullptr);
+	gtk_label_set_ellipsize (GTK_LABEL (label), PANGO_ELLIPSIZE_END);
+	gtk_box_pack_start (GTK_BOX (box), image, FALSE, FALSE, 0);
+	gtk_box_pack_start (GTK_BOX (box), label, FALSE, FALSE, 0);
+	gtk_widget_show (box);
+	return box;
+}
+
+void ShowButtonContent (GtkWidget* box, GtkWidget* image, GtkWidget* label, const ItemRecord& record, IconImages& icons)
+{
+	icons.Show (GTK_IMAGE (image), record.icon);
+	gtk_widget_set_visible (image, !record.icon.IsEmpty ());
+	SetLabelText (GTK_LABEL (label), record, false);
+	gtk_widget_set_visible (label, !record.text.IsEmpty ());
+	gtk_widget_set_halign (box, ContentAlignment (record.alignment));
+}
+
+}
+
+ItemWidget::ItemWidget (Panel& panel, short index, const ItemRecord& record) :
+	panel (&panel), index (index), kind (record.kind), serial (record.serial)
+{
+	Build (record);
+}
+
+ItemWidget::~ItemWidget ()
+{
+	connections.clear ();
+	// What other objects own stays alive: tab pages and the browser's view.
+	for (TabSlot& slot : tabSlots)
+		SetPage (slot, nullptr);
+	if (browserWidget && gtk_widget_get_parent (browserWidget.Get ()) == content)
+		gtk_container_remove (GTK_CONTAINER (content), browserWidget.Get ());
+	if (GtkWidget* parent = gtk_widget_get_parent (outer.Get ()))
+		gtk_container_remove (GTK_CONTAINER (parent), outer.Get ());
+}
+
+void ItemWidget::Build (const ItemRecord& record)
+{
+	GtkWidget* widget = nullptr;
+	switch (kind) {
+		case ItemKind::Button: {
+			widget = gtk_button_new ();
+			buttonBox = NewButtonContent (image, label);
+			gtk_container_add (GTK_CONTAINER (widget), buttonBox);
+			connections.emplace_back (widget, "clicked", G_CALLBACK (OnClicked), this);
+			content = widget;
+			break;
+		}
+		case ItemKind::LinkText:
+			label = gtk_label_new (nullptr);
+			gtk_label_set_xalign (GTK_LABEL (label), 0.0f);
+			gtk_label_set_ellipsize (GTK_LABEL (label), PANGO_ELLIPSIZE_END);
+			connections.emplace_back (label, "activate-link", G_CALLBACK (OnActivateLink), this);
+			widget = label;
+			content = label;
+			break;
+		case ItemKind::LeftText:
+		case ItemKind::RightText:
+		case ItemKind::CenterText:
+		case ItemKind::IconItem:
+		case ItemKind::Separator:
+		case ItemKind::ProgressBar: {
+			// An event box, so that static items can be clicked too.
+			widget = gtk_event_box_new ();
+			gtk_event_box_set_visible_window (GTK_EVENT_BOX (widget), FALSE);
+			if (kind == ItemKind::IconItem) {
+				image = gtk_image_new ();
+				content = image;
+			} else if (kind == ItemKind::Separator) {
+				bool vertical = record.rect.GetHeight () > record.rect.GetWidth ();
+				content = gtk_separator_new (vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL);
+			} else if (kind == ItemKind::ProgressBar) {
+				content = gtk_progress_bar_new ();
+				gtk_widget_set_valign (content, GTK_ALIGN_CENTER);
+			} else {
+				label = gtk_label_new (nullptr);
+				gtk_label_set_xalign (GTK_LABEL (label), TextAlignment (kind));
+				gtk_label_set_ellipsize (GTK_LABEL (label), PANGO_ELLIPSIZE_END);
+				content = label;
+			}
+			gtk_container_add (GTK_CONTAINER (widget), content);
+			gtk_widget_show (content);
+			connections.emplace_back (widget, "button-release-event", G_CALLBACK (OnButtonRelease), this);
+			break;
+		}
+		case ItemKind::TabControl:
+		case ItemKind::SimpleTab: {
+			widget = gtk_notebook_new ();
+			gtk_notebook_set_show_tabs (GTK_NOTEBOOK (widget), FALSE);
+			gtk_notebook_set_show_border (GTK_NOTEBOOK (widget), FALSE);
+			// Page 0 stands for "no tab item selected".
+			GtkWidget* none = gtk_box_new (GTK_ORIENTATION_VERTICAL, 0);
+			gtk_widget_show (none);
+			gtk_notebook_append_page (GTK_NOTEBOOK (widget), none, nullptr);
+			content = widget;
+			break;
+		}
+		case ItemKind::Browser:
+			widget = gtk_box_new (GTK_ORIENTATION_VERTICAL, 0);
+			content = widget;
+			break;
+	}
+	outer = GObjectHandle<GtkWidget>::Take (widget);
+	if (kind != ItemKind::Browser) {
+		gtk_widget_set_has_tooltip (widget, TRUE);
+		connections.emplace_back (widget, "query-tooltip", G_CALLBACK (OnQueryToolTip), this);
+	}
+}
+
+void ItemWidget::Update (const ItemRecord& record, IconImages& icons,
+						 const std::function<GtkWidget*(TabPage*)>& pageWidget)
+{
+	GtkWidget* widget = outer.Get ();
+	if (GtkWidget* parent = gtk_widget_get_parent (widget); parent != nullptr && GTK_IS_FIXED (parent))
+		gtk_fixed_move (GTK_FIXED (parent), widget, record.rect.GetLeft (), record.rect.GetTop ());
+	gtk_widget_set_size_request (widget, std::max<int> (record.rect.GetWidth (), 0),
+								 std::max<int> (record.rect.GetHeight (), 0));
+	gtk_widget_set_sensitive (widget, record.enabled);
+
+	switch (kind) {
+		case ItemKind::Button:
+			ShowButtonContent (buttonBox, image, label, record, icons);
+			gtk_button_set_relief (GTK_BUTTON (widget), record.frameType == 16 ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
+			break;
+		case ItemKind::LinkText: SetLabelText (GTK_LABEL (label), record, record.linkTarget.has_value ()); break;
+		case ItemKind::LeftText:
+		case ItemKind::RightText:
+		case ItemKind::CenterText: SetLabelText (GTK_LABEL (label), record, false); break;
+		case ItemKind::IconItem: icons.Show (GTK_IMAGE (image), record.icon); break;
+		case ItemKind::ProgressBar: {
+			double range = static_cast<double> (record.maxValue) - record.minValue;
+			double fraction = range > 0 ? (static_cast<double> (record.value) - record.minValue) / range : 0.0;
+			gtk_progress_bar_set_fraction (GTK_PROGRESS_BAR (content), std::clamp (fraction, 0.0, 1.0));
+			break;
+		}
+		case ItemKind::TabControl:
+		case ItemKind::SimpleTab: UpdateTabs (record, pageWidget); break;
+		case ItemKind::Browser: UpdateBrowser (record); break;
+		case ItemKind::Separator: break;
+	}
+	gtk_widget_set_visible (widget, record.visible);
+}
+
+void ItemWidget::SetPage (TabSlot& slot, GtkWidget* page)
+{
+	if (slot.page.Get () == page)
+		return;
+	if (slot.page && gtk_widget_get_parent (slot.page.Get ()) == slot.box)
+		gtk_container_remove (GTK_CONTAINER (slot.box), slot.page.Get ());
+	slot.page = GObjectHandle<GtkWidget>::Take (page);
+	if (page != nullptr) {
+		if (GtkWidget* parent = gtk_widget_get_parent (page))
+			gtk_container_remove (GTK_CONTAINER (parent), page);
+		gtk_box_pack_start (GTK_BOX (slot.box), page, TRUE, TRUE, 0);
+		gtk_widget_show (page);
+	}
+}
+
+void ItemWidget::UpdateTabs (const ItemRecord& record, const std::function<GtkWidget*(TabPage*)>& pageWidget)
+{
+	GtkNotebook* notebook = GTK_NOTEBOOK (content);
+	// Slots of deleted tab items go; new ones are made; then the notebook follows the record's order.
+	for (auto it = tabSlots.begin (); it != tabSlots.end ();) {
+		bool kept = std::any_of (record.tabItems.begin (), record.tabItems.end (),
+								 [&] (const TabItemState& state) { return state.serial == it->serial; });
+		if (kept) {
+			++it;
+			continue;
+		}
+		SetPage (*it, nullptr);
+		gtk_notebook_remove_page (notebook, gtk_notebook_page_num (notebook, it->box));
+		it = tabSlots.erase (it);
+	}
+	std::vector<TabSlot> ordered;
+	for (const TabItemState& state : record.tabItems) {
+		auto found = std::find_if (tabSlots.begin (), tabSlots.end (),
+								   [&] (const TabSlot& slot) { return slot.serial == state.serial; });
+		TabSlot slot;
+		if (found != tabSlots.end ()) {
+			slot = *found;
+		} else {
+			slot.serial = state.serial;
+			slot.box = gtk_box_new (GTK_ORIENTATION_VERTICAL, 0);
+			gtk_widget_show (slot.box);
+			gtk_notebook_append_page (notebook, slot.box, nullptr);
+		}
+		ordered.push_back (slot);
+	}
+	tabSlots = std::move (ordered);
+	for (std::size_t i = 0; i < tabSlots.size (); ++i) {
+		gtk_notebook_reorder_child (notebook, tabSlots[i].box, static_cast<gint> (i + 1));
+		TabPage* page = record.tabItems[i].page;
+		SetPage (tabSlots[i], page != nullptr && pageWidget ? pageWidget (page) : nullptr);
+	}
+	gint selected = record.selectedTabItem >= 1 && static_cast<std::size_t> (record.selectedTabItem) <= tabSlots.size ()
+						? record.selectedTabItem
+						: 0;
+	gtk_notebook_set_current_page (notebook, selected);
+}
+
+void ItemWidget::UpdateBrowser (const ItemRecord& record)
+{
+	auto* engine = dynamic_cast<WebKitBrowserEngine*> (record.browserEngine.get ());
+	GtkWidget* view = engine != nullptr ? engine->GetWidget () : nullptr;
+	if (view == browserWidget.Get ())
+		return;
+	if (browserWidget && gtk_widget_get_parent (browserWidget.Get ()) == content)
+		gtk_container_remove (GTK_CONTAINER (content), browserWidget.Get ());
+	browserWidget = GObjectHandle<GtkWidget>::Take (view);
+	if (view != nullptr) {
+		if (GtkWidget* parent = gtk_widget_get_parent (view))
+			gtk_container_remove (GTK_CONTAINER (parent), view);
+		gtk_box_pack_start (GTK_BOX (content), view, TRUE, TRUE, 0);
+		gtk_widget_show (view);
+	}
+}
+
+std::optional<Point> ItemWidget::Measure (const ItemRecord& record, IconImages& icons) const
+{
+	auto clampShort = [] (int value) { return static_cast<short> (std::clamp (value, 0, 32767)); };
+	int scale = IconImages::ScreenScale (outer.Get ());
+	switch (kind) {
+		case ItemKind::Button: {
+			// A button of the same content without a size of its own gives the natural size.
+			GtkWidget* probe = gtk_button_new ();
+			g_object_ref_sink (probe);
+			GtkWidget* probeImage = nullptr;
+			GtkWidget* probeLabel = nullptr;
+			GtkWidget* box = NewButtonContent (probeImage, probeLabel);
+			gtk_container_add (GTK_CONTAINER (probe), box);
+			ShowButtonContent (box, probeImage, probeLabel, record, icons);
+			gtk_button_set_relief (GTK_BUTTON (probe), record.frameType == 16 ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
+			gtk_label_set_ellipsize (GTK_LABEL (probeLabel), PANGO_ELLIPSIZE_NONE);
+			// Hidden widgets ask for no room.
+			gtk_widget_show (probe);
+			GtkRequisition natural;
+			gtk_widget_get_preferred_size (probe, nullptr, &natural);
+			gtk_widget_destroy (probe);
+			g_object_unref (probe);
+			return Point (clampShort (natural.width), clampShort (natural.height));
+		}
+		case ItemKind::LeftText:
+		case ItemKind::RightText:
+		case ItemKind::CenterText:
+		case ItemKind::LinkText: {
+			if (record.text.IsEmpty ())
+				return Point (0, 0);
+			PangoLayout* layout = gtk_widget_create_pango_layout (label, record.text.ToCString ());
+			if (IsBold (record.fontStyle)) {
+				PangoAttrList* attributes = pango_attr_list_new ();
+				pango_attr_list_insert (attributes, pango_attr_weight_new (PANGO_WEIGHT_BOLD));
+				pango_layout_set_attributes (layout, attributes);
+				pango_attr_list_unref (attributes);
+			}
+			int width = 0;
+			int height = 0;
+			pango_layout_get_pixel_size (layout, &width, &height);
+			g_object_unref (layout);
+			return Point (clampShort (width), clampShort (height));
+		}
+		case ItemKind::IconItem: {
+			auto [width, height] = icons.LogicalSize (record.icon, scale);
+			return Point (clampShort (width), clampShort (height));
+		}
+		default: return std::nullopt;
+	}
+}
+
+void ItemWidget::OnClicked (GtkButton*, gpointer data)
+{
+	auto* self = static_cast<ItemWidget*> (data);
+	// The click may remove this item (and this object) or the whole panel.
+	Panel* panel = self->panel;
+	short index = self->index;
+	GuardedVoid ("ItemWidget::OnClicked", [&] { panel->ItemClicked (index); });
+}
+
+gboolean ItemWidget::OnButtonRelease (GtkWidget*, GdkEventButton* event, gpointer data)
+{
+	if (event->button != GDK_BUTTON_PRIMARY)
+		return FALSE;
+	auto* self = static_cast<ItemWidget*> (data);
+	Panel* panel = self->panel;
+	short index = self->index;
+	GuardedVoid ("ItemWidget::OnButtonRelease", [&] { panel->ItemClicked (index); });
+	return TRUE;
+}
+
+gboolean ItemWidget::OnActivateLink (GtkLabel*, gchar*, gpointer data)
+{
+	auto* self = static_cast<ItemWidget*> (data);
+	Panel* panel = self->panel;
+	short index = self->index;
+	GuardedVoid ("ItemWidget::OnActivateLink", [&] { panel->ItemClicked (index); });
+	// The label opens nothing itself.
+	return TRUE;
+}
+
+gboolean ItemWidget::OnQueryToolTip (GtkWidget*, gint, gint, gboolean, GtkTooltip* tooltip, gpointer data)
+{
+	auto* self = static_cast<ItemWidget*> (data);
+	return Guarded (
+		"ItemWidget::OnQueryToolTip",
+		[&] {
+			KR::UniString text = self->panel->ToolTipRequested (self->index);
+			if (text.IsEmpty ())
+				return gboolean (FALSE);
+			gtk_tooltip_set_text (tooltip, text.ToCString ());
+			return gboolean (TRUE);
+		},
+		gboolean (FALSE));
+}
+
+}

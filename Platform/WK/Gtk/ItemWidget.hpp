@@ -1,0 +1,76 @@
+#pragma once
+
+#include "WK/Gtk/GObjectHandle.hpp"
+#include "WK/Gtk/SignalConnection.hpp"
+#include "WK/ItemKind.hpp"
+#include "WK/ItemRecord.hpp"
+#include "WK/Point.hpp"
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace WK {
+class Panel;
+class TabPage;
+}
+
+namespace WK::Gtk {
+
+class IconImages;
+
+// The widgets of one item record: built for its kind, kept in step with the record, and
+// reporting clicks, link activations and tool-tip requests to the panel.
+class ItemWidget final {
+public:
+	ItemWidget (Panel& panel, short index, const ItemRecord& record);
+	ItemWidget (const ItemWidget&) = delete;
+	ItemWidget& operator= (const ItemWidget&) = delete;
+	~ItemWidget ();
+
+	// The widget placed on the panel.
+	GtkWidget* GetWidget () const { return outer.Get (); }
+	ItemKind GetKind () const { return kind; }
+	unsigned long long GetSerial () const { return serial; }
+	// The inner widget that shows the item (the button, label, image, notebook, ...).
+	GtkWidget* GetContentWidget () const { return content; }
+
+	// Takes over the record's state. Tab pages are found through `pageWidget`.
+	void Update (const ItemRecord& record, IconImages& icons, const std::function<GtkWidget*(TabPage*)>& pageWidget);
+	// The natural size of the content; none when the kind has no content of its own.
+	std::optional<Point> Measure (const ItemRecord& record, IconImages& icons) const;
+
+private:
+	struct TabSlot {
+		unsigned long long serial;
+		GtkWidget* box;
+		GObjectHandle<GtkWidget> page;
+	};
+
+	void Build (const ItemRecord& record);
+	void UpdateTabs (const ItemRecord& record, const std::function<GtkWidget*(TabPage*)>& pageWidget);
+	void UpdateBrowser (const ItemRecord& record);
+	static void SetPage (TabSlot& slot, GtkWidget* page);
+
+	static void OnClicked (GtkButton*, gpointer data);
+	static gboolean OnButtonRelease (GtkWidget*, GdkEventButton* event, gpointer data);
+	static gboolean OnActivateLink (GtkLabel*, gchar*, gpointer data);
+	static gboolean OnQueryToolTip (GtkWidget*, gint, gint, gboolean, GtkTooltip* tooltip, gpointer data);
+
+	Panel* panel;
+	short index;
+	ItemKind kind;
+	unsigned long long serial;
+	GObjectHandle<GtkWidget> outer;
+	GtkWidget* content = nullptr;
+	GtkWidget* image = nullptr;
+	GtkWidget* label = nullptr;
+	GtkWidget* buttonBox = nullptr;
+	std::vector<TabSlot> tabSlots;
+	GObjectHandle<GtkWidget> browserWidget;
+	std::vector<SignalConnection> connections;
+};
+
+}

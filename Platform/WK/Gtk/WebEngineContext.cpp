@@ -1,0 +1,111 @@
+#include "WK/Gtk/WebEngineContext.hpp"
+
+#include "KR/Assert.hpp"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+namespace WK::Gtk {
+
+namespace {
+
+std::filesystem::path Normalized (const std::filesystem::path& folder)
+{
+	std::error_code error;
+	std::filesystem::path result = std::filesystem::weakly_canonical (folder, error);
+	if (error)
+		result = folder.lexically_normal ();
+	if (!result.has_filename () && result.has_parent_path () && result != result.root_path ())
+		result = result.parent_path ();
+	return result;
+}
+
+bool IsInside (const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+	auto [end, ignored] = std::mismatch (folder.begin (), folder.end (), path.begin (), path.end ());
+	return end == folder.end ();
+}
+
+}
+
+WebEngineContext::WebEngineContext (WebEngineSettings settingsIn) : settings (std::move (settingsIn))
+{
+	std::string data = (settings.dataFolder / "data").string ();
+	std::string cache = (settings.dataFolder / "cache").string ();
+	dataManager = GObjectHandle<WebKitWebsiteDataManager>::Adopt (webkit_website_data_manager_new (
+		"base-data-directory", data.c_str (), "base-cache-directory", cache.c_str (), nullptr));
+	context =
+		GObjectHandle<WebKitWebContext>::Adopt (webkit_web_context_new_with_website_data_manager (dataManager.Get ()));
+	// One document per view: no memory cache or page cache is worth its memory.
+	webkit_web_context_set_cache_model (context.Get (), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+	webkit_web_context_set_sandbox_enabled (context.Get (), TRUE);
+	for (const std::filesystem::path& folder : settings.readOnlyFolders)
+		AllowReading (folder);
+
+	viewSettings = GObjectHandle<WebKitSettings>::Adopt (webkit_settings_new ());
+	WebKitSettings* viewSettingsObject = viewSettings.Get ();
+	webkit_settings_set_enable_developer_extras (viewSettingsObject, settings.developerExtras);
+	webkit_settings_set_allow_file_access_from_file_urls (viewSettingsObject, FALSE);
+	webkit_settings_set_allow_universal_access_from_file_urls (viewSettingsObject, FALSE);
+	webkit_settings_set_javascript_can_open_windows_automatically (viewSettingsObject, FALSE);
+	webkit_settings_set_enable_back_forward_navigation_gestures (viewSettingsObject, FALSE);
+	webkit_settings_set_enable_write_console_messages_to_stdout (viewSettingsObject, settings.consoleToStandardOutput);
+}
+
+WebEngineContext::~WebEngineContext () = default;
+
+GObjectHandle<WebKitWebView> WebEngineContext::CreateView (const void* dialog, WebKitUserContentManager* contentManager)
+{
+	std::vector<WebKitWebView*>& views = dialogViews[dialog];
+	GtkWidget* widget = nullptr;
+	if (!views.empty ()) {
+		widget = GTK_WIDGET (g_object_new (WEBKIT_TYPE_WEB_VIEW, "related-view", views.front (), "user-content-manager",
+										   contentManager, "settings", viewSettings.Get (), nullptr));
+	} else {
+		widget = GTK_WIDGET (g_object_new (WEBKIT_TYPE_WEB_VIEW, "web-context", context.Get (), "user-content-manager",
+										   contentManager, "settings", viewSettings.Get (), nullptr));
+	}
+	GObjectHandle<WebKitWebView> view = GObjectHandle<WebKitWebView>::Take (WEBKIT_WEB_VIEW (widget));
+	views.push_back (view.Get ());
+	return view;
+}
+
+void WebEngineContext::ViewDestroyed (const void* dialog, WebKitWebView* view)
+{
+	auto found = dialogViews.find (dialog);
+	if (found == dialogViews.end ())
+		return;
+	std::erase (found->second, view);
+	if (found->second.empty ())
+		dialogViews.erase (found);
+}
+
+bool WebEngineContext::CanRead (const std::filesystem::path& folder) const
+{
+	return std::any_of (readableFolders.begin (), readableFolders.end (),
+						[&] (const std::filesystem::path& readable) { return IsInside (folder, readable); });
+}
+
+bool WebEngineContext::AllowReading (const std::filesystem::path& folderIn)
+{
+	std::filesystem::path folder = Normalized (folderIn);
+	if (CanRead (folder))
+		return true;
+	std::error_code error;
+	if (!std::filesystem::is_directory (folder, error)) {
+		std::string text = "the web process cannot be given the missing folder " + folder.string ();
+		KR_WARNING (text.c_str ());
+		return false;
+	}
+	if (loadStarted) {
+		std::string text = "the web process sandbox is fixed; it cannot read " + folder.string ();
+		KR_WARNING (text.c_str ());
+		return false;
+	}
+	webkit_web_context_add_path_to_sandbox (context.Get (), folder.c_str (), TRUE);
+	readableFolders.push_back (folder);
+	return true;
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "WK/Gtk/GObjectHandle.hpp"
+#include "WK/Gtk/WebEngineSettings.hpp"
+
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace WK::Gtk {
+
+// The one web context of the process: one persistent website data manager in the host's
+// folder, the web process sandbox, and the live views of each dialog so that a dialog's views
+// are related and share one web process.
+class WebEngineContext final {
+public:
+	explicit WebEngineContext (WebEngineSettings settings);
+	WebEngineContext (const WebEngineContext&) = delete;
+	WebEngineContext& operator= (const WebEngineContext&) = delete;
+	~WebEngineContext ();
+
+	WebKitWebContext* Get () const { return context.Get (); }
+	const WebEngineSettings& GetSettings () const { return settings; }
+
+	// A new view for a dialog: related to a live view of that dialog when there is one, with
+	// its own user content manager.
+	GObjectHandle<WebKitWebView> CreateView (const void* dialog, WebKitUserContentManager* contentManager);
+	void ViewDestroyed (const void* dialog, WebKitWebView* view);
+
+	// Lets the web process read a folder. Only possible before the first document loads; later
+	// it is reported and refused.
+	bool AllowReading (const std::filesystem::path& folder);
+	// Called before every load; the sandbox is fixed from the first one on.
+	void LoadStarting () { loadStarted = true; }
+
+private:
+	bool CanRead (const std::filesystem::path& folder) const;
+
+	WebEngineSettings settings;
+	GObjectHandle<WebKitWebsiteDataManager> dataManager;
+	GObjectHandle<WebKitWebContext> context;
+	GObjectHandle<WebKitSettings> viewSettings;
+	std::vector<std::filesystem::path> readableFolders;
+	std::map<const void*, std::vector<WebKitWebView*>> dialogViews;
+	bool loadStarted = false;
+};
+
+}

@@ -1,0 +1,431 @@
+#include "WK/Gtk/WebKitBrowserEngine.hpp"
+
+#include "KR/Assert.hpp"
+#include "KRUtils/Browser.hpp"
+#include "WB/Array.hpp"
+#include "WB/Function.hpp"
+#include "WB/Json.hpp"
+#include "WB/Object.hpp"
+#include "WB/ScriptCall.hpp"
+#include "WB/Value.hpp"
+#include "WK/Gtk/CallbackGuard.hpp"
+#include "WK/Gtk/KeyMapping.hpp"
+#include "WK/Gtk/WebEngineContext.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace WK::Gtk {
+
+namespace {
+
+// Crashes in a row without a finished load after which the engine stops reloading.
+constexpr int MaxReloadsAfterCrash = 3;
+
+// What tells one document from another: everything but the fragment (the route).
+struct DocumentKey {
+	std::string scheme;
+	std::string host;
+	int port = -1;
+	std::string path;
+	std::string query;
+
+	friend bool operator== (const DocumentKey&, const DocumentKey&) = default;
+};
+
+std::optional<DocumentKey> DocumentKeyOf (const char* uri)
+{
+	if (uri == nullptr)
+		return std::nullopt;
+	std::unique_ptr<GUri, decltype (&g_uri_unref)> parsed (g_uri_parse (uri, G_URI_FLAGS_PARSE_RELAXED, nullptr),
+														   g_uri_unref);
+	if (!parsed)
+		return std::nullopt;
+	auto text = [] (const char* value) { return value != nullptr ? std::string (value) : std::string (); };
+	auto lower = [] (std::string value) {
+		std::unique_ptr<char, decltype (&g_free)> folded (g_ascii_strdown (value.c_str (), -1), g_free);
+		return std::string (folded.get ());
+	};
+	DocumentKey key;
+	key.scheme = lower (text (g_uri_get_scheme (parsed.get ())));
+	key.host = lower (text (g_uri_get_host (parsed.get ())));
+	key.port = g_uri_get_port (parsed.get ());
+	key.path = text (g_uri_get_path (parsed.get ()));
+	key.query = text (g_uri_get_query (parsed.get ()));
+	if (key.scheme == "file" && key.host == "localhost")
+		key.host.clear ();
+	return key;
+}
+
+bool SameDocument (const char* uri, const KR::UniString& document)
+{
+	if (document.IsEmpty ())
+		return false;
+	std::optional<DocumentKey> left = DocumentKeyOf (uri);
+	std::optional<DocumentKey> right = DocumentKeyOf (document.ToCString ());
+	return left && right && *left == *right;
+}
+
+// A JavaScript string literal of the text (JSON escaping, U+2028 and U+2029 included).
+std::string ScriptLiteral (const KR::UniString& text)
+{
+	return WB::ToJsonText (KR::MakeRef<WB::Value> (text));
+}
+
+std::string FunctionNamesLiteral (const WB::Object& object)
+{
+	KR::Ref<WB::Array> names = KR::MakeRef<WB::Array> ();
+	for (const auto& [name, item] : object.GetItemsInOrder ()) {
+		if (WB::Is<WB::Function> (item))
+			names->AddItem (KR::MakeRef<WB::Value> (name));
+	}
+	return WB::ToJsonText (names);
+}
+
+// Defines the object with exactly the host's function names. Each function posts one text, its
+// name and a line break before the JSON of its arguments, and gets the result's JSON text back
+// ("undefined" for none): plain texts cross between the processes fastest. Arguments that JSON
+// cannot carry reject the call at once.
+std::string HostObjectScript (const std::string& objectName, const std::string& handlerName,
+							  const std::string& functionNames)
+{
+	return "(function () {\n"
+		   "'use strict';\n"
+		   "var handlers = window.webkit && window.webkit.messageHandlers;\n"
+		   "var handler = handlers && handlers[" +
+		   handlerName +
+		   "];\n"
+		   "if (!handler) { return; }\n"
+		   "var post = handler.postMessage.bind (handler);\n"
+		   "var asError = function (reason) { throw reason instanceof Error ? reason : new Error (String (reason)); "
+		   "};\n"
+		   "var decode = function (reply) { return reply === 'undefined' ? undefined : JSON.parse (reply); };\n"
+		   "var object = {};\n"
+		   "" +
+		   functionNames +
+		   ".forEach (function (name) {\n"
+		   "  object[name] = function () {\n"
+		   "    var args;\n"
+		   "    try { args = JSON.stringify (Array.prototype.slice.call (arguments)); }\n"
+		   "    catch (error) { return Promise.reject (new Error ('Undecodable arguments: ' + error.message)); }\n"
+		   "    return post (name + '\\n' + args).then (decode, asError);\n"
+		   "  };\n"
+		   "});\n"
+		   "Object.defineProperty (window, " +
+		   objectName +
+		   ", { value: Object.freeze (object), enumerable: true, "
+		   "configurable: false, writable: false });\n"
+		   "}) ();\n";
+}
+
+// javascript: URLs run as script rather than navigate, so the navigation policy never sees them;
+// links to them are refused in the document itself.
+constexpr const char* ScriptLinkGuard =
+	"window.addEventListener ('click', function (event) {\n"
+	"  var link = event.target && event.target.closest ? event.target.closest ('a[href], area[href]') : null;\n"
+	"  if (link && /^\\s*javascript:/i.test (link.getAttribute ('href'))) { event.preventDefault (); }\n"
+	"}, true);\n";
+
+void ScriptFinished (GObject* source, GAsyncResult* result, gpointer)
+{
+	GuardedVoid ("WebKitBrowserEngine::ExecuteScript", [&] {
+		GError* error = nullptr;
+		JSCValue* value = webkit_web_view_evaluate_javascript_finish (WEBKIT_WEB_VIEW (source), result, &error);
+		if (value != nullptr)
+			g_object_unref (value);
+		if (error != nullptr) {
+			if (!g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+				std::string text = std::string ("a script failed in the page: ") + error->message;
+				KR_WARNING (text.c_str ());
+			}
+			g_error_free (error);
+		}
+	});
+}
+
+}
+
+// A registered script object and its message handler; the handler's signal holds a pointer to it.
+struct WebKitBrowserEngine::ScriptObjectBinding {
+	WebKitBrowserEngine* engine;
+	KR::Ref<WB::Object> object;
+	std::string handlerName;
+	SignalConnection connection;
+};
+
+WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> contextIn, const void* dialog) :
+	context (std::move (contextIn)), dialog (dialog)
+{
+	contentManager = GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
+	view = context->CreateView (dialog, contentManager.Get ());
+	cancellable = GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
+
+	WebKitUserScript* guard = webkit_user_script_new (ScriptLinkGuard, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+													  WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+	webkit_user_content_manager_add_script (contentManager.Get (), guard);
+	webkit_user_script_unref (guard);
+
+	WebKitWebView* webView = view.Get ();
+	connections.emplace_back (webView, "decide-policy", G_CALLBACK (OnDecidePolicy), this);
+	connections.emplace_back (webView, "create", G_CALLBACK (OnCreate), this);
+	connections.emplace_back (webView, "permission-request", G_CALLBACK (OnPermissionRequest), this);
+	connections.emplace_back (webView, "context-menu", G_CALLBACK (OnContextMenu), this);
+	connections.emplace_back (webView, "print", G_CALLBACK (OnPrint), this);
+	connections.emplace_back (webView, "web-process-terminated", G_CALLBACK (OnWebProcessTerminated), this);
+	connections.emplace_back (webView, "load-changed", G_CALLBACK (OnLoadChanged), this);
+	connections.emplace_back (webView, "key-press-event", G_CALLBACK (OnKeyPress), this);
+}
+
+WebKitBrowserEngine::~WebKitBrowserEngine ()
+{
+	if (reloadSource != 0)
+		g_source_remove (reloadSource);
+	g_cancellable_cancel (cancellable.Get ());
+	connections.clear ();
+	for (const std::unique_ptr<ScriptObjectBinding>& binding : scriptObjects) {
+		binding->connection.Disconnect ();
+		webkit_user_content_manager_unregister_script_message_handler (contentManager.Get (),
+																	   binding->handlerName.c_str ());
+	}
+	webkit_user_content_manager_remove_all_scripts (contentManager.Get ());
+	context->ViewDestroyed (dialog, view.Get ());
+}
+
+void WebKitBrowserEngine::RegisterScriptObject (const KR::Ref<WB::Object>& object)
+{
+	if (!KR_PRECOND (object != nullptr))
+		return;
+	auto binding = std::make_unique<ScriptObjectBinding> ();
+	binding->engine = this;
+	binding->object = object;
+	binding->handlerName = "homeScreenHost" + std::to_string (scriptObjects.size ());
+	if (!webkit_user_content_manager_register_script_message_handler_with_reply (
+			contentManager.Get (), binding->handlerName.c_str (), nullptr)) {
+		KR_WARNING ("the script message handler cannot be registered");
+		return;
+	}
+	std::string signal = "script-message-with-reply-received::" + binding->handlerName;
+	binding->connection =
+		SignalConnection (contentManager.Get (), signal.c_str (), G_CALLBACK (OnScriptMessage), binding.get ());
+	std::string source = HostObjectScript (ScriptLiteral (object->GetName ()), ScriptLiteral (binding->handlerName),
+										   FunctionNamesLiteral (*object));
+	WebKitUserScript* script = webkit_user_script_new (source.c_str (), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+													   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+	webkit_user_content_manager_add_script (contentManager.Get (), script);
+	webkit_user_script_unref (script);
+	scriptObjects.push_back (std::move (binding));
+}
+
+void WebKitBrowserEngine::LoadUrl (const KR::UniString& url)
+{
+	documentUrl = url;
+	crashesSinceLoad = 0;
+	if (std::optional<DocumentKey> key = DocumentKeyOf (url.ToCString ()); key && key->scheme == "file")
+		context->AllowReading (std::filesystem::path (key->path).parent_path ());
+	context->LoadStarting ();
+	committed = false;
+	webkit_web_view_load_uri (view.Get (), url.ToCString ());
+}
+
+void WebKitBrowserEngine::ExecuteScript (const KR::UniString& script)
+{
+	// Before the document is there a script would run in the empty start document, which the
+	// document then takes over without its user scripts. Like a message before `onMessage` is
+	// defined, it is lost.
+	if (!ShowsDocument ())
+		return;
+	webkit_web_view_evaluate_javascript (view.Get (), script.ToCString (),
+										 static_cast<gssize> (script.ToUtf8 ().size ()), nullptr, nullptr,
+										 cancellable.Get (), ScriptFinished, nullptr);
+}
+
+std::vector<KR::UniString> WebKitBrowserEngine::GetFunctionNames () const
+{
+	std::vector<KR::UniString> names;
+	for (const std::unique_ptr<ScriptObjectBinding>& binding : scriptObjects) {
+		for (const auto& [name, item] : binding->object->GetItemsInOrder ()) {
+			if (WB::Is<WB::Function> (item))
+				names.push_back (name);
+		}
+	}
+	return names;
+}
+
+bool WebKitBrowserEngine::ShowsDocument () const
+{
+	return committed && SameDocument (webkit_web_view_get_uri (view.Get ()), documentUrl);
+}
+
+bool WebKitBrowserEngine::DecidePolicy (WebKitPolicyDecision* decision, WebKitPolicyDecisionType type)
+{
+	if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+		// Nothing is downloaded or handed to other programs.
+		auto* response = WEBKIT_RESPONSE_POLICY_DECISION (decision);
+		if (!webkit_response_policy_decision_is_mime_type_supported (response)) {
+			webkit_policy_decision_ignore (decision);
+			return true;
+		}
+		return false;
+	}
+	auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION (decision);
+	WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action (navigation);
+	const char* uri = webkit_uri_request_get_uri (webkit_navigation_action_get_request (action));
+	if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && SameDocument (uri, documentUrl)) {
+		webkit_policy_decision_use (decision);
+		return true;
+	}
+	webkit_policy_decision_ignore (decision);
+	// A web link the user followed opens where web links belong; scripts open nothing.
+	if (uri != nullptr && webkit_navigation_action_is_user_gesture (action) &&
+		webkit_navigation_action_get_navigation_type (action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED)
+		KRUtils::OpenWithDefaultBrowser (KR::UniString (uri));
+	return true;
+}
+
+void WebKitBrowserEngine::ReloadAfterCrash ()
+{
+	if (documentUrl.IsEmpty ())
+		return;
+	if (crashesSinceLoad > MaxReloadsAfterCrash) {
+		KR_WARNING ("the web process keeps dying; the page is not reloaded again");
+		return;
+	}
+	if (reloadSource != 0)
+		return;
+	reloadSource = g_idle_add (
+		[] (gpointer data) -> gboolean {
+			auto* engine = static_cast<WebKitBrowserEngine*> (data);
+			engine->reloadSource = 0;
+			GuardedVoid ("WebKitBrowserEngine::ReloadAfterCrash", [&] {
+				engine->context->LoadStarting ();
+				engine->committed = false;
+				webkit_web_view_load_uri (engine->view.Get (), engine->documentUrl.ToCString ());
+			});
+			return G_SOURCE_REMOVE;
+		},
+		this);
+}
+
+void WebKitBrowserEngine::AnswerCall (const ScriptObjectBinding& binding, JSCValue* message,
+									  WebKitScriptMessageReply* reply) const
+{
+	if (!ShowsDocument ()) {
+		webkit_script_message_reply_return_error_message (reply, "The view does not show the host's document.");
+		return;
+	}
+	if (!jsc_value_is_string (message)) {
+		webkit_script_message_reply_return_error_message (reply, "Undecodable call.");
+		return;
+	}
+	std::unique_ptr<char, decltype (&g_free)> text (jsc_value_to_string (message), g_free);
+	std::string_view call = text != nullptr ? std::string_view (text.get ()) : std::string_view ();
+	std::size_t lineBreak = call.find ('\n');
+	if (lineBreak == std::string_view::npos) {
+		webkit_script_message_reply_return_error_message (reply, "Undecodable call.");
+		return;
+	}
+	WB::ScriptCallReply answer = WB::CallFromScript (
+		*binding.object, KR::UniString (std::string (call.substr (0, lineBreak))), call.substr (lineBreak + 1));
+	if (!answer.resolved) {
+		webkit_script_message_reply_return_error_message (reply, answer.text.c_str ());
+		return;
+	}
+	JSCValue* result = jsc_value_new_string (jsc_value_get_context (message), answer.text.c_str ());
+	webkit_script_message_reply_return_value (reply, result);
+	g_object_unref (result);
+}
+
+gboolean WebKitBrowserEngine::OnScriptMessage (WebKitUserContentManager*, JSCValue* message,
+											   WebKitScriptMessageReply* reply, gpointer data)
+{
+	auto* binding = static_cast<ScriptObjectBinding*> (data);
+	bool answered = Guarded ("WebKitBrowserEngine::OnScriptMessage", [&] {
+		binding->engine->AnswerCall (*binding, message, reply);
+		return true;
+	});
+	if (!answered)
+		webkit_script_message_reply_return_error_message (reply, "The host failed to answer.");
+	return TRUE;
+}
+
+gboolean WebKitBrowserEngine::OnDecidePolicy (WebKitWebView*, WebKitPolicyDecision* decision,
+											  WebKitPolicyDecisionType type, gpointer data)
+{
+	auto* engine = static_cast<WebKitBrowserEngine*> (data);
+	bool handled = Guarded ("WebKitBrowserEngine::DecidePolicy", [&] { return engine->DecidePolicy (decision, type); });
+	if (!handled && type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+		// Whatever went wrong, the view stays where it is.
+		webkit_policy_decision_ignore (decision);
+		return TRUE;
+	}
+	return handled ? TRUE : FALSE;
+}
+
+GtkWidget* WebKitBrowserEngine::OnCreate (WebKitWebView*, WebKitNavigationAction*, gpointer)
+{
+	return nullptr;
+}
+
+gboolean WebKitBrowserEngine::OnPermissionRequest (WebKitWebView*, WebKitPermissionRequest* request, gpointer)
+{
+	webkit_permission_request_deny (request);
+	return TRUE;
+}
+
+gboolean WebKitBrowserEngine::OnContextMenu (WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+											 gpointer data)
+{
+	auto* engine = static_cast<WebKitBrowserEngine*> (data);
+	// The engine's own menu offers reloading and opening links elsewhere; only developers get it.
+	return engine->context->GetSettings ().developerExtras ? FALSE : TRUE;
+}
+
+gboolean WebKitBrowserEngine::OnPrint (WebKitWebView*, WebKitPrintOperation*, gpointer)
+{
+	return TRUE;
+}
+
+void WebKitBrowserEngine::OnWebProcessTerminated (WebKitWebView*, WebKitWebProcessTerminationReason reason,
+												  gpointer data)
+{
+	auto* engine = static_cast<WebKitBrowserEngine*> (data);
+	GuardedVoid ("WebKitBrowserEngine::OnWebProcessTerminated", [&] {
+		const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED				   ? "it crashed"
+						  : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "it exceeded its memory limit"
+																			   : "it was terminated";
+		std::string text = std::string ("the web process of ") + engine->documentUrl.ToUtf8 () + " died (" + why +
+						   "); the page is loaded again";
+		KR_WARNING (text.c_str ());
+		++engine->webProcessTerminations;
+		++engine->crashesSinceLoad;
+		engine->ReloadAfterCrash ();
+	});
+}
+
+void WebKitBrowserEngine::OnLoadChanged (WebKitWebView*, WebKitLoadEvent event, gpointer data)
+{
+	auto* engine = static_cast<WebKitBrowserEngine*> (data);
+	if (event == WEBKIT_LOAD_STARTED)
+		engine->committed = false;
+	else if (event == WEBKIT_LOAD_COMMITTED)
+		engine->committed = true;
+	else if (event == WEBKIT_LOAD_FINISHED)
+		engine->crashesSinceLoad = 0;
+}
+
+gboolean WebKitBrowserEngine::OnKeyPress (GtkWidget*, GdkEventKey* event, gpointer data)
+{
+	auto* engine = static_cast<WebKitBrowserEngine*> (data);
+	return Guarded (
+		"WebKitBrowserEngine::OnKeyPress",
+		[&] {
+			std::optional<BrowserKeyboardEventArg> key = ToKeyboardEventArg (event->keyval, event->state);
+			return key && engine->FilterKey (*key) ? TRUE : FALSE;
+		},
+		FALSE);
+}
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "KR/Ref.hpp"
+#include "KR/UniString.hpp"
+#include "WK/BrowserEngine.hpp"
+#include "WK/Gtk/GObjectHandle.hpp"
+#include "WK/Gtk/SignalConnection.hpp"
+
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace WB {
+class Object;
+}
+
+namespace WK::Gtk {
+
+class WebEngineContext;
+
+// A browser control in WebKitGTK. Script objects become globals with exactly their function
+// names; every call from the page is answered or rejected. The view stays on the document it was
+// asked to load: other navigations, new windows and permission requests are refused, web links
+// that the user follows open in the system browser. A web process that dies is reported and the
+// document loaded again.
+class WebKitBrowserEngine final : public BrowserEngine {
+public:
+	// `dialog` groups the views that share one web process.
+	WebKitBrowserEngine (std::shared_ptr<WebEngineContext> context, const void* dialog);
+	~WebKitBrowserEngine () override;
+
+	void RegisterScriptObject (const KR::Ref<WB::Object>& object) override;
+	void LoadUrl (const KR::UniString& url) override;
+	void ExecuteScript (const KR::UniString& script) override;
+
+	GtkWidget* GetWidget () const { return GTK_WIDGET (view.Get ()); }
+	WebKitWebView* GetView () const { return view.Get (); }
+	// The document the host loaded, and whether the view shows it (any route within it) now that
+	// its load has been committed.
+	const KR::UniString& GetDocumentUrl () const { return documentUrl; }
+	bool ShowsDocument () const;
+	int GetWebProcessTerminations () const { return webProcessTerminations; }
+	// The function names published to the page, in registration and table order.
+	std::vector<KR::UniString> GetFunctionNames () const;
+
+private:
+	struct ScriptObjectBinding;
+
+	static gboolean OnDecidePolicy (WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);
+	static GtkWidget* OnCreate (WebKitWebView*, WebKitNavigationAction*, gpointer);
+	static gboolean OnPermissionRequest (WebKitWebView*, WebKitPermissionRequest*, gpointer);
+	static gboolean OnContextMenu (WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer);
+	static gboolean OnPrint (WebKitWebView*, WebKitPrintOperation*, gpointer);
+	static void OnWebProcessTerminated (WebKitWebView*, WebKitWebProcessTerminationReason, gpointer);
+	static void OnLoadChanged (WebKitWebView*, WebKitLoadEvent, gpointer);
+	static gboolean OnKeyPress (GtkWidget*, GdkEventKey*, gpointer);
+	static gboolean OnScriptMessage (WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer);
+
+	bool DecidePolicy (WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
+	void ReloadAfterCrash ();
+	void AnswerCall (const ScriptObjectBinding& binding, JSCValue* message, WebKitScriptMessageReply* reply) const;
+
+	std::shared_ptr<WebEngineContext> context;
+	const void* dialog;
+	GObjectHandle<WebKitUserContentManager> contentManager;
+	GObjectHandle<WebKitWebView> view;
+	GObjectHandle<GCancellable> cancellable;
+	std::vector<std::unique_ptr<ScriptObjectBinding>> scriptObjects;
+	std::vector<SignalConnection> connections;
+	KR::UniString documentUrl;
+	int webProcessTerminations = 0;
+	int crashesSinceLoad = 0;
+	bool committed = false;
+	guint reloadSource = 0;
+};
+
+}

@@ -1,0 +1,216 @@
+// The module's four web pages in the real engine: the embedded document, the real extensions and
+// a real window, with recording host services.
+#include "IntegrationEnvironment.hpp"
+#include "KRUtils/BrowserTesting.hpp"
+#include "Runner/HomeScreenSession.hpp"
+#include "Runner/Input.hpp"
+#include "Runner/ProcessTree.hpp"
+#include "UserInterface/WebAppPage.hpp"
+#include "WK/Dialog.hpp"
+#include "WK/Gtk/DesktopBackend.hpp"
+#include "WK/Gtk/GtkPresenter.hpp"
+#include "WK/Gtk/WebKitBrowserEngine.hpp"
+#include "WK/SimpleTab.hpp"
+#include "WK/TabPage.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+const char* const Routes[] = {"home", "recent", "learn", "news"};
+
+std::string NamesAsJson (const std::vector<KR::UniString>& names)
+{
+	std::string json = "[";
+	for (const KR::UniString& name : names)
+		json += (json.size () > 1 ? ",\"" : "\"") + name.ToUtf8 () + "\"";
+	return json + "]";
+}
+
+class PageTest : public testing::Test {
+protected:
+	static void SetUpTestSuite ()
+	{
+		record = std::make_unique<HS::Integration::HostRecord> ();
+		record->specFolder = Desktop ().GetSpecFolder ();
+		record->recentProjects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
+											 12345678, false, false);
+		session = std::make_unique<HS::Integration::HomeScreenSession> (HS::Integration::SessionOptions (), *record);
+		Desktop ().GetBackend ().GetPresenter ().Present (session->GetDialog ());
+	}
+
+	static void TearDownTestSuite ()
+	{
+		session.reset ();
+		record.reset ();
+	}
+
+	static WebKitWebView* View (const std::string& route)
+	{
+		WK::Gtk::WebKitBrowserEngine* engine = session->FindEngine (route);
+		return engine != nullptr ? engine->GetView () : nullptr;
+	}
+
+	static std::optional<std::string> Run (const std::string& route, const std::string& body)
+	{
+		return HS::Integration::Evaluate (View (route), body);
+	}
+
+	static bool WaitForBoot (const std::string& route)
+	{
+		WK::Gtk::WebKitBrowserEngine* engine = session->FindEngine (route);
+		return engine != nullptr &&
+			   HS::Integration::RunUntil ([&] { return engine->ShowsDocument (); }, std::chrono::seconds (20)) &&
+			   HS::Integration::RunUntil (
+				   [&] {
+					   return HS::Integration::Evaluate (engine->GetView (), "return window.isInitialized === true;",
+														 std::chrono::seconds (2)) == "true";
+				   },
+				   std::chrono::seconds (30));
+	}
+
+	static std::unique_ptr<HS::Integration::HostRecord> record;
+	static std::unique_ptr<HS::Integration::HomeScreenSession> session;
+};
+
+std::unique_ptr<HS::Integration::HostRecord> PageTest::record;
+std::unique_ptr<HS::Integration::HomeScreenSession> PageTest::session;
+
+TEST_F (PageTest, EachPageBootsInOneWebProcessWithOnlyItsOwnFunctions)
+{
+	ASSERT_EQ (session->GetEngines ().size (), 4u);
+	for (const char* route : Routes) {
+		SCOPED_TRACE (route);
+		ASSERT_TRUE (WaitForBoot (route));
+		EXPECT_EQ (Run (route, "return Object.keys (window.hostApp);"),
+				   NamesAsJson (session->FindEngine (route)->GetFunctionNames ()));
+	}
+	EXPECT_NE (session->FindEngine ("news")->GetFunctionNames (), session->FindEngine ("home")->GetFunctionNames ());
+	EXPECT_EQ (Run ("news", "return typeof hostApp.getRecentProjects;"), std::optional<std::string> ("\"undefined\""));
+	EXPECT_EQ (HS::Integration::CountWebProcesses (), 1);
+}
+
+TEST_F (PageTest, HostResultsResolveAndHostErrorsReject)
+{
+	ASSERT_TRUE (WaitForBoot ("recent"));
+	std::optional<std::string> projects = Run ("recent", "return hostApp.getRecentProjects ();");
+	ASSERT_TRUE (projects.has_value ());
+	EXPECT_THAT (*projects, HasSubstr ("\"name\":\"Harbour tower\""));
+	std::optional<std::string> error =
+		HS::Integration::EvaluateError (View ("recent"), "return hostApp.getSettings ('no_such_option');");
+	ASSERT_TRUE (error.has_value ());
+	EXPECT_THAT (*error, HasSubstr ("Invalid Project Opening Option!"));
+	error = HS::Integration::EvaluateError (
+		View ("recent"), "return window.webkit.messageHandlers.homeScreenHost0.postMessage ('noSuchFunction\\n[]');");
+	ASSERT_TRUE (error.has_value ());
+	EXPECT_THAT (*error, HasSubstr ("noSuchFunction is not a host function"));
+}
+
+TEST_F (PageTest, ARecentListChangeReachesThePagesListener)
+{
+	// The pages' own listeners sit behind window.onMessage; a recording wrapper sees what reaches it.
+	const char* record =
+		"window.seenMessages = []; var next = window.onMessage;"
+		"window.onMessage = function (m) { seenMessages.push (m.key + ':' + m.type); return next (m); };"
+		"return typeof next;";
+	for (const char* route : {"home", "recent"}) {
+		ASSERT_TRUE (WaitForBoot (route));
+		ASSERT_EQ (Run (route, record), std::optional<std::string> ("\"function\""));
+	}
+	PageTest::record->NotifyRecentListChanged ();
+	EXPECT_TRUE (HS::Integration::RunUntil (
+		[] { return Run ("recent", "return seenMessages;") == "[\"recent:reinit\"]"; }, std::chrono::seconds (5)))
+		<< Run ("recent", "return seenMessages;").value_or ("?");
+	EXPECT_EQ (Run ("home", "return seenMessages;"), std::optional<std::string> ("[\"home:reinit\"]"));
+	EXPECT_EQ (Run ("learn", "return typeof window.seenMessages;"), std::optional<std::string> ("\"undefined\""));
+}
+
+TEST_F (PageTest, NavigationAwayIsRefusedAndThePageStays)
+{
+	ASSERT_TRUE (WaitForBoot ("learn"));
+	KRUtils::Testing::Reset ();
+	const char* attempts[] = {
+		"location.href = location.href.replace ('WebApp.html', 'Other.html');",
+		"location.href = 'file:///etc/passwd';",
+		"location.href = 'https://example.com/';",
+		"var a = document.createElement ('a'); a.href = 'javascript:\"replaced\"'; document.body.appendChild (a); "
+		"a.click ();",
+		"location.href = 'data:text/html,replaced';",
+		"window.open ('https://example.com/');",
+	};
+	for (const char* attempt : attempts) {
+		SCOPED_TRACE (attempt);
+		ASSERT_TRUE (Run ("learn", std::string ("window.marker = 5; ") + attempt + " return 1;").has_value ());
+		HS::Integration::RunFor (std::chrono::milliseconds (400));
+		EXPECT_TRUE (session->FindEngine ("learn")->ShowsDocument ());
+		EXPECT_EQ (Run ("learn", "return [window.isInitialized, window.marker, location.hash];"),
+				   std::optional<std::string> ("[true,5,\"#/learn\"]"));
+	}
+	EXPECT_TRUE (KRUtils::Testing::OpenedUrls ().empty ());
+}
+
+TEST_F (PageTest, ANavigatorClickInTheWindowShowsThatPage)
+{
+	ASSERT_TRUE (WaitForBoot ("learn"));
+	WK::Dialog& dialog = session->GetDialog ();
+	WK::Gtk::GtkPresenter& presenter = Desktop ().GetBackend ().GetPresenter ();
+	short button = session->FindNavigatorButton ("Learn");
+	ASSERT_NE (button, 0);
+	WK::TabPage* learn = session->FindPage ("learn");
+	ASSERT_NE (learn, nullptr);
+	WK::SimpleTab tabs (dialog, 1);
+	ASSERT_NE (tabs.GetSelectedItem (), learn->GetTabItem ());
+
+	GtkWidget* widget = presenter.GetItemContentWidget (dialog, button);
+	ASSERT_TRUE (widget != nullptr && gtk_widget_get_mapped (widget));
+	HS::Integration::Click (widget);
+	HS::Integration::RunFor (std::chrono::milliseconds (100));
+
+	EXPECT_EQ (tabs.GetSelectedItem (), learn->GetTabItem ());
+	GtkNotebook* notebook = GTK_NOTEBOOK (presenter.GetItemContentWidget (dialog, 1));
+	GtkWidget* shown = gtk_notebook_get_nth_page (notebook, gtk_notebook_get_current_page (notebook));
+	EXPECT_EQ (gtk_widget_get_parent (presenter.GetPanelWidget (*learn)), shown);
+	EXPECT_TRUE (gtk_widget_get_mapped (GTK_WIDGET (View ("learn"))));
+	EXPECT_FALSE (gtk_widget_get_mapped (GTK_WIDGET (View ("home"))));
+}
+
+TEST_F (PageTest, TheKeyFilterKeepsBrowserShortcutsFromThePage)
+{
+	// Keys go to the page that is shown.
+	ASSERT_TRUE (WaitForBoot ("learn"));
+	WK::SimpleTab (session->GetDialog (), 1).SelectItem (session->FindPage ("learn")->GetTabItem ());
+	HS::Integration::RunFor (std::chrono::milliseconds (100));
+	GtkWidget* view = GTK_WIDGET (View ("learn"));
+	ASSERT_TRUE (Run ("learn", "window.seenKeys = []; document.addEventListener ('keydown', function (e) {"
+							   " seenKeys.push ((e.ctrlKey ? 'Ctrl+' : '') + e.key); }, true); return 1;")
+					 .has_value ());
+	gtk_widget_grab_focus (view);
+	HS::Integration::PressKey (view, GDK_KEY_p, GDK_CONTROL_MASK);
+	HS::Integration::PressKey (view, GDK_KEY_F5, GdkModifierType (0));
+	HS::Integration::PressKey (view, GDK_KEY_c, GDK_CONTROL_MASK);
+	EXPECT_TRUE (HS::Integration::RunUntil ([&] { return Run ("learn", "return seenKeys.length;") == "1"; },
+											std::chrono::seconds (5)));
+	EXPECT_EQ (Run ("learn", "return seenKeys;"), std::optional<std::string> ("[\"Ctrl+c\"]"));
+}
+
+TEST_F (PageTest, ResizingTheWindowResizesTheModelAndThePages)
+{
+	WK::Dialog& dialog = session->GetDialog ();
+	GtkWindow* window = Desktop ().GetBackend ().GetPresenter ().GetWindow (dialog);
+	WK::Point before = dialog.GetSize ();
+	gtk_window_resize (window, before.GetX () + 100, before.GetY () + 60);
+	ASSERT_TRUE (HS::Integration::RunUntil (
+		[&] { return dialog.GetSize () == WK::Point (before.GetX () + 100, before.GetY () + 60); },
+		std::chrono::seconds (5)));
+	WK::TabPage* home = session->FindPage ("home");
+	EXPECT_EQ (home->GetSize ().GetX (), WK::SimpleTab (dialog, 1).GetRect ().GetWidth ());
+	EXPECT_EQ (home->FindRecord (1)->rect.GetWidth (), home->GetSize ().GetX ());
+}
+
+}

@@ -1,0 +1,70 @@
+#include "Runner/PageScript.hpp"
+
+#include "Runner/MainLoop.hpp"
+
+#include <memory>
+
+namespace HS::Integration {
+
+namespace {
+
+struct Outcome {
+	bool done = false;
+	std::optional<std::string> result;
+	std::optional<std::string> error;
+};
+
+void Finished (GObject* source, GAsyncResult* result, gpointer data)
+{
+	auto outcome = std::unique_ptr<std::shared_ptr<Outcome>> (static_cast<std::shared_ptr<Outcome>*> (data));
+	GError* error = nullptr;
+	JSCValue* value = webkit_web_view_call_async_javascript_function_finish (WEBKIT_WEB_VIEW (source), result, &error);
+	if (value != nullptr) {
+		if (jsc_value_is_undefined (value)) {
+			(*outcome)->result = "undefined";
+		} else {
+			char* json = jsc_value_to_json (value, 0);
+			(*outcome)->result = json != nullptr ? json : "null";
+			g_free (json);
+		}
+		g_object_unref (value);
+	}
+	if (error != nullptr) {
+		(*outcome)->error = error->message;
+		g_error_free (error);
+	}
+	(*outcome)->done = true;
+}
+
+std::shared_ptr<Outcome> Run (WebKitWebView* view, const std::string& body, std::chrono::milliseconds timeout)
+{
+	auto outcome = std::make_shared<Outcome> ();
+	webkit_web_view_call_async_javascript_function (view, body.c_str (), static_cast<gssize> (body.size ()), nullptr,
+													nullptr, nullptr, nullptr, Finished,
+													new std::shared_ptr<Outcome> (outcome));
+	RunUntil ([&] { return outcome->done; }, timeout);
+	return outcome;
+}
+
+}
+
+std::optional<std::string> Evaluate (WebKitWebView* view, const std::string& body, std::chrono::milliseconds timeout)
+{
+	std::shared_ptr<Outcome> outcome = Run (view, body, timeout);
+	LastError () = outcome->done ? outcome->error.value_or ("") : "timed out";
+	return outcome->result;
+}
+
+std::string& LastError ()
+{
+	static std::string error;
+	return error;
+}
+
+std::optional<std::string> EvaluateError (WebKitWebView* view, const std::string& body,
+										  std::chrono::milliseconds timeout)
+{
+	return Run (view, body, timeout)->error;
+}
+
+}
