@@ -1,27 +1,11 @@
 #include "ContentEntries/AboutEntry.hpp"
 
+#include "ContentEntries/ModuleResources.hpp"
 #include "ContentEntries/AboutPage.hpp"
-#include "LD/Resources.hpp"
 #include "Model/EntryIds.hpp"
 #include "PQUpdate/UpdateManager.hpp"
-#include "UserInterface/HomeScreenDialogDecorator.hpp"
 
 namespace HS {
-
-namespace {
-
-// Every call builds a new value from the module's own resources.
-WK::Icon ModuleIcon (int iconId)
-{
-	return WK::Icon (UI::HomeScreenDialogDecorator::GetLibResModule (), iconId);
-}
-
-KR::UniString ModuleString (int listId, int index)
-{
-	return LDGetIndString (listId, index, UI::HomeScreenDialogDecorator::GetLibResModule (), 0);
-}
-
-}
 
 AboutEntry::AboutEntry () = default;
 AboutEntry::AboutEntry (const AboutEntry&) = default;

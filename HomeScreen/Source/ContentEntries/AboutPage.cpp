@@ -1,10 +1,10 @@
 #include "ContentEntries/AboutPage.hpp"
 
+#include "ContentEntries/ModuleResources.hpp"
 #include "KR/Assert.hpp"
 #include "KR/TimeString.hpp"
 #include "KRUtils/Browser.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
-#include "LD/Resources.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/PackageType.hpp"
@@ -23,17 +23,6 @@ namespace {
 using State = AboutPage::LatestPQUpdateState;
 
 constexpr short aboutPageTemplateId = 30002;
-
-// Every call builds a new value from the module's own resources.
-WK::Icon ModuleIcon (int iconId)
-{
-	return WK::Icon (UI::HomeScreenDialogDecorator::GetLibResModule (), iconId);
-}
-
-KR::UniString ModuleString (int listId, int index)
-{
-	return LDGetIndString (listId, index, UI::HomeScreenDialogDecorator::GetLibResModule (), 0);
-}
 
 PQUpdate::UpdateManager& Manager ()
 {

@@ -1,28 +1,12 @@
 #include "ContentEntries/ProjectActionEntry.hpp"
-#include "ContentEntries/WebPageEntry.hpp"
 
-#include "LD/Resources.hpp"
+#include "ContentEntries/ModuleResources.hpp"
+#include "ContentEntries/WebPageEntry.hpp"
 #include "Model/IProjectOperations.hpp"
-#include "UserInterface/HomeScreenDialogDecorator.hpp"
 
 #include <utility>
 
 namespace HS {
-
-namespace {
-
-// Every call builds a new value from the module's own resources.
-WK::Icon ModuleIcon (int iconId)
-{
-	return WK::Icon (UI::HomeScreenDialogDecorator::GetLibResModule (), iconId);
-}
-
-KR::UniString ModuleString (int listId, int index)
-{
-	return LDGetIndString (listId, index, UI::HomeScreenDialogDecorator::GetLibResModule (), 0);
-}
-
-}
 
 WebPageEntry::~WebPageEntry () = default;
 

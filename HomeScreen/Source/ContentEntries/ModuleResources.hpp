@@ -1,0 +1,13 @@
+#pragma once
+
+#include "KR/UniString.hpp"
+#include "WK/Icon.hpp"
+
+namespace HS {
+
+// The module's own icon of that id; every call builds a new value.
+WK::Icon ModuleIcon (int iconId);
+// A text of the module's own string lists (1-based index), read afresh on every call.
+KR::UniString ModuleString (int listId, int index);
+
+}
