@@ -211,12 +211,12 @@ bool RecentProjectStore::Remove (const std::filesystem::path& path)
 
 void RecentProjectStore::AddListener (const KR::Guid& listenerId, const ChangeCallback& callback)
 {
-	listeners[listenerId] = callback;
+	listeners.Add (listenerId, callback);
 }
 
 void RecentProjectStore::RemoveListener (const KR::Guid& listenerId)
 {
-	listeners.erase (listenerId);
+	listeners.Remove (listenerId);
 }
 
 void RecentProjectStore::Changed ()
@@ -239,18 +239,7 @@ void RecentProjectStore::Save ()
 
 void RecentProjectStore::NotifyListeners ()
 {
-	// A listener may unregister itself or others while being told; those not registered any
-	// more when their turn comes are not called.
-	std::vector<KR::Guid> ids;
-	for (const auto& [id, callback] : listeners)
-		ids.push_back (id);
-	for (const KR::Guid& id : ids) {
-		auto found = listeners.find (id);
-		if (found == listeners.end ())
-			continue;
-		ChangeCallback callback = found->second;
-		callback (id);
-	}
+	listeners.ForEach ([] (const KR::Guid& id, const ChangeCallback& callback) { callback (id); });
 }
 
 } // namespace Host

@@ -5,6 +5,7 @@
 #include "KR/Guid.hpp"
 #include "KR/UniString.hpp"
 #include "Model/RecentProject.hpp"
+#include "Services/ListenerMap.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -77,7 +78,7 @@ private:
 	KR::ErrorStatus loadStatus;
 	KR::ErrorStatus saveStatus;
 	std::vector<RecentEntry> entries;
-	std::map<KR::Guid, ChangeCallback> listeners;
+	ListenerMap<ChangeCallback> listeners;
 };
 
 } // namespace Host

@@ -112,7 +112,7 @@ SampleLibrary::SampleLibrary (const std::filesystem::path& samplesFolder, Projec
 
 SampleLibrary::~SampleLibrary ()
 {
-	listeners.clear ();
+	listeners.Clear ();
 	transfers.reset ();
 }
 
@@ -266,27 +266,18 @@ void SampleLibrary::Finished (const KR::UniString& key, bool success, const std:
 
 void SampleLibrary::AddListener (const KR::Guid& listenerId, const StatusCallback& callback)
 {
-	listeners[listenerId] = callback;
+	listeners.Add (listenerId, callback);
 }
 
 void SampleLibrary::RemoveListener (const KR::Guid& listenerId)
 {
-	listeners.erase (listenerId);
+	listeners.Remove (listenerId);
 }
 
 void SampleLibrary::Report (const KR::UniString& key, StatusUpdate::Status status, std::int64_t progress)
 {
 	StatusUpdate update{key, status, progress};
-	std::vector<KR::Guid> ids;
-	for (const auto& [id, callback] : listeners)
-		ids.push_back (id);
-	for (const KR::Guid& id : ids) {
-		auto found = listeners.find (id);
-		if (found == listeners.end ())
-			continue;
-		StatusCallback callback = found->second;
-		callback (update);
-	}
+	listeners.ForEach ([&update] (const KR::Guid&, const StatusCallback& callback) { callback (update); });
 }
 
 } // namespace Host

@@ -5,6 +5,7 @@
 #include "KR/UniString.hpp"
 #include "Model/ISampleProjectManager.hpp"
 #include "Model/SampleProject.hpp"
+#include "Services/ListenerMap.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -74,7 +75,7 @@ private:
 	ProjectOpener& opener;
 	Options options;
 	std::vector<Sample> samples;
-	std::map<KR::Guid, StatusCallback> listeners;
+	ListenerMap<StatusCallback> listeners;
 	std::unique_ptr<Transfers> transfers;
 };
 

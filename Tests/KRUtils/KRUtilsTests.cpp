@@ -4,6 +4,8 @@
 #include "KRUtils/ContentServer.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
 
+#include "Support/PreferencesFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,23 +49,10 @@ TEST (KRUtilsContentServer, EveryServerHasItsOwnHttpsBaseAddress)
 
 class KRUtilsBrowserTest : public testing::Test {
 protected:
-	void SetUp () override
-	{
-		KRUtils::Testing::Reset ();
-		folder = std::filesystem::temp_directory_path () /
-		         ("krutils-" + std::to_string (::getpid ()) + "-" +
-		          testing::UnitTest::GetInstance ()->current_test_info ()->name ());
-		std::filesystem::create_directories (folder);
-		KRPref::SetPreferencesFile (folder / "preferences.ini");
-	}
-	void TearDown () override
-	{
-		KRPref::SetPreferencesFile ({});
-		std::filesystem::remove_all (folder);
-		KRUtils::Testing::Reset ();
-	}
+	void SetUp () override { KRUtils::Testing::Reset (); }
+	void TearDown () override { KRUtils::Testing::Reset (); }
 
-	std::filesystem::path folder;
+	Testing::PreferencesFolder preferences {"krutils"};
 };
 
 TEST_F (KRUtilsBrowserTest, OpensOnlyAbsoluteWebAddresses)
@@ -96,7 +85,7 @@ TEST_F (KRUtilsBrowserTest, OpensOnlyAbsoluteWebAddresses)
 TEST_F (KRUtilsBrowserTest, RedirectsThroughTheConfiguredBase)
 {
 	EXPECT_TRUE (KRUtils::OpenRedirectCallInBrowser ("onboarding", "onlinecourses", ""));
-	std::ofstream (folder / "preferences.ini") << "[Redirect]\nBaseAddress=http://127.0.0.1:9/r/\n";
+	preferences.Write ("[Redirect]\nBaseAddress=http://127.0.0.1:9/r/\n");
 	EXPECT_TRUE (KRUtils::OpenRedirectCallInBrowser ("support", "a b&c", "x=y"));
 
 	using KRUtils::Testing::RedirectCall;

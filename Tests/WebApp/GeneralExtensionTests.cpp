@@ -11,6 +11,8 @@
 #include "WB/Value.hpp"
 #include "WebApp/GeneralExtension.hpp"
 
+#include "Support/PreferencesFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,27 +30,14 @@ using namespace HS::Testing;
 
 class WebAppGeneralExtensionTest : public testing::Test {
 protected:
-	void SetUp () override
-	{
-		KRUtils::Testing::Reset ();
-		folder = std::filesystem::temp_directory_path () /
-		         ("general-extension-" + std::to_string (::getpid ()) + "-" +
-		          testing::UnitTest::GetInstance ()->current_test_info ()->name ());
-		std::filesystem::create_directories (folder);
-		KRPref::SetPreferencesFile (folder / "preferences.ini");
-	}
-	void TearDown () override
-	{
-		KRPref::SetPreferencesFile ({});
-		std::filesystem::remove_all (folder);
-		KRUtils::Testing::Reset ();
-	}
+	void SetUp () override { KRUtils::Testing::Reset (); }
+	void TearDown () override { KRUtils::Testing::Reset (); }
 
-	void WritePreferences (const std::string& content) { std::ofstream (folder / "preferences.ini") << content; }
+	void WritePreferences (const std::string& content) { preferences.Write (content); }
 
 	RecordingNavigator navigator;
 	ExtensionPage page{std::make_unique<GeneralExtension> (navigator)};
-	std::filesystem::path folder;
+	::Testing::PreferencesFolder preferences {"general-extension"};
 };
 
 TEST_F (WebAppGeneralExtensionTest, OpensOnlyTrimmedWebAddressesGivenAsText)
@@ -119,7 +108,7 @@ TEST_F (WebAppGeneralExtensionTest, ServerTypeChoosesTheContentServer)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.name);
-		std::filesystem::remove (folder / "preferences.ini");
+		std::filesystem::remove (preferences.File ());
 		if (c.preferences)
 			WritePreferences (*c.preferences);
 		RecordedReports quiet;
