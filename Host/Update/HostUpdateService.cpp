@@ -5,6 +5,7 @@
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/UpdateManager.hpp"
+#include "Services/AtomicFile.hpp"
 
 #include <libsoup/soup.h>
 #include <nlohmann/json.hpp>
@@ -74,20 +75,6 @@ std::string FileSha256 (const std::filesystem::path& file)
 	std::string digest = g_checksum_get_string (checksum);
 	g_checksum_free (checksum);
 	return digest;
-}
-
-bool WriteFileAtomically (const std::filesystem::path& file, const std::string& text)
-{
-	std::filesystem::path temporary = file;
-	temporary += ".tmp";
-	{
-		std::ofstream stream (temporary, std::ios::binary | std::ios::trunc);
-		if (!(stream << text))
-			return false;
-	}
-	std::error_code error;
-	std::filesystem::rename (temporary, file, error);
-	return !error;
 }
 
 std::unique_ptr<PQUpdate::UpdateCheckResult> ResultOf (const nlohmann::json& feed, const std::string& installed)
@@ -315,7 +302,7 @@ KR::Int32 HostUpdateService::Install (const PQUpdate::UpdateCheckResult& result,
 	}
 	std::filesystem::create_directories (options.folder / "installed", fileError);
 	std::filesystem::rename (package, options.folder / "installed" / package.filename (), fileError);
-	if (fileError || !WriteFileAtomically (options.folder / installedVersionFile, result.VersionText.ToUtf8 ())) {
+	if (fileError || !WriteFileAtomically (options.folder / installedVersionFile, result.VersionText.ToUtf8 ()).IsOK ()) {
 		error = KR::ErrorStatus (PQUpdate::DownloadFailedError, "the update could not be filed as installed");
 		return PQUpdate::DownloadFailedError;
 	}

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "HomeScreenExport.hpp"
-#include "Model/IContentItem.hpp"
+#include "ContentEntries/ModuleContentEntry.hpp"
 
 #include <memory>
 
@@ -9,7 +8,7 @@ namespace HS {
 
 // The About page: the installed version and the state of the host's update service. It needs no
 // host service of its own; the update service is the process-wide PQUpdate::UpdateManager.
-class HS_EXPORT AboutEntry final : public IContentItem {
+class HS_EXPORT AboutEntry final : public ModuleContentEntry {
 public:
 	AboutEntry ();
 	AboutEntry (const AboutEntry&);
@@ -18,13 +17,6 @@ public:
 	AboutEntry& operator= (AboutEntry&&) noexcept;
 	~AboutEntry () override;
 
-	EntryId Id () override;
-	WK::Icon Icon () override;
-	WK::Icon SelectedIcon () override;
-	KR::UniString Text () override;
-	KR::UniString UsageId () override;
-	WK::Icon HeaderIcon () override;
-	KR::UniString HeaderText () override;
 	// The page never switches pages and logs nothing, so the navigator and the log writer stay unused.
 	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& navigator,
 												ILogWriter& logWriter) override;

@@ -1,51 +1,51 @@
 #include "ContentEntries/ProjectActionEntry.hpp"
 
 #include "ContentEntries/ModuleResources.hpp"
-#include "ContentEntries/WebPageEntry.hpp"
+#include "ContentEntries/ModuleContentEntry.hpp"
 #include "Model/IProjectOperations.hpp"
 
 #include <utility>
 
 namespace HS {
 
-WebPageEntry::~WebPageEntry () = default;
+ModuleContentEntry::~ModuleContentEntry () = default;
 
-EntryId WebPageEntry::Id ()
+EntryId ModuleContentEntry::Id ()
 {
 	return presentation->id;
 }
 
-WK::Icon WebPageEntry::Icon ()
+WK::Icon ModuleContentEntry::Icon ()
 {
 	return ModuleIcon (presentation->icon);
 }
 
-WK::Icon WebPageEntry::SelectedIcon ()
+WK::Icon ModuleContentEntry::SelectedIcon ()
 {
 	return ModuleIcon (presentation->selectedIcon);
 }
 
-KR::UniString WebPageEntry::Text ()
+KR::UniString ModuleContentEntry::Text ()
 {
 	return ModuleString (presentation->textList, 1);
 }
 
-KR::UniString WebPageEntry::UsageId ()
+KR::UniString ModuleContentEntry::UsageId ()
 {
 	return presentation->usageId;
 }
 
-WK::Icon WebPageEntry::HeaderIcon ()
+WK::Icon ModuleContentEntry::HeaderIcon ()
 {
 	return ModuleIcon (presentation->headerIcon);
 }
 
-KR::UniString WebPageEntry::HeaderText ()
+KR::UniString ModuleContentEntry::HeaderText ()
 {
 	return ModuleString (presentation->textList, 2);
 }
 
-void WebPageEntry::OnSelected ()
+void ModuleContentEntry::OnSelected ()
 {
 }
 

@@ -33,7 +33,7 @@ HomeEntry::HomeEntry (std::unique_ptr<IProjectOperations> projectOperations,
 					  std::unique_ptr<ISampleProjectManager> sampleProjectManager,
 					  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
 					  std::unique_ptr<IProductDescriptor> productDescriptor) :
-	WebPageEntry (Presentation),
+	ModuleContentEntry (Presentation),
 	projectOperations (std::move (projectOperations)), recentProjectManager (std::move (recentProjectManager)),
 	openingStrategy (std::move (openingStrategy)), sampleProjectManager (std::move (sampleProjectManager)),
 	specFolderGetter (std::move (specFolderGetter)), productDescriptor (std::move (productDescriptor))

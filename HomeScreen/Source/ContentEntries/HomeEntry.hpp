@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContentEntries/WebPageEntry.hpp"
+#include "ContentEntries/ModuleContentEntry.hpp"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class ISampleProjectManager;
 class ISpecFolderGetter;
 
 // The Home page: project buttons, the latest projects and sample projects.
-class HS_EXPORT HomeEntry final : public WebPageEntry {
+class HS_EXPORT HomeEntry final : public ModuleContentEntry {
 public:
 	HomeEntry (std::unique_ptr<IProjectOperations> projectOperations,
 			   std::unique_ptr<IRecentProjectManager> recentProjectManager,

@@ -26,7 +26,7 @@ const EntryPresentation Presentation {LearnEntryId, 32014, 32024, 32013, 31007, 
 LearnEntry::LearnEntry (std::unique_ptr<ISampleProjectManager> sampleProjectManager,
 						std::unique_ptr<ISpecFolderGetter> specFolderGetter,
 						std::unique_ptr<IProductDescriptor> productDescriptor) :
-	WebPageEntry (Presentation),
+	ModuleContentEntry (Presentation),
 	sampleProjectManager (std::move (sampleProjectManager)), specFolderGetter (std::move (specFolderGetter)),
 	productDescriptor (std::move (productDescriptor))
 {

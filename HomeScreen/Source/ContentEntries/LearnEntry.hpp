@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContentEntries/WebPageEntry.hpp"
+#include "ContentEntries/ModuleContentEntry.hpp"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class ISampleProjectManager;
 class ISpecFolderGetter;
 
 // The Learn page: online courses and downloadable sample projects.
-class HS_EXPORT LearnEntry final : public WebPageEntry {
+class HS_EXPORT LearnEntry final : public ModuleContentEntry {
 public:
 	LearnEntry (std::unique_ptr<ISampleProjectManager> sampleProjectManager,
 				std::unique_ptr<ISpecFolderGetter> specFolderGetter,

@@ -19,7 +19,7 @@ const EntryPresentation Presentation {NewsEntryId, 32016, 32025, 32015, 31008, "
 }
 
 NewsEntry::NewsEntry (std::unique_ptr<ISpecFolderGetter> specFolderGetter) :
-	WebPageEntry (Presentation), specFolderGetter (std::move (specFolderGetter))
+	ModuleContentEntry (Presentation), specFolderGetter (std::move (specFolderGetter))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContentEntries/WebPageEntry.hpp"
+#include "ContentEntries/ModuleContentEntry.hpp"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ namespace HS {
 class ISpecFolderGetter;
 
 // The News page: what the maker publishes on the content server.
-class HS_EXPORT NewsEntry final : public WebPageEntry {
+class HS_EXPORT NewsEntry final : public ModuleContentEntry {
 public:
 	explicit NewsEntry (std::unique_ptr<ISpecFolderGetter> specFolderGetter);
 	NewsEntry (NewsEntry&&) noexcept;

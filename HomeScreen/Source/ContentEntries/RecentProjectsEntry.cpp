@@ -30,7 +30,7 @@ RecentProjectsEntry::RecentProjectsEntry (std::unique_ptr<IProjectOperations> pr
 										  std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
 										  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
 										  std::unique_ptr<IProductDescriptor> productDescriptor) :
-	WebPageEntry (Presentation),
+	ModuleContentEntry (Presentation),
 	specFolderGetter (std::move (specFolderGetter)), projectOperations (std::move (projectOperations)),
 	recentProjectManager (std::move (recentProjectManager)), openingStrategy (std::move (openingStrategy)),
 	productDescriptor (std::move (productDescriptor))

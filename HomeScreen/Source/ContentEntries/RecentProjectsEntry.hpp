@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContentEntries/WebPageEntry.hpp"
+#include "ContentEntries/ModuleContentEntry.hpp"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class IRecentProjectOpeningStrategy;
 class ISpecFolderGetter;
 
 // The Recent projects page: the recent list, its filters and the opening options.
-class HS_EXPORT RecentProjectsEntry final : public WebPageEntry {
+class HS_EXPORT RecentProjectsEntry final : public ModuleContentEntry {
 public:
 	RecentProjectsEntry (std::unique_ptr<IProjectOperations> projectOperations,
 						 std::unique_ptr<IRecentProjectManager> recentProjectManager,
