@@ -1,5 +1,6 @@
 #include "Services/ProjectOperations.hpp"
 
+#include "KRUtils/Browser.hpp"
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/ProjectOpener.hpp"
 #include "Services/RecentProjectStore.hpp"
@@ -36,12 +37,9 @@ std::optional<std::string> ServerHost (const KR::UniString& address)
 		return std::nullopt;
 	}
 	std::unique_ptr<GUri, decltype (&g_uri_unref)> owner (uri, &g_uri_unref);
-	const char* scheme = g_uri_get_scheme (uri);
-	const char* host = g_uri_get_host (uri);
-	if (scheme == nullptr || (g_ascii_strcasecmp (scheme, "https") != 0 && g_ascii_strcasecmp (scheme, "http") != 0) ||
-	    host == nullptr || *host == '\0')
+	if (!KRUtils::IsWebUrl (KR::UniString (text)))
 		return std::nullopt;
-	std::string result = host;
+	std::string result = g_uri_get_host (uri);
 	if (g_uri_get_port (uri) > 0)
 		result += "_" + std::to_string (g_uri_get_port (uri));
 	return result;

@@ -1,10 +1,12 @@
 #include "Services/SampleDownload.hpp"
 
+#include "KRUtils/Browser.hpp"
 #include <libsoup/soup.h>
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -16,12 +18,11 @@ namespace {
 
 constexpr gsize chunkSize = 64 * 1024;
 
+// The same rule as every other address the module or the host opens.
 bool IsHttpScheme (GUri* uri)
 {
-	const char* scheme = g_uri_get_scheme (uri);
-	return scheme != nullptr &&
-	       (g_ascii_strcasecmp (scheme, "http") == 0 || g_ascii_strcasecmp (scheme, "https") == 0) &&
-	       g_uri_get_host (uri) != nullptr && *g_uri_get_host (uri) != '\0';
+	std::unique_ptr<char, decltype (&g_free)> text (g_uri_to_string (uri), &g_free);
+	return text != nullptr && KRUtils::IsWebUrl (KR::UniString (text.get ()));
 }
 
 bool IsRedirect (guint status)
