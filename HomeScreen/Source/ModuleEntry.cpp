@@ -35,4 +35,14 @@ long long LibResModule ()
 	return Entry ().handle;
 }
 
+WK::Icon ModuleIcon (int iconId)
+{
+	return WK::Icon (LibResModule (), iconId);
+}
+
+KR::UniString ModuleString (int listId, int index)
+{
+	return LDGetIndString (listId, index, LibResModule (), 0);
+}
+
 }

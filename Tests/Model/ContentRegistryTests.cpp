@@ -115,16 +115,14 @@ TEST_F (RegistryTest, RemovingSendsOnlyForAGroupWithItems)
 	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
 }
 
-TEST_F (RegistryTest, ARemovedGroupLivesUntilTheEventHasBeenSentAndIsForgotten)
+TEST_F (RegistryTest, ARemovedGroupLivesUntilTheEventHasBeenSent)
 {
 	registry ().AddGroup (Group (1, {"P"}));
-	HS::ContentGroup* removed = &registry ().GetGroup (GroupIdOf (1));
 	std::vector<std::string> destroyedDuringEvent {"not called"};
 	home.changeEvent.Attach (receiver, [&] { destroyedDuringEvent = log.destroyed; });
 	registry ().RemoveGroup (GroupIdOf (1));
 	EXPECT_TRUE (destroyedDuringEvent.empty ());
 	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
-	(void) removed;
 }
 
 TEST_F (RegistryTest, GetGroupOfAnUnknownIdThrows)

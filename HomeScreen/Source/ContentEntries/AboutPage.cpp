@@ -1,7 +1,7 @@
 #include "ContentEntries/AboutPage.hpp"
 
-#include "ContentEntries/ModuleResources.hpp"
 #include "KR/Assert.hpp"
+#include "ModuleResources.hpp"
 #include "KR/TimeString.hpp"
 #include "KRUtils/Browser.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"

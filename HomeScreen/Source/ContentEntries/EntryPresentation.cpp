@@ -1,8 +1,8 @@
 #include "ContentEntries/ProjectActionEntry.hpp"
 
-#include "ContentEntries/ModuleResources.hpp"
 #include "ContentEntries/ModuleContentEntry.hpp"
 #include "Model/IProjectOperations.hpp"
+#include "ModuleResources.hpp"
 
 #include <utility>
 

@@ -3,7 +3,6 @@
 #include "KR/Pref/FixPathSession.hpp"
 #include "KRUtils/ContentServer.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
-#include "LD/Resources.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/IContentNavigator.hpp"
 #include "ModuleResources.hpp"
@@ -122,7 +121,7 @@ KR::Ref<WB::Base> GeneralExtension::GetLocalization (KR::Ref<WB::Base>)
 			auto resource = KR::MakeRef<WB::Object> ();
 			resource->AddItem ("id", KR::MakeRef<WB::Value> (static_cast<int> (index)));
 			resource->AddItem ("res",
-			                   KR::MakeRef<WB::Value> (LDGetIndString (section.resourceId, index, LibResModule (), 0)));
+			                   KR::MakeRef<WB::Value> (ModuleString (section.resourceId, index)));
 			resources->AddItem (resource);
 		}
 		auto entry = KR::MakeRef<WB::Object> ();
