@@ -1,7 +1,8 @@
 import { useMemo, useRef, useState } from 'react';
 import { ProjectTooltip } from './ProjectTooltip.jsx';
 import { RecentProjectCard, cardHeight } from './RecentProjectCard.jsx';
-import { cardGap, columnsFor, useCardWidth } from './cardLayout.js';
+import { cardGap, useCardWidth } from '../../components/cards/useCardWidth.js';
+import { columnsFor } from './cardLayout.js';
 import { useElementWidth } from './useElementWidth.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
 import { useProjectTooltip } from './useProjectTooltip.js';

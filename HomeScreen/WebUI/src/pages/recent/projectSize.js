@@ -1,8 +1,4 @@
-import bytes from 'bytes';
-
-function sizeText(size) {
-  return bytes(Number(size) || 0, { decimalPlaces: 2, fixedDecimals: true, unitSeparator: ' ' }) ?? '';
-}
+import { sizeText } from '../../components/text/sizeText.js';
 
 // The table's size column: empty for missing projects and recovery copies.
 export function projectSize(project) {

@@ -15,6 +15,7 @@ export function useProjectActions() {
     openProject: () => hostBridge.openProject(),
     openSyncoraProject: () => hostBridge.openSyncoraProject(),
     navigate: (target) => hostBridge.navigate(target),
+    discoverMoreSampleProjects: () => hostBridge.discoverMoreSampleProjects(),
     getSettings: (key, defaultValue) => hostBridge.getSettings(key, defaultValue),
     setSettings: (key, value) => hostBridge.setSettings(key, value),
     isNewProjectButtonVisible: () => hostBridge.isNewProjectButtonVisible(),
