@@ -4,7 +4,7 @@ import MoreCard from '../../components/cards/MoreCard.jsx';
 import { useCardWidth } from '../../components/cards/useCardWidth.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { ProjectTooltip } from '../recent/ProjectTooltip.jsx';
-import { RecentProjectCard } from '../recent/RecentProjectCard.jsx';
+import { RecentProjectCard, useCardTexts } from '../recent/RecentProjectCard.jsx';
 import { useProjectTooltip } from '../recent/useProjectTooltip.js';
 
 const tooltipId = 'home-recent-tooltip';
@@ -15,6 +15,7 @@ export function HomeRecentCards({ projects, selection, handlers, onMore }) {
   const cardWidth = useCardWidth();
   const containerRef = useRef(null);
   const tooltip = useProjectTooltip(containerRef, 'card');
+  const texts = useCardTexts();
   const selected = new Set(selection.selection);
   const shownPath = selection.selected.length === 1 ? selection.selected[0].path : undefined;
   const cardHandlers = useMemo(() => ({
@@ -29,7 +30,7 @@ export function HomeRecentCards({ projects, selection, handlers, onMore }) {
       )} role="row">
         {first.map((project, index) => (
           <RecentProjectCard key={project.path} project={project} width={cardWidth}
-            selected={selected.has(project.path)} shown={shownPath === project.path} handlers={cardHandlers}
+            selected={selected.has(project.path)} shown={shownPath === project.path} handlers={cardHandlers} texts={texts}
             index={index} position={index + 1}
             tooltipId={tooltip.shown?.project === project ? tooltipId : undefined} />
         ))}

@@ -1,9 +1,10 @@
-import { useEffect, useId, useRef, useState } from 'react';
+import { memo, useEffect, useId, useRef, useState } from 'react';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import {
   ChevronIcon, DirectionIcon, GearIcon, GridIcon, ListIcon, MagnifierIcon, TickIcon,
 } from './RecentIcons.jsx';
+import { useFilterAfterPaint } from './useFilterAfterPaint.js';
 
 const menuOrder = ['name', 'last', 'size', 'type'];
 
@@ -80,14 +81,34 @@ function SortMenu({ sortKey, onSortKey }) {
   );
 }
 
-// The Recent page's sticky row: filter box, view switch, sort drop-down, direction and settings.
-export function RecentControlRow({
-  empty, filterText, onFilterText, viewMode, onViewMode, sortKey, onSortKey, direction, onToggleDirection,
-  onShowSettings,
-}) {
+// The filter box keeps what is typed itself: a keystroke renders only the box, and the page gets
+// the text once the keystroke is on screen.
+function FilterBox({ onFilterText }) {
   const t = useTranslate();
   const inputRef = useRef(null);
-  const filterLabel = t('recent_filter') || 'Filter';
+  const [text, setText] = useState('');
+  const handOn = useFilterAfterPaint(onFilterText);
+  return (
+    <label className="recent-filter input input-bordered flex w-80 max-w-full items-center gap-2">
+      <button type="button" tabIndex={-1} aria-hidden="true" className="text-base-content/70"
+        onClick={() => inputRef.current?.focus()}>
+        <MagnifierIcon />
+      </button>
+      <input ref={inputRef} id="recent_search_input" type="search" className="grow" autoComplete="off"
+        placeholder={t('recent_filter')} aria-label={t('recent_filter') || 'Filter'}
+        value={text} onChange={(event) => {
+          setText(event.target.value);
+          handOn(event.target.value);
+        }} />
+    </label>
+  );
+}
+
+// The Recent page's sticky row: filter box, view switch, sort drop-down, direction and settings.
+export const RecentControlRow = memo(function RecentControlRow({
+  empty, onFilterText, viewMode, onViewMode, sortKey, onSortKey, direction, onToggleDirection, onShowSettings,
+}) {
+  const t = useTranslate();
   const descText = t(`recent_sort_${sortKey}_desc`);
   return (
     <div id="recent-control-row" inert={empty ? '' : undefined} aria-disabled={empty || undefined}
@@ -95,15 +116,7 @@ export function RecentControlRow({
         'sticky top-0 z-20 flex flex-wrap items-center justify-between gap-4 bg-base-100 py-4',
         empty ? 'pointer-events-none opacity-50' : '',
       ])}>
-      <label className="input input-bordered flex w-80 max-w-full items-center gap-2">
-        <button type="button" tabIndex={-1} aria-hidden="true" className="text-base-content/70"
-          onClick={() => inputRef.current?.focus()}>
-          <MagnifierIcon />
-        </button>
-        <input ref={inputRef} id="recent_search_input" type="search" className="grow" autoComplete="off"
-          placeholder={t('recent_filter')} aria-label={filterLabel}
-          value={filterText} onChange={(event) => onFilterText(event.target.value)} />
-      </label>
+      <FilterBox onFilterText={onFilterText} />
       <div className="flex items-center gap-2">
         <div className="join" role="group" aria-label="View">
           <button id="recent-grid-view-on" type="button" aria-pressed={viewMode === 'grid'} aria-label="Grid view"
@@ -131,4 +144,4 @@ export function RecentControlRow({
       </div>
     </div>
   );
-}
+});

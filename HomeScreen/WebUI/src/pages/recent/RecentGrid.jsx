@@ -1,6 +1,6 @@
-import { useMemo, useRef, useState } from 'react';
+import { memo, useMemo, useRef, useState } from 'react';
 import { ProjectTooltip } from './ProjectTooltip.jsx';
-import { RecentProjectCard, cardHeight } from './RecentProjectCard.jsx';
+import { RecentProjectCard, cardHeight, useCardTexts } from './RecentProjectCard.jsx';
 import { cardGap, useCardWidth } from '../../components/cards/useCardWidth.js';
 import { columnsFor } from './cardLayout.js';
 import { useElementWidth } from './useElementWidth.js';
@@ -11,16 +11,19 @@ const tooltipId = 'recent-grid-tooltip';
 
 // The Recent page's cards, wrapping into as many columns as fit; only the rows in view are in the
 // page when the list is long.
-export function RecentGrid({ projects, selection, shownPath, handlers, label }) {
+export const RecentGrid = memo(function RecentGrid({ projects, selection, shownPath, handlers, label }) {
   const listRef = useRef(null);
   const width = useElementWidth(listRef);
   const cardWidth = useCardWidth();
-  const columns = columnsFor(width, cardWidth);
-  const rowCount = Math.ceil(projects.length / columns);
+  // No cards before the width is known (measured before the first paint): cards laid out in one
+  // column first would all be made again in their rows.
+  const columns = columnsFor(width ?? 0, cardWidth);
+  const rowCount = width === undefined ? 0 : Math.ceil(projects.length / columns);
   const { virtual, rows, totalHeight, focusItem } = useListScroll({
     listRef, rowCount, rowHeight: cardHeight(cardWidth), gap: cardGap, itemCount: projects.length,
   });
   const tooltip = useProjectTooltip(listRef, 'card');
+  const texts = useCardTexts();
   const selected = useMemo(() => new Set(selection), [selection]);
   const [focusIndex, setFocusIndex] = useState(0);
   const current = Math.min(focusIndex, Math.max(0, projects.length - 1));
@@ -60,7 +63,7 @@ export function RecentGrid({ projects, selection, shownPath, handlers, label }) 
                 return (
                   <RecentProjectCard key={project.path} project={project} width={cardWidth}
                     selected={selected.has(project.path)} shown={shownPath === project.path}
-                    handlers={itemHandlers} tabIndex={index === current ? 0 : -1} position={column + 1}
+                    handlers={itemHandlers} texts={texts} tabIndex={index === current ? 0 : -1} position={column + 1}
                     tooltipId={tooltip.shown?.project === project ? tooltipId : undefined}
                     index={index} onFocus={() => setFocusIndex(index)} />
                 );
@@ -72,4 +75,4 @@ export function RecentGrid({ projects, selection, shownPath, handlers, label }) 
       <ProjectTooltip id={tooltipId} shown={tooltip.shown} />
     </div>
   );
-}
+});

@@ -1,4 +1,4 @@
-import { useDeferredValue, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useDocumentTitle } from '../../components/useDocumentTitle.js';
 import { useHostData } from '../../components/useHostData.js';
 import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
@@ -29,18 +29,29 @@ export function RecentPage() {
   const [filterText, setFilterText] = useState('');
   const [settingsOpen, setSettingsOpen] = useState(false);
 
-  // Typing stays immediate; the list follows as soon as the browser has time.
-  const deferredFilter = useDeferredValue(filterText);
+  // The filter box hands its text on once a keystroke is on screen; typing renders only the box.
   const prepared = useMemo(() => prepareRecentList(projects), [projects]);
+  // The search texts are made while the browser is idle, not on the first keystroke.
+  useEffect(() => {
+    const timer = setTimeout(() => prepared.prepareSearch(), 0);
+    return () => clearTimeout(timer);
+  }, [prepared]);
   const displayed = useMemo(
-    () => displayedList(prepared, { filterText: deferredFilter, sortKey, direction }),
-    [prepared, deferredFilter, sortKey, direction],
+    () => displayedList(prepared, { filterText, sortKey, direction }),
+    [prepared, filterText, sortKey, direction],
   );
 
   const selection = useProjectSelection({ page: 'recent', projects, displayed, setProjects, actions });
   const handlers = useMemo(() => projectHandlers(selection), [selection]);
   const listeners = useMemo(() => [messageHandler('reinit', reload)], [reload]);
   useMessageListener('recent', listeners);
+
+  const { selectAllPaths } = selection;
+  const onSelectAll = useCallback(
+    (checked) => selectAllPaths(checked ? selectAll(displayed) : []),
+    [selectAllPaths, displayed],
+  );
+  const showSettings = useCallback(() => setSettingsOpen(true), []);
 
   const empty = projects.length === 0;
   const shownPath = selection.selected.length === 1 ? selection.selected[0].path : undefined;
@@ -50,9 +61,9 @@ export function RecentPage() {
   return (
     <div id="recent-page" className="flex flex-col gap-6 pb-12 pt-8">
       <h1 className="sr-only">Recent</h1>
-      <RecentControlRow empty={empty} filterText={filterText} onFilterText={setFilterText}
+      <RecentControlRow empty={empty} onFilterText={setFilterText}
         viewMode={viewMode} onViewMode={setViewMode} sortKey={sortKey} onSortKey={setSortKey}
-        direction={direction} onToggleDirection={toggleDirection} onShowSettings={() => setSettingsOpen(true)} />
+        direction={direction} onToggleDirection={toggleDirection} onShowSettings={showSettings} />
       {empty && (
         <div className="flex flex-col gap-8">
           <p id="recent-no-projects" className="text-lg">{t('recent_no_projects')}</p>
@@ -66,7 +77,7 @@ export function RecentPage() {
       {!empty && viewMode === 'list' && (
         <RecentTable projects={displayed} selection={selection.selection} shownPath={shownPath}
           handlers={handlers} label={listLabel}
-          onSelectAll={(checked) => selection.selectAllPaths(checked ? selectAll(displayed) : [])} />
+          onSelectAll={onSelectAll} />
       )}
       <RecentSettingsDialog open={settingsOpen} onClose={() => setSettingsOpen(false)} actions={actions} />
       {selection.selected.length >= barFrom && (

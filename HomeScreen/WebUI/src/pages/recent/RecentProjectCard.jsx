@@ -14,12 +14,17 @@ export function cardHeight(cardWidth) {
   return pictureHeight(cardWidth) + cardTextHeight;
 }
 
+// The texts every card shows, looked up once per grid.
+export function useCardTexts() {
+  const t = useTranslate();
+  return { missing: t('recent_is_missing_not_available'), open: t('recent_open_project') || 'Open' };
+}
+
 // A recent project as a card. `handlers` come from the page (clicks, keys, tooltip); the card
 // only tells which project they concern.
 export function RecentProjectCard({
-  project, width, selected, shown, handlers, tabIndex = 0, tooltipId, position, index, onFocus,
+  project, width, selected, shown, handlers, tabIndex = 0, tooltipId, position, index, onFocus, texts,
 }) {
-  const t = useTranslate();
   const stop = (event) => event.stopPropagation();
   return (
     <div
@@ -46,7 +51,7 @@ export function RecentProjectCard({
       onFocus={onFocus}
     >
       <div className="relative">
-        <ProjectPicture project={project} missingText={t('recent_is_missing_not_available')}
+        <ProjectPicture project={project} missingText={texts.missing}
           className="bg-base-300" style={{ height: pictureHeight(width) - 16 }} />
         {shown && !project.isMissing && (
           <button type="button" className="btn btn-primary btn-sm absolute bottom-2 right-2"
@@ -55,13 +60,13 @@ export function RecentProjectCard({
               handlers.open([project]);
             }}
             onDoubleClick={stop}>
-            {t('recent_open_project') || 'Open'}
+            {texts.open}
           </button>
         )}
       </div>
       <button type="button"
         className={joinClassNames([
-          'recent-remove btn btn-circle btn-xs absolute right-1 top-1 z-10',
+          'recent-remove absolute right-1 top-1 z-10',
           selected ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
         ])}
         aria-label={`Remove ${project.name}`}
@@ -74,7 +79,7 @@ export function RecentProjectCard({
         <CrossIcon className="h-3 w-3" />
       </button>
       <div className={joinClassNames(['flex flex-col gap-1 px-1', projectTone(project)])}>
-        <span className="recent-card-title line-clamp-2 font-semibold [overflow-wrap:anywhere]">{cardTitle(project.name)}</span>
+        <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(project.name)}</span>
         <span className="text-sm">{localDate(project.date)}</span>
       </div>
     </div>

@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { memo, useEffect, useMemo, useRef, useState } from 'react';
 import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
@@ -84,7 +84,7 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
       <td className="whitespace-nowrap">{localDate(project.date)}</td>
       <td className="w-10">
         <button type="button" tabIndex={-1} aria-label={`Remove ${project.name}`}
-          className="recent-remove btn btn-circle btn-ghost btn-xs opacity-0 group-hover:opacity-100"
+          className="recent-remove opacity-0 group-hover:opacity-100"
           onClick={(event) => {
             stop(event);
             handlers.remove([project]);
@@ -99,7 +99,7 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
 
 // The Recent page's list view: a table with a tri-state header box; only the rows in view are in
 // the page when the list is long, spacer rows keep the scroll height.
-export function RecentTable({ projects, selection, shownPath, handlers, onSelectAll, label }) {
+export const RecentTable = memo(function RecentTable({ projects, selection, shownPath, handlers, onSelectAll, label }) {
   const t = useTranslate();
   const listRef = useRef(null);
   const { virtual, rows, totalHeight, focusItem } = useListScroll({
@@ -174,4 +174,4 @@ export function RecentTable({ projects, selection, shownPath, handlers, onSelect
       <ProjectTooltip id={tooltipId} shown={tooltip.shown} />
     </div>
   );
-}
+});

@@ -5,14 +5,25 @@ export function cardTitle(name) {
   return text.length > titleLength ? `${text.slice(0, titleLength)}...` : text;
 }
 
-export function localDate(milliseconds) {
+// One formatter each: toLocaleDateString makes a new one per call, which long lists feel.
+let dateFormat;
+let dateTimeFormat;
+
+function format(milliseconds, formatter) {
   const date = new Date(milliseconds);
-  return Number.isNaN(date.getTime()) ? '' : date.toLocaleDateString();
+  return Number.isNaN(date.getTime()) ? '' : formatter.format(date);
+}
+
+export function localDate(milliseconds) {
+  dateFormat ??= new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'numeric', day: 'numeric' });
+  return format(milliseconds, dateFormat);
 }
 
 export function localDateTime(milliseconds) {
-  const date = new Date(milliseconds);
-  return Number.isNaN(date.getTime()) ? '' : date.toLocaleString();
+  dateTimeFormat ??= new Intl.DateTimeFormat(undefined, {
+    year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric', second: 'numeric',
+  });
+  return format(milliseconds, dateTimeFormat);
 }
 
 // Metadata lines "name value" of every pair whose value is not empty.

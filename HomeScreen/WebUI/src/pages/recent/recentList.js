@@ -60,8 +60,11 @@ export function prepareRecentList(projects) {
       }
       return sorted.get(key);
     },
-    searchTextOf(project) {
+    prepareSearch() {
       texts ??= new Map(others.map((other) => [other, searchText(other)]));
+    },
+    searchTextOf(project) {
+      this.prepareSearch();
       return texts.get(project) ?? searchText(project);
     },
   };

@@ -1,8 +1,8 @@
 import { useLayoutEffect, useState } from 'react';
 
-// The content width of an element, followed with a ResizeObserver; 0 until measured.
+// The content width of an element, followed with a ResizeObserver; undefined until measured.
 export function useElementWidth(ref) {
-  const [width, setWidth] = useState(0);
+  const [width, setWidth] = useState(undefined);
   useLayoutEffect(() => {
     const element = ref.current;
     if (!element) {

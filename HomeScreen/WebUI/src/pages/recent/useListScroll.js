@@ -3,7 +3,7 @@ import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'react
 import { contentAreaId } from '../../app/inputHandlers.js';
 
 // Above this many projects the grid and the table keep only the rows in view in the page.
-export const virtualThreshold = 300;
+export const virtualThreshold = 200;
 
 function scrollArea() {
   return document.getElementById(contentAreaId);
@@ -42,7 +42,7 @@ export function useListScroll({ listRef, rowCount, rowHeight, gap = 0, itemCount
     getScrollElement: scrollArea,
     estimateSize: () => rowHeight,
     gap,
-    overscan: 4,
+    overscan: 2,
     scrollMargin,
   });
   const lastRowHeight = useRef(rowHeight);
