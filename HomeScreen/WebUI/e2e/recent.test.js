@@ -113,6 +113,33 @@ describe('Recent page', () => {
     await page.close();
   });
 
+  it('shows the project tooltip after a second below the card, kept near the grid, and stores its place', async () => {
+    const projects = namedProjects(['Alpha', 'Beta'], {
+      Alpha: { isRecovery: 1, metadata: [{ Client: 'City of Linz' }, { Phase: '' }] },
+    });
+    const page = await openRecent(browser.context, projects);
+    const alpha = card(page, 'Alpha');
+    await alpha.hover();
+    await page.waitForTimeout(600);
+    assert.equal(await page.locator('[role="tooltip"]').count(), 0, 'not before a second');
+    const tooltip = page.locator('#recent-grid-tooltip');
+    await tooltip.waitFor({ timeout: 1500 });
+    const lines = await tooltip.locator('p').allTextContents();
+    assert.deepEqual([lines[0], lines[1], lines[2], lines[4]], ['Alpha', '/home/user/Projects/Alpha.pln', 'Recovery file', 'Client City of Linz']);
+    assert.equal(lines.length, 5, 'empty metadata values are left out');
+    const [cardBox, tipBox, gridBox] = await Promise.all([alpha, tooltip, page.locator('#grid-recent-files')].map((l) => l.boundingBox()));
+    assert.ok(Math.abs(tipBox.y - (cardBox.y + cardBox.height + 10)) <= 1, 'below the card');
+    assert.ok(tipBox.x >= gridBox.x - 30, 'within 30 px of the left edge');
+    const key = `tooltip-${encodeURIComponent('/home/user/Projects/Alpha.pln')}`;
+    const stored = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), key));
+    assert.deepEqual(stored, [String(Math.round(tipBox.y - gridBox.y)), String(Math.round(tipBox.x - gridBox.x)), '50%']);
+    assert.ok(Math.abs(tipBox.x + tipBox.width / 2 - (cardBox.x + cardBox.width / 2)) <= 1, 'centred on the card');
+    await page.mouse.move(5, 700);
+    assert.equal(await page.locator('[role="tooltip"]').count(), 0);
+    assert.deepEqual(JSON.parse(await page.evaluate((k) => localStorage.getItem(k), key)), ['0', '0', '50%']);
+    await page.close();
+  });
+
   it('reads the two options once and writes a change', async () => {
     const page = await openRecent(browser.context, fixtureRecentProjects, { settings: { recent_legacy: 1 } });
     await page.click('#show-settings-button');

@@ -11,9 +11,9 @@ export function ProjectTooltip({ id, shown }) {
   const { project, position } = shown;
   return (
     <div id={id} role="tooltip"
-      className="recent-tooltip pointer-events-none absolute z-30 rounded-box bg-neutral p-3 text-sm text-neutral-content shadow-lg"
+      className="recent-tooltip pointer-events-none absolute z-30 rounded-box p-3 text-sm shadow-lg"
       style={{ left: position.left, top: position.top, width: tooltipWidth }}>
-      <span className="recent-tooltip-arrow absolute -top-1.5 h-3 w-3 -translate-x-1/2 rotate-45 bg-neutral"
+      <span className="recent-tooltip-arrow absolute -top-1.5 h-3 w-3 -translate-x-1/2 rotate-45"
         style={{ left: position.arrow }} />
       <p className="font-bold [overflow-wrap:anywhere]">{project.name}</p>
       <p className="[overflow-wrap:anywhere]">{project.path}</p>

@@ -80,7 +80,7 @@ export function RecentProjectCard({
       </button>
       <div className={joinClassNames(['flex flex-col gap-1 px-1', projectTone(project)])}>
         <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(project.name)}</span>
-        <span className="text-sm">{localDate(project.date)}</span>
+        <span className="text-xs">{localDate(project.date)}</span>
       </div>
     </div>
   );
