@@ -225,7 +225,14 @@ export class HostBridge {
     if (!this.has('getCMSHostUrl')) {
       return '';
     }
-    const answer = await this.call('getCMSHostUrl');
+    let answer;
+    try {
+      answer = await this.call('getCMSHostUrl');
+    } catch (error) {
+      // Not kept: a later call asks again, as for an empty answer.
+      console.warn('getCMSHostUrl failed:', error);
+      return '';
+    }
     if (this.strapiUri === undefined) {
       this.strapiUri = typeof answer === 'string' ? answer : String(answer ?? '');
     }
