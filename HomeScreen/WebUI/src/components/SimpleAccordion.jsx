@@ -1,5 +1,5 @@
 import { Children, useEffect, useId, useMemo, useRef, useState } from 'react';
-import { hostBridge } from '../bridge/HostBridge.js';
+import { useHostBridge } from '../bridge/useHostBridge.js';
 import { ArrowIcon } from './Icons.jsx';
 import { joinClassNames } from './joinClassNames.js';
 import { usePromise } from './usePromise.js';
@@ -48,7 +48,8 @@ export function SimpleAccordion({
   const [clipped, setClipped] = useState(false);
   const timer = useRef(undefined);
   const contentId = useId();
-  const visiblePromise = useMemo(() => hostBridge.isAccordionVisible(accordionKey), [accordionKey]);
+  const bridge = useHostBridge();
+  const visiblePromise = useMemo(() => bridge.isAccordionVisible(accordionKey), [bridge, accordionKey]);
   const visible = usePromise(visiblePromise);
 
   useEffect(() => () => clearTimeout(timer.current), []);

@@ -1,7 +1,8 @@
 import { useCallback } from 'react';
-import { hostBridge } from '../bridge/HostBridge.js';
+import { useHostBridge } from '../bridge/useHostBridge.js';
 
 // Like useTranslate, for accessible names: falls back to a built-in text when the host has none.
 export function useLabel() {
-  return useCallback((key, ...args) => hostBridge.getLabel(key, ...args), []);
+  const bridge = useHostBridge();
+  return useCallback((key, ...args) => bridge.getLabel(key, ...args), [bridge]);
 }
