@@ -64,6 +64,24 @@ describe('Learn page', () => {
     await page.close();
   });
 
+  it('asks again for courses, samples and host samples on "reinit"; the News page for its news', async () => {
+    const page = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    await page.waitForSelector('#learn-online-cards article');
+    server.requests.length = 0;
+    await page.evaluate(() => window.fakeHost.push({ key: 'learn', type: 'reinit', payload: '' }));
+    await waitForRequest(page, server, coursesPath({ skill: 'beginner', topics: 'modelling' }));
+    await waitForRequest(page, server, '/api/homescreen/pq27/full/int/sample-projects');
+    assert.equal(await page.evaluate(() => window.fakeHost.callsOf('getExampleProjects').length), 2);
+    await page.close();
+
+    const news = await openWithHost(browser.context, '/news', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    await news.waitForSelector('#news-page article');
+    server.requests.length = 0;
+    await news.evaluate(() => window.fakeHost.push({ key: 'news', type: 'reinit', payload: '' }));
+    await waitForRequest(news, server, '/api/homescreen/pq27/full/int/news');
+    await news.close();
+  });
+
   it('shows the failure in the courses section while examples exist, else the learn fallback', async () => {
     const failing = await startContentServer({ 'sample-projects': fixtureContent['sample-projects'] });
     const fresh = await launchBrowser();

@@ -19,7 +19,7 @@ export function NewsPage() {
   useMessageListener('news', handlers);
 
   return (
-    <div id="news-page" className="flex flex-col py-12">
+    <div id="news-page" className="flex flex-col">
       <h1 className="sr-only">News</h1>
       <PromiseView
         promise={news}
