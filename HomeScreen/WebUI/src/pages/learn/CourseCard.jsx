@@ -1,15 +1,18 @@
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { Button } from '../../components/Button.jsx';
 import { OpenInNewIcon, PictureIcon } from '../../components/cards/CardIcons.jsx';
 import { shorten } from '../../components/text/shorten.js';
+import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
 
 // One online course; its button opens the course in the browser.
 export function CourseCard({ course }) {
   const t = useTranslate();
+  const label = useLabel();
+  const bridge = useHostBridge();
   const title = typeof course.title === 'string' ? course.title : '';
   const open = () => {
-    hostBridge.openOnlineCourse(course.id, title, course.open_url)
+    bridge.openOnlineCourse(course.id, title, course.open_url)
       .catch((error) => console.warn('Open course failed:', error));
   };
   return (
@@ -26,7 +29,7 @@ export function CourseCard({ course }) {
         <p className="text-sm opacity-80">{shorten(course.description, 150)}</p>
         <div className="mt-auto pt-2">
           <Button mode="primary" className="btn-sm" icon={<OpenInNewIcon />} iconPosition="right" onClick={open}
-            aria-label={t('learn_course_card_more') ? undefined : `Open course: ${title}`}>
+            aria-label={t('learn_course_card_more') ? undefined : label('learn_course_card_more')}>
             {t('learn_course_card_more')}
           </Button>
         </div>

@@ -1,5 +1,5 @@
 import { useMemo, useState } from 'react';
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { Button } from '../../components/Button.jsx';
 import CardGrid from '../../components/cards/CardGrid.jsx';
 import MoreCard from '../../components/cards/MoreCard.jsx';
@@ -12,6 +12,7 @@ import { SimpleAccordion } from '../../components/SimpleAccordion.jsx';
 import { useDocumentTitle } from '../../components/useDocumentTitle.js';
 import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
 import { usePromise } from '../../components/usePromise.js';
+import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
 import { CourseCard } from './CourseCard.jsx';
@@ -31,16 +32,19 @@ function logFailure(what) {
 
 function CoursesFailed({ onRetry }) {
   const t = useTranslate();
+  const label = useLabel();
   return (
     <div className="flex flex-col items-start gap-3 py-4">
       <p>{t('online_courses_no_projects')}</p>
-      <Button mode="primary" onClick={onRetry}>{t('try_again') || 'Try again'}</Button>
+      <Button mode="primary" onClick={onRetry}>{label('try_again')}</Button>
     </div>
   );
 }
 
 function Courses({ answer }) {
   const t = useTranslate();
+  const label = useLabel();
+  const bridge = useHostBridge();
   const courses = courseList(answer);
   return (
     <>
@@ -49,8 +53,8 @@ function Courses({ answer }) {
         id="learn-online-cards"
         columns
         more={(
-          <MoreCard label={t('learn_courses_more_title')} description={t('learn_courses_more_description')}
-            onClick={() => hostBridge.discoverMoreOnlineCourses().catch(logFailure('More courses'))} />
+          <MoreCard label={label('learn_courses_more_title')} description={t('learn_courses_more_description')}
+            onClick={() => bridge.discoverMoreOnlineCourses().catch(logFailure('More courses'))} />
         )}
       >
         {courses.map((course, index) => <CourseCard key={course.id ?? `course-${index}`} course={course} />)}
@@ -61,11 +65,13 @@ function Courses({ answer }) {
 
 function Examples({ examples, onReload }) {
   const t = useTranslate();
+  const label = useLabel();
+  const bridge = useHostBridge();
   if (examples.length === 0) {
     return (
       <div className="flex flex-col items-start gap-3 py-4">
         <p>{t('examples_no_projects')}</p>
-        <Button mode="primary" onClick={onReload}>{t('try_again') || 'Try again'}</Button>
+        <Button mode="primary" onClick={onReload}>{label('try_again')}</Button>
       </div>
     );
   }
@@ -73,8 +79,8 @@ function Examples({ examples, onReload }) {
     <CardGrid
       id="example-project-cards"
       more={(
-        <MoreCard label={t('learn_examples_more_title')} description={t('learn_examples_more_description')}
-          onClick={() => hostBridge.discoverMoreSampleProjects().catch(logFailure('More examples'))} />
+        <MoreCard label={label('learn_examples_more_title')} description={t('learn_examples_more_description')}
+          onClick={() => bridge.discoverMoreSampleProjects().catch(logFailure('More examples'))} />
       )}
     >
       {examples.map((example) => <SampleProjectCard key={example.title} sample={example} />)}
@@ -134,7 +140,8 @@ function LearnContent({ personalised }) {
 export function LearnPage() {
   useDocumentTitle('Learn');
   useSidePanel(true);
-  const versionPromise = useMemo(() => hostBridge.getPlanoraVersionInfo(), []);
+  const bridge = useHostBridge();
+  const versionPromise = useMemo(() => bridge.getPlanoraVersionInfo(), [bridge]);
   const version = usePromise(versionPromise);
   return (
     <div id="learn-page" className="flex flex-col gap-8 py-12">

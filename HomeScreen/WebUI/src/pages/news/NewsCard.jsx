@@ -1,8 +1,9 @@
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { Button } from '../../components/Button.jsx';
 import { OpenInNewIcon, PictureIcon } from '../../components/cards/CardIcons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { shorten } from '../../components/text/shorten.js';
+import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
 
 // Position of the card for the usage log: 1 in the side panel, 0 on the News page.
@@ -12,9 +13,11 @@ export const newsPagePosition = 0;
 // One news item: tinted with a badge when it is new; its button opens the item in the browser.
 export function NewsCard({ item, position, className = '' }) {
   const t = useTranslate();
+  const label = useLabel();
+  const bridge = useHostBridge();
   const title = typeof item.title === 'string' ? item.title : '';
   const open = () => {
-    hostBridge.openNews(item.id, title, position, item.link).catch((error) => console.warn('Open news failed:', error));
+    bridge.openNews(item.id, title, position, item.link).catch((error) => console.warn('Open news failed:', error));
   };
   return (
     <article
@@ -40,7 +43,7 @@ export function NewsCard({ item, position, className = '' }) {
         <p className="text-sm opacity-80">{shorten(item.description, 150)}</p>
         <div className="mt-auto pt-2">
           <Button mode="primary" className="btn-sm" icon={<OpenInNewIcon />} iconPosition="right" onClick={open}
-            aria-label={t('news_card_more') ? undefined : `Read more: ${title}`}>
+            aria-label={t('news_card_more') ? undefined : label('news_card_more')}>
             {t('news_card_more')}
           </Button>
         </div>

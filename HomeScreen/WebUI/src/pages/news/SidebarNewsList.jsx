@@ -1,7 +1,7 @@
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { Button } from '../../components/Button.jsx';
 import { PromiseView } from '../../components/PromiseView.jsx';
-import { useTranslate } from '../../components/useTranslate.js';
+import { useLabel } from '../../components/useLabel.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
 import { NewsCard, sidePanelPosition } from './NewsCard.jsx';
 import { NewsFallback } from './NewsFallback.jsx';
@@ -9,10 +9,11 @@ import { newsItems, newsKey } from './newsItems.js';
 
 // The side panel's news, one card below the other, and the way to the News page.
 export function SidebarNewsList() {
-  const t = useTranslate();
+  const label = useLabel();
+  const bridge = useHostBridge();
   const [news, reload] = useContentQuery('news/sidebar');
   const viewAll = () => {
-    hostBridge.navigate('news').catch((error) => console.warn('Navigation failed:', error));
+    bridge.navigate('news').catch((error) => console.warn('Navigation failed:', error));
   };
   return (
     <div id="sidebar-news" className="flex flex-col gap-4 px-6 pb-6">
@@ -28,7 +29,7 @@ export function SidebarNewsList() {
               ))}
             </ul>
             <div className="flex justify-center">
-              <Button mode="primary" outline onClick={viewAll}>{t('sidebar_view_all') || 'View all news'}</Button>
+              <Button mode="primary" outline onClick={viewAll}>{label('sidebar_view_all')}</Button>
             </div>
           </>
         )}
