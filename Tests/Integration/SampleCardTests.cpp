@@ -142,6 +142,7 @@ TEST_F (SampleCardTest, ACardDownloadsASampleWithVisibleProgressAndThenOpensIt)
 		<< Run (CardState).value_or (HS::Integration::LastError ());
 
 	// The bar showed values between the ends while the host reported the transfer.
+	RecordProperty ("seenProgress", Run ("return window.seenProgress;").value_or (""));
 	std::optional<std::string> state = Run ("return window.seenProgress.filter (function (v) { return v > 0 && v < 100; }).length;");
 	ASSERT_TRUE (state.has_value ());
 	EXPECT_GE (std::stoi (*state), 2) << Run (CardState).value_or ("");

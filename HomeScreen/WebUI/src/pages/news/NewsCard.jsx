@@ -35,7 +35,7 @@ export function NewsCard({ item, position, className = '' }) {
           <span className="opacity-40" role="img" aria-label={title}><PictureIcon /></span>
         )}
         {item.isNew === true && (
-          <span className="badge badge-secondary absolute left-3 top-3 font-semibold">{t('news_card_new')}</span>
+          <span className="badge badge-secondary absolute left-3 top-3 border-0 font-semibold text-black">{t('news_card_new')}</span>
         )}
       </div>
       <div className="flex flex-1 flex-col gap-2 p-4">
