@@ -4,21 +4,13 @@ import { CrossIcon } from '../Icons.jsx';
 import { PictureIcon, TickIcon, WarningIcon } from '../cards/CardIcons.jsx';
 import { shorten } from '../text/shorten.js';
 import { sizeText } from '../text/sizeText.js';
+import { useLabel } from '../useLabel.js';
 import { useTranslate } from '../useTranslate.js';
 import { useSampleDownload } from './useSampleDownload.js';
 import { useSamplePicture } from './useSamplePicture.js';
 
 const wideButtonPx = 206;
 
-// Names for the button when the host delivered no texts, so it is never nameless.
-const fallbackNames = {
-  project_card_download: 'Download',
-  project_card_downloading: 'Downloading',
-  project_card_cancel_download: 'Cancel download',
-  project_card_download_failed: 'Download failed',
-  project_card_try_again: 'Try again',
-  project_card_open: 'Open',
-};
 
 // Text key of the button by state and hover.
 function buttonTextKey(state, hovered) {
@@ -53,6 +45,7 @@ function ButtonIcon({ state, hovered }) {
 // opens it. Its state follows the host's messages under the sample's download key.
 export default function SampleProjectCard({ sample }) {
   const t = useTranslate();
+  const label = useLabel();
   const pictureRef = useRef(null);
   const picture = useSamplePicture(sample);
   const [brokenPicture, setBrokenPicture] = useState(undefined);
@@ -94,7 +87,7 @@ export default function SampleProjectCard({ sample }) {
             type="button"
             className="btn btn-sm btn-primary flex-nowrap"
             style={{ width: buttonWidth(state, text) }}
-            aria-label={text ? undefined : `${fallbackNames[textKey]} ${title}`}
+            aria-label={text ? undefined : label(textKey)}
             onClick={click}
             onMouseEnter={() => setHovered(true)}
             onMouseLeave={() => setHovered(false)}

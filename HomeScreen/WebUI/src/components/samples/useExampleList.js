@@ -1,5 +1,5 @@
 import { useCallback, useMemo } from 'react';
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
 import { useHostData } from '../useHostData.js';
 import { usePromise } from '../usePromise.js';
@@ -9,7 +9,8 @@ import { mergeExamples } from './mergeExamples.js';
 // server's join them when they arrive (never while its answer is pending or after it failed).
 // reload asks both again.
 export function useExampleList() {
-  const [hostSamples, , reloadHost] = useHostData(hostBridge.exampleProjects);
+  const bridge = useHostBridge();
+  const [hostSamples, , reloadHost] = useHostData(bridge.exampleProjects);
   const [serverPromise, reloadServer] = useContentQuery('sample-projects');
   const server = usePromise(serverPromise);
   const serverSamples = server.status === 'fulfilled' ? server.value : undefined;

@@ -1,5 +1,5 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { getSampleFileUrl } from '../../content/sampleFile.js';
 import { messageHandler, useMessageListener } from '../useMessageListener.js';
 import { pictureData } from './pictureData.js';
@@ -15,6 +15,7 @@ function hasPath(sample) {
 // The download state of one sample card ("none", "downloading", "failed", "success") and its
 // progress, driven by the host's status messages under the sample's download key.
 export function useSampleDownload(sample, pictureRef) {
+  const bridge = useHostBridge();
   const title = sample.title;
   const key = downloadKeyOf(title);
   const [state, setState] = useState(() => (hasPath(sample) ? 'success' : 'none'));
@@ -40,7 +41,7 @@ export function useSampleDownload(sample, pictureRef) {
     // Only a failure of this attempt may mark the card; a cancel or a newer try has moved on.
     const fail = () => mine === attempt.current && setState((now) => (now === 'downloading' ? 'failed' : now));
     try {
-      const url = await getSampleFileUrl(sample.SampleFile);
+      const url = await getSampleFileUrl(sample.SampleFile, bridge);
       if (typeof url !== 'string' || url.length === 0) {
         // A sample without a file cannot be downloaded: say so instead of spinning for ever.
         fail();
@@ -53,12 +54,12 @@ export function useSampleDownload(sample, pictureRef) {
         return;
       }
       const id = typeof sample._id === 'number' ? sample._id : 0;
-      await hostBridge.downloadExample(url, key, data, id, title);
+      await bridge.downloadExample(url, key, data, id, title);
     } catch (error) {
       console.warn('The sample download could not be started:', error);
       fail();
     }
-  }, [sample, key, title, pictureRef]);
+  }, [bridge, sample, key, title, pictureRef]);
 
   const click = useCallback(() => {
     if (state === 'none' || state === 'failed') {
@@ -68,11 +69,11 @@ export function useSampleDownload(sample, pictureRef) {
     } else if (state === 'downloading') {
       attempt.current += 1;
       setState('none');
-      hostBridge.cancelExample(key).catch((error) => console.warn('Cancel failed:', error));
+      bridge.cancelExample(key).catch((error) => console.warn('Cancel failed:', error));
     } else {
-      hostBridge.openExampleProject(title).catch((error) => console.warn('Open failed:', error));
+      bridge.openExampleProject(title).catch((error) => console.warn('Open failed:', error));
     }
-  }, [state, startDownload, key, title]);
+  }, [bridge, state, startDownload, key, title]);
 
   return { state, progress, click, key };
 }

@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react';
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { joinServerUrl } from '../../content/serverAddress.js';
 
 function thumbnailUrl(sample) {
@@ -13,6 +13,7 @@ export function useSamplePicture(sample) {
   const thumbnail = thumbnailUrl(sample);
   const image = typeof sample?.image === 'string' && sample.image.length > 0 ? sample.image : undefined;
   const relative = thumbnail !== undefined && thumbnail.startsWith('/');
+  const bridge = useHostBridge();
   const [joined, setJoined] = useState({ thumbnail: undefined, url: undefined });
 
   useEffect(() => {
@@ -20,14 +21,14 @@ export function useSamplePicture(sample) {
       return undefined;
     }
     let current = true;
-    hostBridge.getStrapiUri().then(
+    bridge.getStrapiUri().then(
       (server) => current && server && setJoined({ thumbnail, url: joinServerUrl(server, thumbnail) }),
       () => {},
     );
     return () => {
       current = false;
     };
-  }, [relative, thumbnail]);
+  }, [bridge, relative, thumbnail]);
 
   if (thumbnail === undefined) {
     return image;
