@@ -107,7 +107,7 @@ const round = (value) => Number(value.toFixed(1));
 
 async function measureOnce(context, count) {
   const page = await context.newPage();
-  await page.addInitScript({ content: fakeHostScript({ answers: fixtureAnswers({ getRecentProjects: [] }) }) });
+  await page.addInitScript({ content: fakeHostScript({ route: 'recent', answers: fixtureAnswers({ getRecentProjects: [] }) }) });
   await page.addInitScript({ content: pageScript(count, makeRecentProjects.toString()) });
   await page.addInitScript(() => localStorage.setItem('recent-container-type', 'grid'));
   await page.goto(`${pathToFileURL(documentPath).href}#/recent`);

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { fixtureAnswers, fixtureRecentProjects } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, launchBrowser } from './support/browser.js';
+import { documentUrl, fakeHostScript, hostOptionsFor, launchBrowser } from './support/browser.js';
 import { makeRecentProjects, namedProjects } from './support/recentProjects.js';
 
 const card = (page, name) => page.locator('#grid-recent-files [role="gridcell"]', { hasText: name });
@@ -13,7 +13,8 @@ const settle = (page) => page.waitForTimeout(350);
 async function openRecent(context, projects, { view = 'grid', ...hostOptions } = {}) {
   const page = await context.newPage();
   await page.addInitScript((mode) => localStorage.setItem('recent-container-type', mode), view);
-  await page.addInitScript({ content: fakeHostScript({ answers: fixtureAnswers({ getRecentProjects: projects }), ...hostOptions }) });
+  const options = { answers: fixtureAnswers({ getRecentProjects: projects }), ...hostOptions };
+  await page.addInitScript({ content: fakeHostScript(hostOptionsFor('/recent', options)) });
   await page.goto(documentUrl('/recent'));
   await page.waitForFunction(() => window.isInitialized === true);
   if (projects.length > 0) {

@@ -1,28 +1,28 @@
-import { useCallback, useMemo } from 'react';
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useMemo } from 'react';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 
 // The host calls of the Home and Recent pages.
 export function useProjectActions() {
-  const open = useCallback((projects) => hostBridge.openExistingProject(projects.map((project) => ({
-    path: project.path,
-    isRecovery: project.isRecovery ? 1 : 0,
-  }))).catch((error) => console.warn('Opening failed:', error)), []);
-  const remove = useCallback((path) => hostBridge.removeRecent(path), []);
+  const bridge = useHostBridge();
   return useMemo(() => ({
-    open,
-    remove,
-    newProject: () => hostBridge.newProject(),
-    openProject: () => hostBridge.openProject(),
-    openSyncoraProject: () => hostBridge.openSyncoraProject(),
-    navigate: (target) => hostBridge.navigate(target),
-    discoverMoreSampleProjects: () => hostBridge.discoverMoreSampleProjects(),
-    getSettings: (key, defaultValue) => hostBridge.getSettings(key, defaultValue),
-    setSettings: (key, value) => hostBridge.setSettings(key, value),
-    isNewProjectButtonVisible: () => hostBridge.isNewProjectButtonVisible(),
-    isOpenProjectButtonVisible: () => hostBridge.isOpenProjectButtonVisible(),
-  }), [open, remove]);
+    open: (projects) => bridge.openExistingProject(projects.map((project) => ({
+      path: project.path,
+      isRecovery: project.isRecovery ? 1 : 0,
+    }))).catch((error) => console.warn('Opening failed:', error)),
+    remove: (path) => bridge.removeRecent(path),
+    newProject: () => bridge.newProject(),
+    openProject: () => bridge.openProject(),
+    openSyncoraProject: () => bridge.openSyncoraProject(),
+    navigate: (target) => bridge.navigate(target),
+    discoverMoreSampleProjects: () => bridge.discoverMoreSampleProjects(),
+    getSettings: (key, defaultValue) => bridge.getSettings(key, defaultValue),
+    setSettings: (key, value) => bridge.setSettings(key, value),
+    isNewProjectButtonVisible: () => bridge.isNewProjectButtonVisible(),
+    isOpenProjectButtonVisible: () => bridge.isOpenProjectButtonVisible(),
+  }), [bridge]);
 }
 
+// The recent list as a data source for useHostData.
 export function useRecentProjectsSource() {
-  return hostBridge.recentProjects;
+  return useHostBridge().recentProjects;
 }
