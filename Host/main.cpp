@@ -10,6 +10,7 @@
 #include "Gtk/ScreenshotTour.hpp"
 #include "HomeScreenAPI.hpp"
 #include "PQUpdate/UpdateManager.hpp"
+#include "Services/FileManager.hpp"
 #include "Services/HostServices.hpp"
 #include "Update/HostUpdateService.hpp"
 #include "WK/Dialog.hpp"
@@ -173,6 +174,12 @@ int Run (const Options& options)
 
 	services = std::make_unique<Host::HostServices> (Host::HostFolders::FromXdg (), projectDialogs, loginDialogs);
 	const Host::HostFolders& folders = services->GetFolders ();
+	services->EnableRecentProjectActions (Host::DesktopActions{
+	    [] (const std::filesystem::path& file) { Host::ShowInFileManager (file); },
+	    [] (const std::string& text) {
+		    gtk_clipboard_set_text (gtk_clipboard_get (GDK_SELECTION_CLIPBOARD), text.c_str (),
+		                            static_cast<gint> (text.size ()));
+	    }});
 
 	server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
 	                                                Host::ContentServer::Options{sampleBytesPerSecond});

@@ -11,6 +11,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include <sys/stat.h>
@@ -131,6 +132,14 @@ void RecentProjectStore::Load ()
 		if (FromJson (object, entry) && !Contains (entry.path) && entries.size () < maxEntries)
 			entries.push_back (std::move (entry));
 	}
+	auto pinned = document.find ("pinned");
+	if (pinned != document.end () && pinned->is_array ())
+		for (const auto& path : *pinned)
+			if (path.is_string ()) {
+				std::filesystem::path normalized = Normalized (path.get<std::string> ());
+				if (Contains (normalized) && std::find (pins.begin (), pins.end (), normalized) == pins.end ())
+					pins.push_back (normalized);
+			}
 }
 
 bool RecentProjectStore::Contains (const std::filesystem::path& path) const
@@ -143,15 +152,25 @@ bool RecentProjectStore::Contains (const std::filesystem::path& path) const
 void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
 {
 	for (const RecentEntry& entry : entries) {
-		std::error_code error;
-		bool exists = std::filesystem::is_regular_file (entry.path, error);
-		unsigned long long size = exists ? std::filesystem::file_size (entry.path, error) : 0;
-		if (error)
-			size = 0;
+		bool exists = false;
+		unsigned long long size = 0;
+		std::int64_t modified = 0;
+		auto known = availability.find (entry.path);
+		if (known != availability.end () && known->second.state == FileProbe::State::Unreachable) {
+			// Not looked at again here: a folder that did not answer would block the window. It is
+			// not reported missing either, so nothing offers to drop it.
+			exists = true;
+		} else {
+			std::error_code error;
+			exists = std::filesystem::is_regular_file (entry.path, error);
+			size = exists ? std::filesystem::file_size (entry.path, error) : 0;
+			if (error)
+				size = 0;
+			if (exists)
+				modified = ModificationTime (entry.path);
+		}
 		// A project saved after it was last opened here was used then.
-		std::int64_t date = entry.lastUsed;
-		if (exists)
-			date = std::max (date, ModificationTime (entry.path));
+		std::int64_t date = std::max (entry.lastUsed, modified);
 		HS::RecentProject project (entry.name, KR::UniString (entry.path.string ()), entry.type, ClampToInt (date),
 		                           ImageFileToDataUrl (entry.thumbnail), size, entry.isRecovery, !exists);
 		for (const auto& pair : entry.metadata)
@@ -182,9 +201,21 @@ void RecentProjectStore::RecordUse (RecentEntry entry)
 		entries.erase (found);
 	}
 	entries.insert (entries.begin (), std::move (entry));
+	TrimToMaximum ();
+	Changed ();
+}
+
+void RecentProjectStore::TrimToMaximum ()
+{
+	// The oldest unpinned entries go first: a pin keeps a project on the list.
+	for (std::size_t i = entries.size (); i > 0 && entries.size () > maxEntries; --i) {
+		const RecentEntry& entry = entries[i - 1];
+		if (std::find (pins.begin (), pins.end (), entry.path) == pins.end ())
+			entries.erase (entries.begin () + static_cast<std::ptrdiff_t> (i - 1));
+	}
 	if (entries.size () > maxEntries)
 		entries.resize (maxEntries);
-	Changed ();
+	std::erase_if (pins, [&] (const std::filesystem::path& pin) { return !Contains (pin); });
 }
 
 void RecentProjectStore::Add (std::vector<RecentEntry> newEntries)
@@ -204,9 +235,114 @@ bool RecentProjectStore::Remove (const std::filesystem::path& path)
 	                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
 	if (found == entries.end ())
 		return false;
+	RemovedEntry memory{std::move (*found), static_cast<std::size_t> (found - entries.begin ()), {}, {},
+	                    std::nullopt};
+	if (found != entries.begin ())
+		memory.before = std::prev (found)->path;
+	if (std::next (found) != entries.end ())
+		memory.after = std::next (found)->path;
+	auto pin = std::find (pins.begin (), pins.end (), normalized);
+	if (pin != pins.end ()) {
+		memory.pinIndex = static_cast<std::size_t> (pin - pins.begin ());
+		pins.erase (pin);
+	}
 	entries.erase (found);
+	removed.push_back (std::move (memory));
+	if (removed.size () > maxRemembered)
+		removed.erase (removed.begin ());
 	Changed ();
 	return true;
+}
+
+void RecentProjectStore::Restore (const std::vector<std::filesystem::path>& paths)
+{
+	std::set<std::filesystem::path> wanted;
+	for (const auto& path : paths)
+		wanted.insert (Normalized (path));
+	bool restored = false;
+	// Undoing the removals in reverse order puts every entry back at its own index.
+	for (std::size_t i = removed.size (); i > 0; --i) {
+		RemovedEntry& memory = removed[i - 1];
+		if (wanted.erase (memory.entry.path) == 0)
+			continue;
+		if (!Contains (memory.entry.path)) {
+			auto At = [&] (const std::filesystem::path& path) {
+				return std::find_if (entries.begin (), entries.end (),
+				                     [&] (const RecentEntry& entry) { return !path.empty () && entry.path == path; });
+			};
+			std::size_t index = std::min (memory.index, entries.size ());
+			if (memory.index == 0)
+				index = 0;
+			else if (auto before = At (memory.before); before != entries.end ())
+				index = static_cast<std::size_t> (before - entries.begin ()) + 1;
+			else if (auto after = At (memory.after); after != entries.end ())
+				index = static_cast<std::size_t> (after - entries.begin ());
+			if (memory.pinIndex.has_value ())
+				pins.insert (pins.begin () + static_cast<std::ptrdiff_t> (std::min (*memory.pinIndex, pins.size ())),
+				             memory.entry.path);
+			entries.insert (entries.begin () + static_cast<std::ptrdiff_t> (index), std::move (memory.entry));
+			restored = true;
+		}
+		removed.erase (removed.begin () + static_cast<std::ptrdiff_t> (i - 1));
+	}
+	if (!restored)
+		return;
+	TrimToMaximum ();
+	Changed ();
+}
+
+bool RecentProjectStore::SetPinned (const std::filesystem::path& path, bool pinned)
+{
+	std::filesystem::path normalized = Normalized (path);
+	auto pin = std::find (pins.begin (), pins.end (), normalized);
+	if (pinned == (pin != pins.end ()) || (pinned && !Contains (normalized)))
+		return false;
+	if (pinned)
+		pins.push_back (normalized);
+	else
+		pins.erase (pin);
+	Changed ();
+	return true;
+}
+
+void RecentProjectStore::AttachChecker (std::unique_ptr<AvailabilityChecker> newChecker)
+{
+	checker = std::move (newChecker);
+	availability.clear ();
+	lastCheck = {};
+	CheckAvailability ();
+}
+
+void RecentProjectStore::CheckAvailability (std::chrono::milliseconds maxAge)
+{
+	if (checker == nullptr)
+		return;
+	if (checker->IsRunning ()) {
+		checkPending = true;
+		return;
+	}
+	auto now = std::chrono::steady_clock::now ();
+	if (lastCheck != std::chrono::steady_clock::time_point{} && now - lastCheck < maxAge)
+		return;
+	std::vector<std::filesystem::path> paths;
+	for (const RecentEntry& entry : entries)
+		paths.push_back (entry.path);
+	lastCheck = now;
+	checkPending = false;
+	checker->Start (std::move (paths), [this] (const AvailabilityChecker::Results& results) {
+		auto State = [] (const AvailabilityChecker::Results& map, const std::filesystem::path& path) {
+			auto found = map.find (path);
+			return found == map.end () ? FileProbe::State::Present : found->second.state;
+		};
+		bool differs = results.size () != availability.size ();
+		for (const auto& [path, probe] : results)
+			differs = differs || State (availability, path) != probe.state;
+		availability = results;
+		if (differs)
+			NotifyListeners ();
+		if (checkPending)
+			CheckAvailability (std::chrono::milliseconds (0));
+	});
 }
 
 void RecentProjectStore::AddListener (const KR::Guid& listenerId, const ChangeCallback& callback)
@@ -222,6 +358,8 @@ void RecentProjectStore::RemoveListener (const KR::Guid& listenerId)
 void RecentProjectStore::Changed ()
 {
 	firstRun = false;
+	// The next question about availability looks at the files again.
+	lastCheck = {};
 	Save ();
 	NotifyListeners ();
 }
@@ -231,7 +369,10 @@ void RecentProjectStore::Save ()
 	Json projects = Json::array ();
 	for (const RecentEntry& entry : entries)
 		projects.push_back (ToJson (entry));
-	Json document{{"version", formatVersion}, {"projects", projects}};
+	Json pinned = Json::array ();
+	for (const auto& pin : pins)
+		pinned.push_back (pin.string ());
+	Json document{{"version", formatVersion}, {"projects", projects}, {"pinned", pinned}};
 	saveStatus = WriteFileAtomically (file, document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!saveStatus.IsOK ())
 		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
