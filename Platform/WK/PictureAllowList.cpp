@@ -44,8 +44,7 @@ bool IsPlainFile (const std::filesystem::path& file)
 std::optional<std::filesystem::path> PathOf (int descriptor)
 {
 	std::error_code error;
-	std::filesystem::path path =
-		std::filesystem::read_symlink ("/proc/self/fd/" + std::to_string (descriptor), error);
+	std::filesystem::path path = std::filesystem::read_symlink ("/proc/self/fd/" + std::to_string (descriptor), error);
 	if (error)
 		return std::nullopt;
 	return path;

@@ -158,9 +158,16 @@ TEST_F (PictureAllowListTest, ReplacingTheListKeepsTheUrlsOfKeptFilesAndDropsThe
 TEST (PictureMimeTypeTest, FollowsTheFileNameExtension)
 {
 	const std::pair<const char*, const char*> cases[] = {
-		{"a.png", "image/png"},	  {"a.PNG", "image/png"},	  {"a.jpg", "image/jpeg"}, {"a.JPEG", "image/jpeg"},
-		{"a.svg", "image/svg+xml"}, {"a.gif", "image/gif"},	  {"a.webp", "image/webp"}, {"a.html", ""},
-		{"a.svgz", ""},			  {"png", ""},
+		{"a.png", "image/png"},
+		{"a.PNG", "image/png"},
+		{"a.jpg", "image/jpeg"},
+		{"a.JPEG", "image/jpeg"},
+		{"a.svg", "image/svg+xml"},
+		{"a.gif", "image/gif"},
+		{"a.webp", "image/webp"},
+		{"a.html", ""},
+		{"a.svgz", ""},
+		{"png", ""},
 	};
 	for (const auto& [file, type] : cases)
 		EXPECT_EQ (WK::PictureAllowList::PictureMimeType (file), type) << file;
