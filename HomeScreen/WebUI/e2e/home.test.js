@@ -27,17 +27,15 @@ describe('Home page', () => {
   it('closes the examples beside recent projects and shows the first three with the way to Recent', async () => {
     const projects = namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta']);
     const page = await openWithHost(browser.context, '/home', { answers: fixtureAnswers({ getRecentProjects: projects }) });
-    await page.waitForSelector('#recent-project-card [role="gridcell"]');
-    assert.deepEqual(await page.locator('#recent-project-card [role="gridcell"]').evaluateAll(
-      (cards) => cards.map((element) => element.getAttribute('aria-label')),
-    ), ['Alpha', 'Beta', 'Gamma']);
+    await page.waitForSelector('#recent-project-card .recent-card');
+    assert.deepEqual(await page.locator('#recent-project-card .recent-card-title').allTextContents(), ['Alpha', 'Beta', 'Gamma']);
     assert.equal(await examplesOpen(page), 'false');
     await page.click('#home-recent-more');
     assert.deepEqual(await page.evaluate(() => window.fakeHost.callsOf('navigate')), [['recent']]);
 
     // Removing reloads the list from the host; the host's "reinit" reloads it too.
-    await page.hover('#recent-project-card [role="gridcell"] >> nth=1');
-    await page.click('#recent-project-card [role="gridcell"] >> nth=1 >> button[aria-label^="Remove"]');
+    await page.hover('#recent-project-card .recent-card >> nth=1');
+    await page.click('#recent-project-card .recent-card >> nth=1 >> button[aria-label^="Remove"]');
     await page.waitForFunction(() => window.fakeHost.callsOf('getRecentProjects').length === 2);
     assert.deepEqual(await page.evaluate(() => window.fakeHost.callsOf('removeRecent')), [['/home/user/Projects/Beta.pln']]);
     await page.evaluate(() => window.fakeHost.push({ key: 'home', type: 'reinit', payload: '' }));

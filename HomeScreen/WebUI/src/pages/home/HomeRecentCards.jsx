@@ -26,7 +26,9 @@ export function HomeRecentCards({ projects, selection, handlers, onMore }) {
     <div ref={containerRef} className="relative" role="grid" aria-label={t('home_recent_title') || 'Recent projects'}
       aria-multiselectable="true">
       <CardGrid id="recent-project-card" columns more={(
-        <MoreCard id="home-recent-more" label={t('home_recent_more_title')} onClick={onMore} />
+        <div role="gridcell">
+          <MoreCard id="home-recent-more" label={t('home_recent_more_title')} onClick={onMore} />
+        </div>
       )} role="row">
         {first.map((project, index) => (
           <RecentProjectCard key={project.path} project={project} width={cardWidth}

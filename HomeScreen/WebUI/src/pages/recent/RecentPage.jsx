@@ -24,7 +24,7 @@ export function RecentPage() {
   useSidePanel(true);
   const t = useTranslate();
   const actions = useProjectActions();
-  const [projects, setProjects, reload] = useHostData(useRecentProjectsSource());
+  const [projects, setProjects, reload, settled] = useHostData(useRecentProjectsSource());
   const { viewMode, setViewMode, sortKey, setSortKey, direction, toggleDirection } = useRecentPageState();
   const [filterText, setFilterText] = useState('');
   const [settingsOpen, setSettingsOpen] = useState(false);
@@ -64,7 +64,8 @@ export function RecentPage() {
       <RecentControlRow empty={empty} onFilterText={setFilterText}
         viewMode={viewMode} onViewMode={setViewMode} sortKey={sortKey} onSortKey={setSortKey}
         direction={direction} onToggleDirection={toggleDirection} onShowSettings={showSettings} />
-      {empty && (
+      {/* Not before the host's first answer: a pending list is empty too. */}
+      {empty && settled && (
         <div className="flex flex-col gap-8">
           <p id="recent-no-projects" className="text-lg">{t('recent_no_projects')}</p>
           <ProjectButtons actions={actions} />

@@ -33,7 +33,6 @@ export function RecentProjectCard({
       aria-disabled={project.isMissing || undefined}
       aria-colindex={position}
       aria-describedby={tooltipId}
-      aria-label={cardTitle(project.name)}
       tabIndex={tabIndex}
       data-path={project.path}
       data-index={index}
