@@ -2,6 +2,7 @@ import { memo, useEffect, useMemo, useRef, useState } from 'react';
 import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
+import { ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
 import { ProjectTooltip } from './ProjectTooltip.jsx';
 import { projectImages } from './ProjectPicture.jsx';
 import { localDate, projectTone } from './projectTexts.js';
@@ -77,12 +78,14 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
             {image && <img src={image} alt="" loading="lazy" decoding="async" draggable={false} className="h-8 w-12 object-cover" />}
           </span>
           <span className="truncate font-semibold">{project.name}</span>
+          {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
         </span>
       </td>
       <td>{project.isMissing ? t('recent_is_missing_not_available_capital') : project.type}</td>
       <td className="recent-size whitespace-nowrap">{projectSize(project)}</td>
       <td className="whitespace-nowrap">{localDate(project.date)}</td>
-      <td className="w-10">
+      <td className={handlers.extras ? 'w-28 whitespace-nowrap text-right' : 'w-10'}>
+        {handlers.extras && <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />}
         <button type="button" tabIndex={-1} aria-label={`Remove ${project.name}`}
           className="recent-remove opacity-0 group-hover:opacity-100"
           onClick={(event) => {
