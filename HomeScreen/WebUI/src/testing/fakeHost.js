@@ -13,6 +13,8 @@
 //   recentActions true            the host offers its further recent-list actions (pins, file
 //                                 manager, clipboard, availability, undo); pins in `pinned`
 //   pinned   [path]               the pinned projects, first pinned first
+//   persist  'key'                 with recentActions: the recent list and the pins outlive a
+//                                 reload of the page (kept in the page's sessionStorage under key)
 //                                 publish exactly the functions the real page of that route gets,
 //                                 in its order; without it every function of every extension
 export function installFakeHost(target, options = {}) {
@@ -62,7 +64,14 @@ export function installFakeHost(target, options = {}) {
   const only = options.only ? new Set(options.only) : null;
   const settings = { recent_legacy: 0, recent_archive: 0, ...(options.settings || {}) };
   const calls = [];
-  const pinned = [...(options.pinned || [])];
+  // With the further actions the host keeps a live list: removals take entries out (remembered
+  // for restoreRecent), pins follow it.
+  const storage = options.recentActions && options.persist && target.sessionStorage ? target.sessionStorage : null;
+  const stored = storage ? JSON.parse(storage.getItem(options.persist) || 'null') : null;
+  const pinned = stored ? stored.pinned : [...(options.pinned || [])];
+  const recentList = stored ? stored.list : JSON.parse(JSON.stringify(answers.getRecentProjects || []));
+  const removedEntries = [];
+  const save = () => storage && storage.setItem(options.persist, JSON.stringify({ pinned, list: recentList }));
 
   const optionKey = (key) => {
     if (key !== 'recent_legacy' && key !== 'recent_archive') {
@@ -78,11 +87,25 @@ export function installFakeHost(target, options = {}) {
     getPinnedProjects: () => pinned,
     setProjectPinned: (path, flag) => {
       const index = pinned.indexOf(path);
-      if (Number(flag) !== 0 && index < 0) {
+      if (Number(flag) !== 0 && index < 0 && recentList.some((entry) => entry.path === path)) {
         pinned.push(path);
       } else if (Number(flag) === 0 && index >= 0) {
         pinned.splice(index, 1);
       }
+      save();
+    },
+    restoreRecent: (paths) => {
+      for (let i = removedEntries.length - 1; i >= 0; i -= 1) {
+        const removed = removedEntries[i];
+        if (paths.includes(removed.entry.path)) {
+          recentList.splice(Math.min(removed.index, recentList.length), 0, removed.entry);
+          if (removed.pinIndex >= 0) {
+            pinned.splice(Math.min(removed.pinIndex, pinned.length), 0, removed.entry.path);
+          }
+          removedEntries.splice(i, 1);
+        }
+      }
+      save();
     },
     getUnavailableProjects: () => answers.getUnavailableProjects || [],
     isAccordionVisible: (name) => {
@@ -95,6 +118,22 @@ export function installFakeHost(target, options = {}) {
   };
   // The real bridge hands over converted copies, never the host's own objects.
   const copy = (value) => (value === undefined ? undefined : JSON.parse(JSON.stringify(value)));
+
+  if (options.recentActions) {
+    computed.getRecentProjects = () => recentList;
+    computed.removeRecent = (path) => {
+      const index = recentList.findIndex((entry) => entry.path === path);
+      if (index >= 0) {
+        const pinIndex = pinned.indexOf(path);
+        removedEntries.push({ entry: recentList[index], index, pinIndex });
+        recentList.splice(index, 1);
+        if (pinIndex >= 0) {
+          pinned.splice(pinIndex, 1);
+        }
+        save();
+      }
+    };
+  }
 
   const hostApp = {};
   for (const name of names) {

@@ -82,5 +82,10 @@ export function UnreachableMark({ project, extras }) {
   if (!extras.enabled || !extras.unreachable.has(project.path)) {
     return null;
   }
-  return <span className="recent-unreachable badge badge-warning badge-sm">Unreachable</span>;
+  return <span className="recent-unreachable badge badge-warning badge-sm" aria-hidden="true">Unreachable</span>;
+}
+
+// Read after the visible name and date (a card's or row's name comes from its content).
+export function AccessibleMarks({ project, extras }) {
+  return <span className="recent-accessible-marks sr-only">{`, ${extras.accessibleMarks(project)}`}</span>;
 }

@@ -18,6 +18,7 @@ import { displayedList, prepareRecentList } from './recentList.js';
 import { selectAll } from './selection.js';
 import { useProjectActions, useRecentProjectsSource } from './useProjectActions.js';
 import { useProjectSelection } from './useProjectSelection.js';
+import { useFilterShortcuts } from './useFilterShortcuts.js';
 import { useRecentExtras } from './useRecentExtras.js';
 import { useRecentPageState } from './useRecentPageState.js';
 import './recent.css';
@@ -55,7 +56,13 @@ export function RecentPage() {
     }
   }, [extras.enabled]);
   const selection = useProjectSelection({ page: 'recent', projects, displayed, setProjects, actions, afterRemove });
-  const handlers = useMemo(() => extraHandlers(projectHandlers(selection), extras, selection), [selection, extras]);
+  const { selectAllPaths } = selection;
+  const selectAllDisplayed = useCallback(() => selectAllPaths(selectAll(displayed)), [selectAllPaths, displayed]);
+  const handlers = useMemo(
+    () => extraHandlers(projectHandlers(selection), extras, selection, selectAllDisplayed),
+    [selection, extras, selectAllDisplayed],
+  );
+  useFilterShortcuts(extras.enabled);
   const dismissRemoval = useCallback(() => setRemoval(undefined), []);
   const undoRemoval = useCallback(() => {
     const paths = removal?.projects.map((project) => project.path) ?? [];
@@ -70,7 +77,6 @@ export function RecentPage() {
   const listeners = useMemo(() => [messageHandler('reinit', reload)], [reload]);
   useMessageListener('recent', listeners);
 
-  const { selectAllPaths } = selection;
   const onSelectAll = useCallback(
     (checked) => selectAllPaths(checked ? selectAll(displayed) : []),
     [selectAllPaths, displayed],

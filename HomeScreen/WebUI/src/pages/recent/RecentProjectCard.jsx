@@ -1,7 +1,7 @@
 import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
+import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
 import { ProjectPicture } from './ProjectPicture.jsx';
 import { cardTitle, localDate, projectTone } from './projectTexts.js';
 
@@ -87,6 +87,7 @@ export function RecentProjectCard({
         <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(project.name)}</span>
         <span className="text-xs">{localDate(project.date)}</span>
         {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
+        {handlers.extras && <AccessibleMarks project={project} extras={handlers.extras} />}
       </div>
     </div>
   );

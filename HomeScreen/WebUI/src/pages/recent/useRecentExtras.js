@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { projectAccessibleMarks } from './keyboardMoves.js';
 
 const none = Object.freeze({ enabled: false, pins: [], unreachable: new Set() });
 
@@ -45,6 +46,9 @@ export function useRecentExtras(reloadCount) {
     pins,
     unreachable,
     isPinned: (project) => pins.includes(project.path),
+    accessibleMarks: (project) => projectAccessibleMarks(project, {
+      unreachable: unreachable.has(project.path), pinned: pins.includes(project.path),
+    }),
     setPinned,
     showInFileManager: (project) => bridge.showInFileManager(project.path)
       .catch((error) => console.warn('The file manager could not be opened:', error)),
