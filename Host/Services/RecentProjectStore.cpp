@@ -1,7 +1,7 @@
 #include "Services/RecentProjectStore.hpp"
 
 #include "KR/Assert.hpp"
-#include "Services/AtomicFile.hpp"
+#include "FL/AtomicFile.hpp"
 #include "Services/DataUrl.hpp"
 
 #include <nlohmann/json.hpp>
@@ -104,7 +104,7 @@ void RecentProjectStore::Load ()
 {
 	// A crash between writing and renaming leaves a temporary file; the stored file still holds
 	// the last complete list.
-	RemoveStaleTemporaryFiles (file);
+	FL::RemoveStaleTemporaryFiles (FL::Location (file));
 
 	std::error_code error;
 	if (!std::filesystem::exists (file, error)) {
@@ -232,7 +232,7 @@ void RecentProjectStore::Save ()
 	for (const RecentEntry& entry : entries)
 		projects.push_back (ToJson (entry));
 	Json document{{"version", formatVersion}, {"projects", projects}};
-	saveStatus = WriteFileAtomically (file, document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	saveStatus = FL::WriteFileAtomically (FL::Location (file), document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!saveStatus.IsOK ())
 		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
 }

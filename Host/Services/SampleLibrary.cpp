@@ -1,7 +1,7 @@
 #include "Services/SampleLibrary.hpp"
 
 #include "KR/Assert.hpp"
-#include "Services/AtomicFile.hpp"
+#include "FL/AtomicFile.hpp"
 #include "Services/DataUrl.hpp"
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/ProjectOpener.hpp"
@@ -106,7 +106,7 @@ SampleLibrary::SampleLibrary (const std::filesystem::path& samplesFolder, Projec
 	for (const auto& item : std::filesystem::directory_iterator (folder, error))
 		if (item.path ().filename ().string ().starts_with (SampleDownload::temporaryPrefix))
 			std::filesystem::remove (item.path (), error);
-	RemoveStaleTemporaryFiles (indexFile);
+	FL::RemoveStaleTemporaryFiles (FL::Location (indexFile));
 	Load ();
 }
 
@@ -148,7 +148,7 @@ void SampleLibrary::Save ()
 		list.push_back ({{"title", sample.title.ToUtf8 ()}, {"file", sample.file}, {"image", sample.image.ToUtf8 ()}});
 	Json document{{"version", 1}, {"samples", list}};
 	KR::ErrorStatus status =
-	    WriteFileAtomically (indexFile, document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	    FL::WriteFileAtomically (FL::Location (indexFile), document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!status.IsOK ())
 		KR_WARNING (status.GetErrorMessage ().ToCString ());
 }

@@ -5,7 +5,7 @@
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/UpdateManager.hpp"
-#include "Services/AtomicFile.hpp"
+#include "FL/AtomicFile.hpp"
 
 #include <libsoup/soup.h>
 #include <nlohmann/json.hpp>
@@ -189,7 +189,7 @@ void HostUpdateService::FeedAnswered (const std::string& body, const std::string
 		return;
 	}
 	updateUrl = feed.value ("updateUrl", "");
-	WriteFileAtomically (options.folder / keptAnswerFile,
+	FL::WriteFileAtomically (FL::Location (options.folder / keptAnswerFile),
 						 nlohmann::json {{"time", static_cast<std::int64_t> (std::time (nullptr))}, {"feed", feed}}.dump ());
 	Manager ().ReportCheckFinished (ResultOf (feed, GetInstalledVersion ()));
 }
@@ -302,7 +302,7 @@ KR::Int32 HostUpdateService::Install (const PQUpdate::UpdateCheckResult& result,
 	}
 	std::filesystem::create_directories (options.folder / "installed", fileError);
 	std::filesystem::rename (package, options.folder / "installed" / package.filename (), fileError);
-	if (fileError || !WriteFileAtomically (options.folder / installedVersionFile, result.VersionText.ToUtf8 ()).IsOK ()) {
+	if (fileError || !FL::WriteFileAtomically (FL::Location (options.folder / installedVersionFile), result.VersionText.ToUtf8 ()).IsOK ()) {
 		error = KR::ErrorStatus (PQUpdate::DownloadFailedError, "the update could not be filed as installed");
 		return PQUpdate::DownloadFailedError;
 	}

@@ -1,6 +1,6 @@
 #include "Host/HostTestSupport.hpp"
 
-#include "Services/AtomicFile.hpp"
+#include "FL/AtomicFile.hpp"
 #include "Services/DemoProjectSeeder.hpp"
 #include "Services/RecentProjectManager.hpp"
 #include "Services/RecentProjectStore.hpp"
@@ -103,7 +103,7 @@ TEST_F (HostRecentProjectStoreTest, ACrashBetweenWritingAndRenamingLeavesTheLast
 	// The next write got as far as half of its temporary file when the process died.
 	std::string next = complete;
 	next.replace (next.find ("\"B\""), 3, "\"C\"");
-	std::filesystem::path stale = data / (Host::TemporaryFilePrefix (file) + "Xy12Zq");
+	std::filesystem::path stale = data / (file.filename ().string () + ".Xy12Zq");
 	WriteFile (stale, next.substr (0, next.size () / 2));
 
 	Host::RecentProjectStore reopened (data);
