@@ -1,8 +1,8 @@
 #include "Services/RecentProjectStore.hpp"
 
-#include "KR/Assert.hpp"
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
+#include "KR/Assert.hpp"
 #include "Services/DataUrl.hpp"
 
 #include <nlohmann/json.hpp>
@@ -313,7 +313,8 @@ void RecentProjectStore::Save ()
 	for (const RecentEntry& entry : entries)
 		projects.push_back (ToJson (entry));
 	Json document{{"version", formatVersion}, {"projects", projects}};
-	saveStatus = FL::WriteFileAtomically (FL::Location (file), document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	saveStatus = FL::WriteFileAtomically (FL::Location (file),
+	                                      document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!saveStatus.IsOK ())
 		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
 }

@@ -1,8 +1,8 @@
 #include "Services/SampleLibrary.hpp"
 
-#include "KR/Assert.hpp"
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
+#include "KR/Assert.hpp"
 #include "Services/DataUrl.hpp"
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/ProjectOpener.hpp"
@@ -167,7 +167,8 @@ void SampleLibrary::Save ()
 		list.push_back ({{"title", sample.title.ToUtf8 ()}, {"file", sample.file}, {"image", sample.image.ToUtf8 ()}});
 	Json document{{"version", 1}, {"samples", list}};
 	KR::ErrorStatus status =
-	    FL::WriteFileAtomically (FL::Location (indexFile), document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	    FL::WriteFileAtomically (FL::Location (indexFile),
+	                             document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!status.IsOK ())
 		KR_WARNING (status.GetErrorMessage ().ToCString ());
 }

@@ -1,26 +1,26 @@
 #include "Update/HostUpdateService.hpp"
 
+#include "FL/AtomicFile.hpp"
+#include "FL/FileContents.hpp"
 #include "KRUtils/Browser.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/UpdateManager.hpp"
-#include "FL/AtomicFile.hpp"
-#include "FL/FileContents.hpp"
 
 #include <libsoup/soup.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
-#include <utility>
 #include <ctime>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace Host {
@@ -271,7 +271,7 @@ void HostUpdateService::FeedAnswered (const std::string& body, const std::string
 	}
 	updateUrl = feed.value ("updateUrl", "");
 	FL::WriteFileAtomically (FL::Location (options.folder / keptAnswerFile),
-						 nlohmann::json {{"time", static_cast<std::int64_t> (std::time (nullptr))}, {"feed", feed}}.dump ());
+							 nlohmann::json {{"time", static_cast<std::int64_t> (std::time (nullptr))}, {"feed", feed}}.dump ());
 	Manager ().ReportCheckFinished (ResultOf (feed, GetInstalledVersion ()));
 }
 
@@ -383,7 +383,9 @@ KR::Int32 HostUpdateService::Install (const PQUpdate::UpdateCheckResult& result,
 	}
 	std::filesystem::create_directories (options.folder / "installed", fileError);
 	std::filesystem::rename (package, options.folder / "installed" / package.filename (), fileError);
-	if (fileError || !FL::WriteFileAtomically (FL::Location (options.folder / installedVersionFile), result.VersionText.ToUtf8 ()).IsOK ()) {
+	if (fileError ||
+		!FL::WriteFileAtomically (FL::Location (options.folder / installedVersionFile), result.VersionText.ToUtf8 ())
+			 .IsOK ()) {
 		error = KR::ErrorStatus (PQUpdate::DownloadFailedError, "the update could not be filed as installed");
 		return PQUpdate::DownloadFailedError;
 	}
