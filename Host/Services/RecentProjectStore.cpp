@@ -1,19 +1,21 @@
 #include "Services/RecentProjectStore.hpp"
 
+#include "FL/AtomicFile.hpp"
+#include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
-#include "Services/AtomicFile.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Host {
 
@@ -100,37 +102,67 @@ std::filesystem::path RecentProjectStore::Normalized (const std::filesystem::pat
 	return (error ? path : absolute).lexically_normal ();
 }
 
+// Held while the list file is read and replaced, so that two hosts at once take turns: each one
+// reads what the other wrote before it writes its own change.
+class RecentProjectStore::FileLock final {
+public:
+	explicit FileLock (const std::filesystem::path& file)
+	{
+		std::filesystem::path lockFile = file;
+		lockFile += ".lock";
+		descriptor = ::open (lockFile.c_str (), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+		if (descriptor < 0)
+			return;
+		while (::flock (descriptor, LOCK_EX) != 0 && errno == EINTR) {
+		}
+	}
+	FileLock (const FileLock&) = delete;
+	FileLock& operator= (const FileLock&) = delete;
+	~FileLock ()
+	{
+		if (descriptor >= 0)
+			::close (descriptor);
+	}
+
+private:
+	int descriptor = -1;
+};
+
 void RecentProjectStore::Load ()
 {
+	FileLock lock (file);
 	// A crash between writing and renaming leaves a temporary file; the stored file still holds
 	// the last complete list.
-	RemoveStaleTemporaryFiles (file);
-
+	FL::RemoveStaleTemporaryFiles (FL::Location (file));
 	std::error_code error;
-	if (!std::filesystem::exists (file, error)) {
+	if (!std::filesystem::exists (std::filesystem::symlink_status (file, error))) {
 		firstRun = true;
 		return;
 	}
-	std::ifstream stream (file, std::ios::binary);
-	std::string text ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
-	Json document = Json::parse (text, nullptr, false);
-	auto projects = document.is_object () ? document.find ("projects") : document.end ();
-	if (!stream || document.is_discarded () || projects == document.end () || !projects->is_array ()) {
-		// Kept aside rather than overwritten by the next change, so nothing is lost for good.
-		std::filesystem::path aside = file;
-		aside += ".broken";
-		std::filesystem::rename (file, aside, error);
-		loadStatus = KR::ErrorStatus (EINVAL, KR::UniString ("the recent projects list \"" + file.string () +
-		                                                     "\" could not be read; it was kept as \"" +
-		                                                     aside.string () + "\""));
-		KR_WARNING (loadStatus.GetErrorMessage ().ToCString ());
-		return;
+	ReadStoredList ();
+}
+
+bool RecentProjectStore::ReadStoredList ()
+{
+	std::string text;
+	KR::ErrorStatus readStatus = FL::ReadFileContents (FL::Location (file), text);
+	if (readStatus.GetErrorCode () == ENOENT) {
+		entries.clear ();
+		return true;
 	}
+	Json document = readStatus.IsOK () ? Json::parse (text, nullptr, false) : Json ();
+	auto projects = document.is_object () ? document.find ("projects") : document.end ();
+	if (!readStatus.IsOK () || document.is_discarded () || projects == document.end () || !projects->is_array ()) {
+		KeepDamagedListAside (readStatus);
+		return false;
+	}
+	entries.clear ();
 	for (const auto& object : *projects) {
 		RecentEntry entry;
 		if (FromJson (object, entry) && !Contains (entry.path) && entries.size () < maxEntries)
 			entries.push_back (std::move (entry));
 	}
+	pins.clear ();
 	auto pinned = document.find ("pinned");
 	if (pinned != document.end () && pinned->is_array ())
 		for (const auto& path : *pinned)
@@ -139,6 +171,29 @@ void RecentProjectStore::Load ()
 				if (Contains (normalized) && std::find (pins.begin (), pins.end (), normalized) == pins.end ())
 					pins.push_back (normalized);
 			}
+	return true;
+}
+
+void RecentProjectStore::KeepDamagedListAside (const KR::ErrorStatus& readStatus)
+{
+	std::string why = readStatus.IsOK () ? "it is damaged" : readStatus.GetErrorMessage ().ToUtf8 ();
+	FL::Location aside;
+	KR::ErrorStatus asideStatus = FL::PutAside (FL::Location (file), aside);
+	if (asideStatus.IsOK ()) {
+		// Kept under a name of its own rather than overwritten by the next change.
+		loadStatus = KR::ErrorStatus (EINVAL, KR::UniString ("the recent projects list \"" + file.string () +
+															 "\" could not be read (" + why + "); it was kept as \"" +
+															 aside.ToDisplayText ().ToUtf8 () + "\""));
+	} else {
+		// The only copy stays where it is, and nothing is written over it.
+		keepsDamagedFile = true;
+		loadStatus = KR::ErrorStatus (EINVAL, KR::UniString ("the recent projects list \"" + file.string () +
+															 "\" could not be read (" + why +
+															 ") and could not be put aside (" +
+															 asideStatus.GetErrorMessage ().ToUtf8 () +
+															 "); changes are not saved"));
+	}
+	KR_WARNING (loadStatus.GetErrorMessage ().ToCString ());
 }
 
 bool RecentProjectStore::Contains (const std::filesystem::path& path) const
@@ -195,71 +250,78 @@ void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProjec
 void RecentProjectStore::RecordUse (RecentEntry entry)
 {
 	entry.path = Normalized (entry.path);
-	auto found = std::find_if (entries.begin (), entries.end (),
-	                           [&] (const RecentEntry& known) { return known.path == entry.path; });
-	if (found != entries.end ()) {
-		if (entry.metadata.empty ())
-			entry.metadata = std::move (found->metadata);
-		if (entry.planImages.empty ())
-			entry.planImages = std::move (found->planImages);
-		if (entry.thumbnail.empty ())
-			entry.thumbnail = std::move (found->thumbnail);
-		if (entry.type.IsEmpty ())
-			entry.type = std::move (found->type);
-		entries.erase (found);
-	}
-	entries.insert (entries.begin (), std::move (entry));
-	TrimToMaximum ();
-	Changed ();
+	Change ([this, &entry] (std::vector<RecentEntry>& list) {
+		auto found = std::find_if (list.begin (), list.end (),
+		                           [&] (const RecentEntry& known) { return known.path == entry.path; });
+		if (found != list.end ()) {
+			if (entry.metadata.empty ())
+				entry.metadata = std::move (found->metadata);
+			if (entry.planImages.empty ())
+				entry.planImages = std::move (found->planImages);
+			if (entry.thumbnail.empty ())
+				entry.thumbnail = std::move (found->thumbnail);
+			if (entry.type.IsEmpty ())
+				entry.type = std::move (found->type);
+			list.erase (found);
+		}
+		list.insert (list.begin (), std::move (entry));
+		TrimToMaximum (list);
+		return true;
+	});
 }
 
-void RecentProjectStore::TrimToMaximum ()
+void RecentProjectStore::TrimToMaximum (std::vector<RecentEntry>& list)
 {
-	// The oldest unpinned entries go first: a pin keeps a project on the list.
-	for (std::size_t i = entries.size (); i > 0 && entries.size () > maxEntries; --i) {
-		const RecentEntry& entry = entries[i - 1];
-		if (std::find (pins.begin (), pins.end (), entry.path) == pins.end ())
-			entries.erase (entries.begin () + static_cast<std::ptrdiff_t> (i - 1));
-	}
-	if (entries.size () > maxEntries)
-		entries.resize (maxEntries);
-	std::erase_if (pins, [&] (const std::filesystem::path& pin) { return !Contains (pin); });
+	// A pin keeps a project on the list.
+	for (std::size_t i = list.size (); i > 0 && list.size () > maxEntries; --i)
+		if (std::find (pins.begin (), pins.end (), list[i - 1].path) == pins.end ())
+			list.erase (list.begin () + static_cast<std::ptrdiff_t> (i - 1));
+	if (list.size () > maxEntries)
+		list.resize (maxEntries);
+	std::erase_if (pins, [&] (const std::filesystem::path& pin) {
+		return std::none_of (list.begin (), list.end (), [&] (const RecentEntry& entry) { return entry.path == pin; });
+	});
 }
 
 void RecentProjectStore::Add (std::vector<RecentEntry> newEntries)
 {
-	for (RecentEntry& entry : newEntries) {
+	for (RecentEntry& entry : newEntries)
 		entry.path = Normalized (entry.path);
-		if (!Contains (entry.path) && entries.size () < maxEntries)
-			entries.push_back (std::move (entry));
-	}
-	Changed ();
+	Change ([&newEntries] (std::vector<RecentEntry>& list) {
+		for (RecentEntry& entry : newEntries) {
+			bool known = std::any_of (list.begin (), list.end (),
+			                          [&] (const RecentEntry& other) { return other.path == entry.path; });
+			if (!known && list.size () < maxEntries)
+				list.push_back (std::move (entry));
+		}
+		return true;
+	});
 }
 
 bool RecentProjectStore::Remove (const std::filesystem::path& path)
 {
 	std::filesystem::path normalized = Normalized (path);
-	auto found = std::find_if (entries.begin (), entries.end (),
-	                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
-	if (found == entries.end ())
-		return false;
-	RemovedEntry memory{std::move (*found), static_cast<std::size_t> (found - entries.begin ()), {}, {},
-	                    std::nullopt};
-	if (found != entries.begin ())
-		memory.before = std::prev (found)->path;
-	if (std::next (found) != entries.end ())
-		memory.after = std::next (found)->path;
-	auto pin = std::find (pins.begin (), pins.end (), normalized);
-	if (pin != pins.end ()) {
-		memory.pinIndex = static_cast<std::size_t> (pin - pins.begin ());
-		pins.erase (pin);
-	}
-	entries.erase (found);
-	removed.push_back (std::move (memory));
-	if (removed.size () > maxRemembered)
-		removed.erase (removed.begin ());
-	Changed ();
-	return true;
+	return Change ([this, &normalized] (std::vector<RecentEntry>& list) {
+		auto found = std::find_if (list.begin (), list.end (),
+		                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
+		if (found == list.end ())
+			return false;
+		RemovedEntry memory{*found, static_cast<std::size_t> (found - list.begin ()), {}, {}, std::nullopt};
+		if (found != list.begin ())
+			memory.before = std::prev (found)->path;
+		if (std::next (found) != list.end ())
+			memory.after = std::next (found)->path;
+		auto pin = std::find (pins.begin (), pins.end (), normalized);
+		if (pin != pins.end ()) {
+			memory.pinIndex = static_cast<std::size_t> (pin - pins.begin ());
+			pins.erase (pin);
+		}
+		list.erase (found);
+		removed.push_back (std::move (memory));
+		if (removed.size () > maxRemembered)
+			removed.erase (removed.begin ());
+		return true;
+	});
 }
 
 void RecentProjectStore::Restore (const std::vector<std::filesystem::path>& paths)
@@ -267,50 +329,55 @@ void RecentProjectStore::Restore (const std::vector<std::filesystem::path>& path
 	std::set<std::filesystem::path> wanted;
 	for (const auto& path : paths)
 		wanted.insert (Normalized (path));
-	bool restored = false;
-	// Undoing the removals in reverse order puts every entry back at its own index.
-	for (std::size_t i = removed.size (); i > 0; --i) {
-		RemovedEntry& memory = removed[i - 1];
-		if (wanted.erase (memory.entry.path) == 0)
-			continue;
-		if (!Contains (memory.entry.path)) {
-			auto At = [&] (const std::filesystem::path& path) {
-				return std::find_if (entries.begin (), entries.end (),
-				                     [&] (const RecentEntry& entry) { return !path.empty () && entry.path == path; });
-			};
-			std::size_t index = std::min (memory.index, entries.size ());
-			if (memory.index == 0)
-				index = 0;
-			else if (auto before = At (memory.before); before != entries.end ())
-				index = static_cast<std::size_t> (before - entries.begin ()) + 1;
-			else if (auto after = At (memory.after); after != entries.end ())
-				index = static_cast<std::size_t> (after - entries.begin ());
-			if (memory.pinIndex.has_value ())
-				pins.insert (pins.begin () + static_cast<std::ptrdiff_t> (std::min (*memory.pinIndex, pins.size ())),
-				             memory.entry.path);
-			entries.insert (entries.begin () + static_cast<std::ptrdiff_t> (index), std::move (memory.entry));
-			restored = true;
+	Change ([this, &wanted] (std::vector<RecentEntry>& list) {
+		auto At = [&] (const std::filesystem::path& path) {
+			return std::find_if (list.begin (), list.end (),
+			                     [&] (const RecentEntry& entry) { return !path.empty () && entry.path == path; });
+		};
+		bool restored = false;
+		// Undoing the removals in reverse order puts every entry back at its own place.
+		for (std::size_t i = removed.size (); i > 0; --i) {
+			RemovedEntry& memory = removed[i - 1];
+			if (wanted.count (memory.entry.path) == 0)
+				continue;
+			if (At (memory.entry.path) == list.end ()) {
+				std::size_t index = std::min (memory.index, list.size ());
+				if (memory.index == 0)
+					index = 0;
+				else if (auto before = At (memory.before); before != list.end ())
+					index = static_cast<std::size_t> (before - list.begin ()) + 1;
+				else if (auto after = At (memory.after); after != list.end ())
+					index = static_cast<std::size_t> (after - list.begin ());
+				if (memory.pinIndex.has_value ())
+					pins.insert (pins.begin () + static_cast<std::ptrdiff_t> (std::min (*memory.pinIndex, pins.size ())),
+					             memory.entry.path);
+				list.insert (list.begin () + static_cast<std::ptrdiff_t> (index), std::move (memory.entry));
+				restored = true;
+			}
+			wanted.erase (memory.entry.path);
+			removed.erase (removed.begin () + static_cast<std::ptrdiff_t> (i - 1));
 		}
-		removed.erase (removed.begin () + static_cast<std::ptrdiff_t> (i - 1));
-	}
-	if (!restored)
-		return;
-	TrimToMaximum ();
-	Changed ();
+		if (restored)
+			TrimToMaximum (list);
+		return restored;
+	});
 }
 
 bool RecentProjectStore::SetPinned (const std::filesystem::path& path, bool pinned)
 {
 	std::filesystem::path normalized = Normalized (path);
-	auto pin = std::find (pins.begin (), pins.end (), normalized);
-	if (pinned == (pin != pins.end ()) || (pinned && !Contains (normalized)))
-		return false;
-	if (pinned)
-		pins.push_back (normalized);
-	else
-		pins.erase (pin);
-	Changed ();
-	return true;
+	return Change ([this, &normalized, pinned] (std::vector<RecentEntry>& list) {
+		auto pin = std::find (pins.begin (), pins.end (), normalized);
+		bool listed = std::any_of (list.begin (), list.end (),
+		                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
+		if (pinned == (pin != pins.end ()) || (pinned && !listed))
+			return false;
+		if (pinned)
+			pins.push_back (normalized);
+		else
+			pins.erase (pin);
+		return true;
+	});
 }
 
 void RecentProjectStore::AttachChecker (std::unique_ptr<AvailabilityChecker> newChecker)
@@ -363,17 +430,36 @@ void RecentProjectStore::RemoveListener (const KR::Guid& listenerId)
 	listeners.Remove (listenerId);
 }
 
-void RecentProjectStore::Changed ()
+bool RecentProjectStore::Change (const std::function<bool (std::vector<RecentEntry>&)>& apply)
 {
-	firstRun = false;
-	// The next question about availability looks at the files again.
-	lastCheck = {};
-	Save ();
-	NotifyListeners ();
+	bool changed = false;
+	{
+		FileLock lock (file);
+		// Another host may have changed the list since: the change goes onto what is stored now.
+		if (!keepsDamagedFile)
+			ReadStoredList ();
+		changed = apply (entries);
+		if (changed)
+			Save ();
+	}
+	if (changed) {
+		firstRun = false;
+		// The next question about availability looks at the files again.
+		lastCheck = {};
+		NotifyListeners ();
+	}
+	return changed;
 }
 
 void RecentProjectStore::Save ()
 {
+	if (keepsDamagedFile) {
+		saveStatus = KR::ErrorStatus (EPERM, KR::UniString ("the recent projects list is not saved: \"" +
+		                                                    file.string () +
+		                                                    "\" holds a damaged list that could not be put aside"));
+		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
+		return;
+	}
 	Json projects = Json::array ();
 	for (const RecentEntry& entry : entries)
 		projects.push_back (ToJson (entry));
@@ -381,7 +467,8 @@ void RecentProjectStore::Save ()
 	for (const auto& pin : pins)
 		pinned.push_back (pin.string ());
 	Json document{{"version", formatVersion}, {"projects", projects}, {"pinned", pinned}};
-	saveStatus = WriteFileAtomically (file, document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	saveStatus = FL::WriteFileAtomically (FL::Location (file),
+	                                      document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!saveStatus.IsOK ())
 		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
 }

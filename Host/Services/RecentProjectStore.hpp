@@ -9,15 +9,14 @@
 #include "Services/ListenerMap.hpp"
 #include "WK/PictureAllowList.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <chrono>
 #include <functional>
-#include <optional>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,8 +35,9 @@ struct RecentEntry {
 	std::vector<std::pair<KR::UniString, KR::UniString>> metadata;
 };
 
-// The host's recent-project list: one JSON file in the data folder, replaced atomically after
-// every change, with change listeners that are told after each one. Shared by every recent
+// The host's recent-project list: one JSON file in the data folder. Every change is applied to
+// the list as stored at that moment and written back atomically, under a lock that other hosts
+// of the same user take too, with change listeners that are told after each one. Shared by every recent
 // project manager and project operations object the host hands to the module.
 class RecentProjectStore final {
 public:
@@ -53,7 +53,7 @@ public:
 
 	// True when no list was stored yet: the host seeds the demo projects then.
 	bool IsFirstRun () const { return firstRun; }
-	// Why the stored list could not be read (it is then kept aside as "<file>.broken").
+	// Why the stored list could not be read (it is then kept aside as "<file>.broken-<time>").
 	const KR::ErrorStatus& GetLoadStatus () const { return loadStatus; }
 	const KR::ErrorStatus& GetSaveStatus () const { return saveStatus; }
 	const std::filesystem::path& GetFile () const { return file; }
@@ -68,7 +68,7 @@ public:
 	void RecordUse (RecentEntry entry);
 	// Appends entries below the others, as given (used to seed the list).
 	void Add (std::vector<RecentEntry> newEntries);
-	// Drops the entry and its pin; the store remembers it (position and pin included) for Restore.
+	// Drops the entry and its pin; the store remembers it (place and pin included) for Restore.
 	bool Remove (const std::filesystem::path& path);
 	// Puts back removed entries at their places, the last removed first; unknown paths are ignored.
 	void Restore (const std::vector<std::filesystem::path>& paths);
@@ -77,11 +77,11 @@ public:
 	const std::vector<std::filesystem::path>& GetPins () const { return pins; }
 	bool SetPinned (const std::filesystem::path& path, bool pinned);
 
-	// From now on files are looked at off the main thread: Enumerate uses the last answers and
-	// skips the files that did not answer, and CheckAvailability refreshes them.
+	// From now on files are also looked at off the main thread: Enumerate skips the files that did
+	// not answer, and CheckAvailability refreshes the answers.
 	void AttachChecker (std::unique_ptr<AvailabilityChecker> checker);
-	// Starts a check when none runs and the last one is older than `maxAge`; listeners are told
-	// when the answers differ from the last ones.
+	// Starts a check when none runs and the last one is older than `maxAge` (or the list changed
+	// since); listeners are told when the answers differ from the last ones.
 	void CheckAvailability (std::chrono::milliseconds maxAge = std::chrono::seconds (5));
 	// The last answers (empty without a checker).
 	const AvailabilityChecker::Results& GetAvailability () const { return availability; }
@@ -92,11 +92,19 @@ public:
 	static std::filesystem::path Normalized (const std::filesystem::path& path);
 
 private:
+	class FileLock;
+
 	void Load ();
-	void TrimToMaximum ();
-	void Changed ();
+	// Reads the stored list into the entries; a damaged or unreadable one is put aside (false).
+	bool ReadStoredList ();
+	void KeepDamagedListAside (const KR::ErrorStatus& readStatus);
+	// Applies a change to the list as it is stored now and saves it, under the file's lock;
+	// `apply` tells whether it changed anything.
+	bool Change (const std::function<bool (std::vector<RecentEntry>&)>& apply);
 	void Save ();
 	void NotifyListeners ();
+	// Over the maximum, the oldest unpinned entries go first; pins of entries gone go too.
+	void TrimToMaximum (std::vector<RecentEntry>& list);
 
 	std::filesystem::path file;
 	WK::PictureAllowList& pictures;
@@ -120,6 +128,8 @@ private:
 	AvailabilityChecker::Results availability;
 	std::chrono::steady_clock::time_point lastCheck{};
 	bool checkPending = false;
+	// A damaged list that could not be put aside is the only copy: it is never written over.
+	bool keepsDamagedFile = false;
 	ListenerMap<ChangeCallback> listeners;
 };
 

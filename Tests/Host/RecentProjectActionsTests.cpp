@@ -1,6 +1,5 @@
 #include "Host/HostTestSupport.hpp"
 
-#include "Services/AtomicFile.hpp"
 #include "Services/AvailabilityChecker.hpp"
 #include "Services/RecentProjectManager.hpp"
 #include "Services/RecentProjectStore.hpp"
@@ -105,7 +104,8 @@ TEST_F (HostRecentProjectActionsTest, PinsAreStoredWithTheListInOneAtomicWriteAn
 		EXPECT_TRUE (store.SetPinned (projects / "A.planora", true));
 		EXPECT_FALSE (store.SetPinned (projects / "A.planora", true));
 		EXPECT_FALSE (store.SetPinned (projects / "unknown.planora", true));
-		EXPECT_EQ (FilesIn (data), (std::vector<std::string>{"recent-projects.json"}));
+		// The list and its lock file, no temporary file left.
+		EXPECT_EQ (FilesIn (data), (std::vector<std::string>{"recent-projects.json", "recent-projects.json.lock"}));
 	}
 	std::filesystem::path file = data / "recent-projects.json";
 	std::ifstream stream (file, std::ios::binary);
@@ -114,7 +114,7 @@ TEST_F (HostRecentProjectActionsTest, PinsAreStoredWithTheListInOneAtomicWriteAn
 	EXPECT_EQ (document["projects"].size (), 3u);
 
 	// A crash while the next change was written leaves the last complete list, pins included.
-	std::ofstream (data / (Host::TemporaryFilePrefix (file) + "Qw12er"), std::ios::binary) << "{\"pinned\": [";
+	std::ofstream (data / (file.filename ().string () + ".Qw12er"), std::ios::binary) << "{\"pinned\": [";
 	Host::RecentProjectStore reopened (data);
 	EXPECT_EQ (Pins (reopened), (std::vector<std::string>{"C", "A"}));
 
