@@ -139,18 +139,35 @@ std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialog
 	struct Stop {
 		const HS::EntryId& id;
 		const char* file;
+		const char* script;
 	};
+	// The Recent page once more as a keyboard user sees it: the focus moved along the cards.
+	const char* keyboardFocus = R"js((() => {
+	  const card = document.querySelector('#grid-recent-files [role="gridcell"][tabindex="0"]');
+	  if (!card) return;
+	  card.focus();
+	  for (const key of ['ArrowRight', 'ArrowRight']) {
+	    document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+	  }
+	  // Keys sent by a script do not count as the user's: the ring is asked for as a keyboard would.
+	  setTimeout(() => {
+	    const focused = document.activeElement;
+	    focused.blur();
+	    focused.focus({ focusVisible: true });
+	  }, 100);
+	})())js";
 	const Stop stops[] = {
-	    {HS::HomeEntryId, "home.png"},
-	    {HS::RecentProjectsEntryId, "recent-projects.png"},
-	    {HS::LearnEntryId, "learn.png"},
-	    {HS::NewsEntryId, "news.png"},
-	    {HS::AboutEntryId, "about.png"},
+	    {HS::HomeEntryId, "home.png", ""},
+	    {HS::RecentProjectsEntryId, "recent-projects.png", ""},
+	    {HS::RecentProjectsEntryId, "recent-projects-keyboard.png", keyboardFocus},
+	    {HS::LearnEntryId, "learn.png", ""},
+	    {HS::NewsEntryId, "news.png", ""},
+	    {HS::AboutEntryId, "about.png", ""},
 	};
 	std::vector<Host::Gtk::ScreenshotTour::Page> pages;
 	for (const Stop& stop : stops) {
 		HS::EntryId id = stop.id;
-		pages.push_back ({stop.file, [&decorator, id] { decorator.SwitchToEntryPage (id); }});
+		pages.push_back ({stop.file, [&decorator, id] { decorator.SwitchToEntryPage (id); }, stop.script});
 	}
 	return pages;
 }

@@ -10,6 +10,9 @@ function PinIcon({ filled }) {
   );
 }
 
+// Shown while the pointer is over the card or row, or the keyboard focus is on it.
+const hiddenUntilUsed = 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100 group-focus-visible:opacity-100';
+
 // The pin toggle and the menu of a recent card or row (file manager, copy path), shown only when
 // the host offers them. Clicks stay here: they never select or open the project.
 export function ProjectExtraActions({ project, extras, alwaysShown }) {
@@ -44,7 +47,7 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
         aria-label={`${pinned ? 'Unpin' : 'Pin'} ${project.name}`}
         className={joinClassNames([
           'recent-pin btn btn-ghost btn-xs btn-square',
-          pinned || alwaysShown || menuOpen ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
+          pinned || alwaysShown || menuOpen ? '' : hiddenUntilUsed,
         ])}
         onClick={run(() => extras.setPinned([project], !pinned))}>
         <PinIcon filled={pinned} />
@@ -53,7 +56,7 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
         aria-label={`More actions for ${project.name}`}
         className={joinClassNames([
           'recent-menu-button btn btn-ghost btn-xs btn-square',
-          alwaysShown || menuOpen ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
+          alwaysShown || menuOpen ? '' : hiddenUntilUsed,
         ])}
         onClick={(event) => {
           stop(event);

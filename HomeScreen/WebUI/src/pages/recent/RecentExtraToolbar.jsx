@@ -15,7 +15,7 @@ export function RecentExtraToolbar({ extras, selected, projects, onRemoveMissing
         onClick={onRemoveMissing}>
         Remove missing projects
       </button>
-      <span id="recent-selection-count" className="sr-only" role="status" aria-live="polite">
+      <span id="recent-selection-count" className="sr-only" aria-live="polite" aria-atomic="true">
         {selected.length === 1 ? '1 project selected' : `${selected.length} projects selected`}
       </span>
     </div>

@@ -79,7 +79,7 @@ export function RecentProjectCard({
         <CrossIcon className="h-3 w-3" />
       </button>
       {handlers.extras && (
-        <span className="absolute left-1 top-1 z-10">
+        <span className="absolute bottom-2 right-2 z-10">
           <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />
         </span>
       )}

@@ -28,7 +28,7 @@ export function UndoToast({ removal, onUndo, onDismiss }) {
   }
   const count = removal.projects.length;
   return (
-    <div className="toast toast-center toast-bottom z-30" role="status" aria-live="polite">
+    <div className="toast toast-center toast-bottom z-30" aria-live="polite">
       <div id="recent-undo-toast" className="alert flex gap-4 shadow-lg">
         <span>{count === 1 ? 'Removed 1 project' : `Removed ${count} projects`}</span>
         <span aria-hidden="true">—</span>
