@@ -59,7 +59,7 @@ public:
 	void SetOption (ProjectOpeningOption, bool) override {}
 };
 
-void GetRecentProjects (benchmark::State& state)
+void BM_GetRecentProjects (benchmark::State& state)
 {
 	RecentProjectList list (static_cast<int> (state.range (0)));
 	NoOptions options;
@@ -84,7 +84,7 @@ void GetRecentProjects (benchmark::State& state)
 	state.counters["json_bytes"] = static_cast<double> (bytes);
 }
 
-BENCHMARK (GetRecentProjects)->Arg (100)->Arg (1000)->Arg (10000)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_GetRecentProjects)->Arg (100)->Arg (1000)->Arg (10000)->Unit (benchmark::kMillisecond);
 
 }
 

@@ -85,6 +85,9 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 	KR::UniString url = file.ToFileUri () + GetRoute (startPage);
 
 	browser.RegisterScriptObject (extensions.CreateHostAppObject ());
+	// The shell sets this once it has rendered for the first time; on a hidden tab page the load
+	// waits until the page in front has booted or this one is shown.
+	browser.SetBootedFlag ("isInitialized");
 	browser.LoadUrl (url);
 	browser.AppendKeyboardEventHook (FilterKey);
 }
