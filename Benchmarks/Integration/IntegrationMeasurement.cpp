@@ -11,6 +11,7 @@
 #include "WB/Object.hpp"
 #include "WB/Value.hpp"
 #include "WK/Browser.hpp"
+#include "WK/BrowserEngine.hpp"
 #include "WK/Dialog.hpp"
 #include "WK/Gtk/DesktopBackend.hpp"
 #include "WK/Gtk/GtkPresenter.hpp"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,7 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using HS::Integration::DesktopSession;
 
-constexpr int BootRuns = 5;
+constexpr int BootRuns = 9;
 constexpr int RoundTrips = 1000;
 
 constexpr std::string_view BlankJson = R"({
@@ -69,6 +71,47 @@ bool Evaluates (WebKitWebView* view, const char* body, const char* expected)
 	return HS::Integration::Evaluate (view, body, std::chrono::seconds (2)) == expected;
 }
 
+// Notes when each engine first reports its document booted (a page: the shell set
+// `window.isInitialized`; a blank document: it finished loading), as the host hears of it. Polling
+// the page instead would queue behind the documents that start loading at that very moment.
+class BootClock final {
+public:
+	BootClock (std::vector<WK::BrowserEngine*> engines) : engines (std::move (engines)), booted (this->engines.size ())
+	{
+		for (std::size_t i = 0; i < this->engines.size (); ++i)
+			this->engines[i]->AddBootedHandler (this, [this, i] {
+				if (!booted[i])
+					booted[i] = Clock::now ();
+			});
+	}
+	BootClock (const BootClock&) = delete;
+	BootClock& operator= (const BootClock&) = delete;
+	~BootClock ()
+	{
+		for (WK::BrowserEngine* engine : engines)
+			engine->RemoveBootedHandlers (this);
+	}
+
+	// Runs the main loop until the engine has booted; gives the time since `start` in milliseconds.
+	double WaitFor (std::size_t index, Clock::time_point start)
+	{
+		if (!HS::Integration::RunUntil ([&] { return booted[index].has_value (); }, std::chrono::seconds (30)))
+			throw std::runtime_error ("a document did not boot");
+		return Milliseconds (*booted[index] - start);
+	}
+	double WaitForAll (Clock::time_point start)
+	{
+		double last = 0;
+		for (std::size_t i = 0; i < engines.size (); ++i)
+			last = std::max (last, WaitFor (i, start));
+		return last;
+	}
+
+private:
+	std::vector<WK::BrowserEngine*> engines;
+	std::vector<std::optional<Clock::time_point>> booted;
+};
+
 // Blank documents in `count` related views of one dialog: load to a complete document.
 double BootBlank (DesktopSession& desktop, int count)
 {
@@ -87,18 +130,17 @@ double BootBlank (DesktopSession& desktop, int count)
 		browsers.push_back (std::make_unique<WK::Browser> (*dialog, index));
 		browsers.back ()->LoadUrl (url.c_str ());
 	}
+	std::vector<WK::BrowserEngine*> engines;
+	for (const auto& browser : browsers)
+		engines.push_back (&browser->GetEngine ());
+	BootClock clock (engines);
 	desktop.GetBackend ().GetPresenter ().Present (*dialog);
-	for (const auto& browser : browsers) {
-		auto& engine = dynamic_cast<WK::Gtk::WebKitBrowserEngine&> (browser->GetEngine ());
-		if (!HS::Integration::RunUntil (
-				[&] {
-					return engine.ShowsDocument () &&
-						   Evaluates (engine.GetView (), "return document.readyState;", "\"complete\"");
-				},
-				std::chrono::seconds (30)))
+	double elapsed = clock.WaitForAll (start);
+	for (WK::BrowserEngine* engine : engines) {
+		auto& webKit = dynamic_cast<WK::Gtk::WebKitBrowserEngine&> (*engine);
+		if (!Evaluates (webKit.GetView (), "return document.readyState;", "\"complete\""))
 			throw std::runtime_error ("a blank document did not load");
 	}
-	double elapsed = Milliseconds (Clock::now () - start);
 	browsers.clear ();
 	dialog.reset ();
 	HS::Integration::RunFor (std::chrono::milliseconds (300));
@@ -121,16 +163,24 @@ StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int co
 	double startEpoch = static_cast<double> (g_get_real_time ()) / 1000.0;
 	auto session = std::make_unique<HS::Integration::HomeScreenSession> (options, record);
 	double constructed = Milliseconds (Clock::now () - start);
-	desktop.GetBackend ().GetPresenter ().Present (session->GetDialog ());
+	// The page in front is the first one, Home.
+	std::vector<WK::BrowserEngine*> engines;
 	WK::Gtk::WebKitBrowserEngine* front = session->FindEngine (options.pages.front ());
-	if (front == nullptr || !HS::Integration::RunUntil ([&] { return Booted (*front); }, std::chrono::seconds (30)))
-		throw std::runtime_error ("the page in front did not boot");
-	shown = Milliseconds (Clock::now () - start);
+	if (front == nullptr)
+		throw std::runtime_error ("the page in front has no engine");
+	engines.push_back (front);
 	for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
-		if (!HS::Integration::RunUntil ([&] { return Booted (*engine); }, std::chrono::seconds (30)))
-			throw std::runtime_error ("a page did not boot");
+		if (engine != front)
+			engines.push_back (engine);
 	}
-	elapsed = Milliseconds (Clock::now () - start);
+	BootClock clock (engines);
+	desktop.GetBackend ().GetPresenter ().Present (session->GetDialog ());
+	shown = clock.WaitFor (0, start);
+	elapsed = clock.WaitForAll (start);
+	for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
+		if (!Booted (*engine))
+			throw std::runtime_error ("a page reported its boot but is not initialised");
+	}
 	if (g_getenv ("HOMESCREEN_BOOT_DETAIL") != nullptr) {
 		std::printf ("  %d pages: constructed after %.0f ms\n", count, constructed);
 		for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
