@@ -109,7 +109,7 @@ export function SimpleAccordion({
         <div id={contentId} className={joinClassNames([
           'transition-all duration-300',
           open ? 'py-4 opacity-100' : 'pointer-events-none h-0 overflow-hidden opacity-0',
-        ])} aria-hidden={!open} inert={open ? undefined : ''}>
+        ])} inert={open ? undefined : ''}>
           {children}
         </div>
       </div>

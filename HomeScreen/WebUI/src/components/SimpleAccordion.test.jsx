@@ -111,7 +111,6 @@ describe('SimpleAccordion', () => {
     expect(content.hasAttribute('inert')).toBe(false);
     fireEvent.click(toggle);
     expect(content.hasAttribute('inert')).toBe(true);
-    expect(content.getAttribute('aria-hidden')).toBe('true');
   });
 
   it('keeps working when the local storage throws', async () => {

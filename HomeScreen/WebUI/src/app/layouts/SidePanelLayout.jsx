@@ -78,7 +78,6 @@ export function SidePanelLayout() {
           <aside
             id="sidebar"
             aria-label={panelTitle}
-            aria-hidden={closed}
             inert={closed ? '' : undefined}
             onKeyDown={closeOnEscape}
             className={joinClassNames([
