@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using HS::UI::WebAppPage;
@@ -141,6 +145,50 @@ TEST_F (WebAppPageTest, CreatesTheFolderAndReplacesALongerEarlierFile)
 	std::ofstream (folder / "WebApp.html", std::ios::binary) << EmbeddedDocument () << std::string (5000, 'x');
 	auto second = MakePage (WebAppPage::StartPage::News, spec.Path ());
 	EXPECT_EQ (Read (folder / "WebApp.html"), EmbeddedDocument ());
+}
+
+// Other pages' views may be reading the file while a new page writes it: a reader that has the
+// file open keeps seeing a whole document, and a file that holds the document already is not
+// written at all.
+TEST_F (WebAppPageTest, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItChanged)
+{
+	std::filesystem::path folder = spec.Path () / "HomeScreenWebApp";
+	std::filesystem::create_directories (folder);
+	const std::string earlier = "<!doctype html><title>earlier build</title>";
+	std::ofstream (folder / "WebApp.html", std::ios::binary) << earlier;
+	int reader = ::open ((folder / "WebApp.html").c_str (), O_RDONLY | O_CLOEXEC);
+	ASSERT_GE (reader, 0);
+
+	auto first = MakePage (WebAppPage::StartPage::Home, spec.Path ());
+	std::string seen (earlier.size () + 16, '\0');
+	ssize_t count = ::pread (reader, seen.data (), seen.size (), 0);
+	::close (reader);
+	EXPECT_EQ (seen.substr (0, count > 0 ? static_cast<std::size_t> (count) : 0), earlier);
+	EXPECT_EQ (Read (folder / "WebApp.html"), EmbeddedDocument ());
+
+	struct stat before {};
+	ASSERT_EQ (::stat ((folder / "WebApp.html").c_str (), &before), 0);
+	auto second = MakePage (WebAppPage::StartPage::News, spec.Path ());
+	struct stat after {};
+	ASSERT_EQ (::stat ((folder / "WebApp.html").c_str (), &after), 0);
+	EXPECT_EQ (after.st_ino, before.st_ino);
+	EXPECT_EQ (after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+	std::vector<std::string> names;
+	for (const auto& item : std::filesystem::directory_iterator (folder))
+		names.push_back (item.path ().filename ().string ());
+	EXPECT_EQ (names, std::vector<std::string> {"WebApp.html"});
+}
+
+TEST_F (WebAppPageTest, ARelativeSpecFolderIsTakenFromTheCurrentFolder)
+{
+	std::filesystem::path previous = std::filesystem::current_path ();
+	std::filesystem::current_path (spec.Path ());
+	std::filesystem::path expected = std::filesystem::current_path () / "relative" / "HomeScreenWebApp" / "WebApp.html";
+	auto page = MakePage (WebAppPage::StartPage::Learn, "relative");
+	std::filesystem::current_path (previous);
+	ASSERT_EQ (EngineOf (*page).Urls ().size (), 1u);
+	EXPECT_EQ (EngineOf (*page).Urls ()[0], "file://" + expected.string () + "#/learn");
+	EXPECT_TRUE (std::filesystem::exists (expected));
 }
 
 TEST_F (WebAppPageTest, FolderNamesWithBlankHashAndPercentStillNameTheFile)

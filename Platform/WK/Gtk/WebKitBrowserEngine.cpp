@@ -237,9 +237,12 @@ void WebKitBrowserEngine::ExecuteScript (const KR::UniString& script)
 	// defined, it is lost.
 	if (!ShowsDocument ())
 		return;
-	webkit_web_view_evaluate_javascript (view.Get (), script.ToCString (),
-										 static_cast<gssize> (script.ToUtf8 ().size ()), nullptr, nullptr,
-										 cancellable.Get (), ScriptFinished, nullptr);
+	// The host wants no result, and one the engine cannot hand back (the Promise of an async
+	// `onMessage`) would fail the evaluation: the script ends with undefined, so only a script
+	// that throws is reported.
+	std::string source = script.ToUtf8 () + "\n;void 0;";
+	webkit_web_view_evaluate_javascript (view.Get (), source.c_str (), static_cast<gssize> (source.size ()), nullptr,
+										 nullptr, cancellable.Get (), ScriptFinished, nullptr);
 }
 
 std::vector<KR::UniString> WebKitBrowserEngine::GetFunctionNames () const
