@@ -5,7 +5,7 @@
 //   HomeScreenResourceCompiler --output <file.cpp> --header <file.hpp> --namespace <ns> --symbol <name>
 //       --requirements <file.json> [--strings <lang>.json]... [--dialog <id>.json]...
 //       [--icon <id> <png 96 dpi> <png 192 dpi>]... [--data <id> <file>]...
-#include "WK/ItemKind.hpp"
+#include "LD/DialogItemKinds.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -170,7 +170,7 @@ void CheckDialog (const fs::path& file, const Json& document, const Json* requir
 		if (!item.is_object () || item.value ("item", Json ()) != Json (i + 1))
 			throw ResourceError (file, place + " must be an object numbered " + std::to_string (i + 1) +
 										   " (items are numbered 1..n in order)");
-		if (!item.contains ("kind") || !item["kind"].is_string () || !WK::ItemKindFromName (item["kind"].get<std::string> ()))
+		if (!item.contains ("kind") || !item["kind"].is_string () || !LD::IsDialogItemKindName (item["kind"].get<std::string> ()))
 			throw ResourceError (file, place + " has no known \"kind\"");
 		if (!IsRect (item.value ("rect", Json ())))
 			throw ResourceError (file, place + " needs \"rect\": [left, top, width, height] with a size of 0 or more");
