@@ -59,11 +59,15 @@ function(homescreen_embed_resources target)
   endwhile()
 
   add_custom_command(OUTPUT "${out}/EmbeddedResources.cpp" "${out}/EmbeddedResources.hpp"
+      "${out}/EmbeddedResources.S" "${out}/EmbeddedResources.bin"
     COMMAND HomeScreenResourceCompiler ${args}
     DEPENDS HomeScreenResourceCompiler ${inputs}
     COMMENT "Checking and embedding the resources of ${target}"
     VERBATIM)
-  target_sources(${target} PRIVATE "${out}/EmbeddedResources.cpp")
+  # The assembler's .incbin is no include the dependency scanner sees: name the bytes here.
+  set_source_files_properties("${out}/EmbeddedResources.S" PROPERTIES
+    OBJECT_DEPENDS "${out}/EmbeddedResources.bin")
+  target_sources(${target} PRIVATE "${out}/EmbeddedResources.cpp" "${out}/EmbeddedResources.S")
   target_include_directories(${target} PRIVATE "${out}")
 endfunction()
 

@@ -72,6 +72,10 @@ TEST_P (LDResourceCompilerTest, NamesTheFileAndTheReason)
 	if (GetParam ().expectedMessage == nullptr) {
 		EXPECT_EQ (code, 0) << output;
 		EXPECT_TRUE (fs::exists (folder / "out.cpp"));
+		// The bytes themselves: a file as they stand and the assembler source that embeds it.
+		EXPECT_TRUE (fs::exists (folder / "out.S"));
+		ASSERT_TRUE (fs::exists (folder / "out.bin"));
+		EXPECT_GT (fs::file_size (folder / "out.bin"), 0u);
 		return;
 	}
 	EXPECT_NE (code, 0);
