@@ -11,6 +11,7 @@
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WB/Object.hpp"
 #include "WK/BrowserKeyboardEventArg.hpp"
+#include "ResourceIds.hpp"
 
 #include <string>
 #include <utility>
@@ -68,9 +69,9 @@ FL::Location WriteWorkingFile (const FL::Location& folderLocation, const KR::Uni
 WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPage startPage,
 						const ISpecFolderGetter& specFolderGetter,
 						std::vector<std::unique_ptr<IHostAppExtension>> extensionList) :
-	WK::TabPage (tabControl, tabItem, HomeScreenDialogDecorator::GetLibResModule (), TemplateId,
+	WK::TabPage (tabControl, tabItem, HomeScreenDialogDecorator::GetLibResModule (), Dialogs::WebAppPage,
 				 HomeScreenDialogDecorator::GetLibResModule ()),
-	browser (*this, 1),
+	browser (*this, WebAppPageItems::Browser),
 	extensions (browser, std::move (extensionList)),
 	specFolderGetter (specFolderGetter)
 {

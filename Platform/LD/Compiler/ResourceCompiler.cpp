@@ -5,11 +5,14 @@
 //
 //   HomeScreenResourceCompiler --output <file.cpp> --header <file.hpp> --namespace <ns> --symbol <name>
 //       --requirements <file.json> [--strings <lang>.json]... [--dialog <id>.json]...
-//       [--icon <id> <png 96 dpi> <png 192 dpi>]... [--data <id> <file>]...
+//       [--icon <id> <png 96 dpi> <png 192 dpi>]... [--data <id> <file>]... [--ids <names.hpp>]
+// With --ids, every id of the requirements needs a name there ("names"), and <names.hpp> gets
+// them as constants.
 #include "LD/DialogItemKinds.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -303,6 +306,100 @@ std::string Source (const std::vector<Resource>& resources, const std::string& n
 	return out.str ();
 }
 
+bool IsIdentifier (const std::string& name)
+{
+	if (name.empty () || std::isdigit (static_cast<unsigned char> (name[0])))
+		return false;
+	return std::all_of (name.begin (), name.end (),
+						[] (char c) { return std::isalnum (static_cast<unsigned char> (c)) || c == '_'; });
+}
+
+using NamedIds = std::vector<std::pair<std::string, int>>;
+
+// The names of one kind of id ("icon", "string list"...): each a C++ name for an id the module
+// reads, and every such id named once.
+NamedIds CheckNames (const fs::path& file, const Json& names, const std::string& what, const Json& required)
+{
+	if (!names.is_object ())
+		throw ResourceError (file, "the names of each " + what + " must be an object");
+	NamedIds result;
+	std::map<int, std::string> byId;
+	for (const auto& [name, id] : names.items ()) {
+		if (!IsIdentifier (name))
+			throw ResourceError (file, "\"" + name + "\" cannot name a " + what + ": it is no C++ name");
+		if (!id.is_number_integer ())
+			throw ResourceError (file, "the " + what + " name " + name + " needs a number");
+		int number = id.get<int> ();
+		if (!required.contains (std::to_string (number)))
+			throw ResourceError (file, "the " + what + " name " + name + " is for " + std::to_string (number) +
+										   ", which the module does not read");
+		if (auto [it, added] = byId.emplace (number, name); !added)
+			throw ResourceError (file, what + " " + std::to_string (number) + " has two names, " + it->second + " and " + name);
+		result.emplace_back (name, number);
+	}
+	for (const auto& [id, value] : required.items ()) {
+		if (!byId.contains (std::stoi (id)))
+			throw ResourceError (file, what + " " + id + " has no name");
+	}
+	return result;
+}
+
+void Constants (std::ostringstream& out, const std::string& ns, const std::string& group, const char* type,
+				const NamedIds& ids)
+{
+	out << "\nnamespace " << ns << "::" << group << " {\n\n";
+	for (const auto& [name, id] : ids)
+		out << "inline constexpr " << type << " " << name << " = " << id << ";\n";
+	out << "\n}\n";
+}
+
+// The names of the ids (requirements "names") as constants the code uses in place of the numbers.
+std::string IdsHeader (const fs::path& file, const Json& requirements, const std::string& ns)
+{
+	if (!requirements.contains ("names") || !requirements["names"].is_object ())
+		throw ResourceError (file, "\"names\" is missing: every id needs a name");
+	const Json& names = requirements["names"];
+	const Json none = Json::object ();
+	auto group = [&] (const char* key) -> const Json& { return names.contains (key) ? names[key] : none; };
+	auto required = [&] (const char* key) -> const Json& { return requirements.contains (key) ? requirements[key] : none; };
+
+	std::ostringstream out;
+	out << "// Generated from the names in the module's requirements by HomeScreenResourceCompiler; do not edit.\n"
+		<< "#pragma once\n";
+	Constants (out, ns, "Icons", "int", CheckNames (file, group ("icons"), "icon", required ("icons")));
+	Constants (out, ns, "StringLists", "int", CheckNames (file, group ("strings"), "string list", required ("strings")));
+
+	const Json& dialogs = group ("dialogs");
+	if (!dialogs.is_object ())
+		throw ResourceError (file, "the names of each dialog template must be an object");
+	Json dialogIds = Json::object ();
+	for (const auto& [name, dialog] : dialogs.items ()) {
+		if (!dialog.is_object () || !dialog.contains ("id"))
+			throw ResourceError (file, "the dialog template name " + name + " needs an \"id\"");
+		dialogIds[name] = dialog["id"];
+	}
+	Constants (out, ns, "Dialogs", "short", CheckNames (file, dialogIds, "dialog template", required ("dialogs")));
+	for (const auto& [name, dialog] : dialogs.items ()) {
+		const Json& requirement = required ("dialogs")[std::to_string (dialog["id"].get<int> ())];
+		const Json& items = requirement.contains ("items") ? requirement["items"] : none;
+		Constants (out, ns, name + "Items", "short",
+				   CheckNames (file, dialog.contains ("items") ? dialog["items"] : none, name + " item", items));
+	}
+	return out.str ();
+}
+
+// Writes the file only when its content changes, so that what includes it is not compiled again.
+void WriteIfChanged (const fs::path& file, const std::string& content)
+{
+	std::error_code error;
+	if (fs::exists (file, error)) {
+		std::vector<unsigned char> old = ReadFile (file);
+		if (std::string (old.begin (), old.end ()) == content)
+			return;
+	}
+	Write (file, content);
+}
+
 std::string Header (const std::string& ns, const std::string& symbol)
 {
 	return "// Generated by HomeScreenResourceCompiler; do not edit.\n#pragma once\n\n#include \"LD/ResourceTypes.hpp\"\n\n"
@@ -312,7 +409,7 @@ std::string Header (const std::string& ns, const std::string& symbol)
 
 int Run (const std::vector<std::string>& args)
 {
-	fs::path output, header, requirementsFile;
+	fs::path output, header, requirementsFile, ids;
 	std::string ns = "Resources", symbol = "EmbeddedResourceImage";
 	std::vector<fs::path> strings, dialogs;
 	std::vector<std::tuple<int, fs::path, fs::path>> icons;
@@ -328,6 +425,8 @@ int Run (const std::vector<std::string>& args)
 			output = next ();
 		else if (arg == "--header")
 			header = next ();
+		else if (arg == "--ids")
+			ids = next ();
 		else if (arg == "--namespace")
 			ns = next ();
 		else if (arg == "--symbol")
@@ -412,6 +511,8 @@ int Run (const std::vector<std::string>& args)
 	fs::path assembly = fs::path (output).replace_extension (".S"), blob = fs::path (output).replace_extension (".bin");
 	Write (blob, Blob (resources));
 	Write (assembly, Assembly (DataSymbol (ns, symbol), blob));
+	if (!ids.empty ())
+		WriteIfChanged (ids, IdsHeader (requirementsFile, requirements, ns));
 	Write (header, Header (ns, symbol));
 	Write (output, Source (resources, ns, symbol, header.filename ().string ()));
 	return 0;
