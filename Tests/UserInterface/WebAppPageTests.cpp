@@ -85,6 +85,9 @@ protected:
 	{
 		getters.push_back (std::make_unique<Testing::FolderGetter> (specFolder));
 		tabControl.AppendItem ();
+		// In front, so that it loads at once.
+		if (shownWhenMade)
+			tabControl.SelectItem (tabControl.GetItemCount ());
 		return std::make_unique<WebAppPage> (tabControl, tabControl.GetItemCount (), startPage, *getters.back (),
 		                                     std::move (extensions));
 	}
@@ -98,6 +101,7 @@ protected:
 	WK::Dialog dialog;
 	WK::SimpleTab tabControl;
 	std::vector<std::unique_ptr<Testing::FolderGetter>> getters;
+	bool shownWhenMade = true;
 };
 
 TEST_F (WebAppPageTest, EmbeddedDocumentIsTheBuiltWebApp)
@@ -133,6 +137,45 @@ TEST_F (WebAppPageTest, LoadsTheWorkingFileAtTheEntrysRoute)
 		EXPECT_EQ (engine.Operations ()[0].text, "hostApp");
 		EXPECT_EQ (engine.Operations ()[1].kind, WK::HeadlessBrowserEngine::Operation::Kind::LoadUrl);
 	}
+}
+
+// Four pages of one dialog share a web process: the one in front loads first, the hidden ones once
+// it has booted (the shell sets `isInitialized`) or when they are shown; what the host tells a page
+// that has not loaded yet is lost (its first load reads fresh data anyway).
+TEST_F (WebAppPageTest, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
+{
+	shownWhenMade = false;
+	std::vector<std::unique_ptr<WebAppPage>> pages;
+	for (WebAppPage::StartPage startPage : {WebAppPage::StartPage::Home, WebAppPage::StartPage::Recent,
+	                                        WebAppPage::StartPage::Learn, WebAppPage::StartPage::News})
+		pages.push_back (MakePage (startPage, spec.Path ()));
+	auto loaded = [&] {
+		std::string routes;
+		for (const auto& page : pages) {
+			const auto& engine = EngineOf (*page);
+			if (!engine.Urls ().empty ())
+				routes += engine.Urls ().back ().ToUtf8 ().substr (engine.Urls ().back ().ToUtf8 ().find ('#'));
+		}
+		return routes;
+	};
+	EXPECT_EQ (loaded (), "");
+	EXPECT_EQ (EngineOf (*pages[0]).BootedFlag (), "isInitialized");
+
+	tabControl.SelectItem (pages[1]->GetTabItem ());
+	EXPECT_EQ (loaded (), "#/recent");
+	WK::Browser homeBrowser (*pages[0], 1);
+	HS::WebAppMessageSender toHome (homeBrowser);
+	toHome.ExecuteScript ("onMessage ({ key: 'home', type: 'reinit', payload: '' });");
+	EXPECT_TRUE (EngineOf (*pages[0]).Scripts ().empty ());
+
+	tabControl.SelectItem (pages[2]->GetTabItem ());
+	EXPECT_EQ (loaded (), "#/recent#/learn");
+	WK::Testing::EngineOf (WK::Browser (*pages[1], 1)).ReportBooted ();
+	EXPECT_EQ (loaded (), "#/recent#/learn") << "Recent is no longer in front";
+	WK::Testing::EngineOf (WK::Browser (*pages[2], 1)).ReportBooted ();
+	EXPECT_EQ (loaded (), "#/home#/recent#/learn#/news");
+	toHome.ExecuteScript ("onMessage ({ key: 'home', type: 'reinit', payload: '' });");
+	EXPECT_EQ (EngineOf (*pages[0]).Scripts ().size (), 1u);
 }
 
 TEST_F (WebAppPageTest, CreatesTheFolderAndReplacesALongerEarlierFile)

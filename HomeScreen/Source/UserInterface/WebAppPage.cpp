@@ -95,6 +95,9 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 	KR::UniString fileUri = workingFile.ToFileUri ();
 
 	browser.RegisterScriptObject (extensions.CreateHostAppObject ());
+	// The shell sets this once it has rendered for the first time; on a hidden tab page the load
+	// waits until the page in front has booted or this one is shown.
+	browser.SetBootedFlag ("isInitialized");
 	if (fileUri.IsEmpty ())
 		KR_WARNING (KR::UniString::Printf ("the web app cannot be loaded from \"%T\"", workingFile.ToDisplayText ())
 						.ToCString ());
