@@ -20,6 +20,8 @@ class ContentCatalog;
 class ContentServer final {
 public:
 	struct Options {
+		explicit Options (std::uint64_t bytesPerSecond = 0) : bytesPerSecond (bytesPerSecond) {}
+
 		// Generated sample files are sent at this rate so that the download progress shows;
 		// 0 sends them as fast as the connection takes them.
 		std::uint64_t bytesPerSecond = 0;

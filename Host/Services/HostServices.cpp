@@ -27,7 +27,7 @@ HostServices::HostServices (const HostFolders& folders, IProjectDialogs& project
 	if (store->IsFirstRun ())
 		SeedDemoProjects (*store, folders.projects, folders.data / "Images");
 	opener = std::make_unique<ProjectOpener> (*store, projectDialogs);
-	samples = std::make_unique<SampleLibrary> (folders.samples, *opener);
+	samples = std::make_unique<SampleLibrary> (folders.samples, *opener, SampleLibrary::OptionsFromPreferences ());
 }
 
 HostServices::~HostServices () = default;
