@@ -320,8 +320,11 @@ void WebKitBrowserEngine::AnswerCall (const ScriptObjectBinding& binding, JSCVal
 		webkit_script_message_reply_return_error_message (reply, "Undecodable call.");
 		return;
 	}
-	std::unique_ptr<char, decltype (&g_free)> text (jsc_value_to_string (message), g_free);
-	std::string_view call = text != nullptr ? std::string_view (text.get ()) : std::string_view ();
+	// Every byte of the message, with its length: read as a C string, a NUL would hide the rest.
+	std::unique_ptr<GBytes, decltype (&g_bytes_unref)> bytes (jsc_value_to_string_as_bytes (message), g_bytes_unref);
+	gsize size = 0;
+	const char* data = bytes != nullptr ? static_cast<const char*> (g_bytes_get_data (bytes.get (), &size)) : nullptr;
+	std::string_view call = data != nullptr ? std::string_view (data, size) : std::string_view ();
 	std::size_t lineBreak = call.find ('\n');
 	if (lineBreak == std::string_view::npos) {
 		webkit_script_message_reply_return_error_message (reply, "Undecodable call.");
