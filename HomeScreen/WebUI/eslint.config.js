@@ -25,6 +25,20 @@ export default [
     },
   },
   {
+    // Components and pages reach the host through the bridge client's hooks only.
+    files: ['src/components/**/*.{js,jsx}', 'src/pages/**/*.{js,jsx}'],
+    ignores: ['**/*.test.{js,jsx}'],
+    rules: {
+      'no-restricted-imports': ['error', {
+        patterns: [{
+          regex: '(^|/)bridge/HostBridge(\\.js)?$',
+          importNames: ['hostBridge'],
+          message: 'Reach the host through useHostBridge (bridge/useHostBridge.js) or the hooks built on it.',
+        }],
+      }],
+    },
+  },
+  {
     files: ['*.config.js', 'e2e/**/*.js', 'src/testing/devContentServer.js'],
     languageOptions: { globals: { ...globals.node } },
   },

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -336,4 +338,50 @@ TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
 	EXPECT_EQ (journal, (Journal{"NewProject", "operations destroyed"}));
 }
 
+// The web app's scripted host must offer each route exactly what the real page gets. The web
+// tests read this list (HOMESCREEN_HOST_FUNCTIONS_JSON names the file) instead of a copy of it.
+TEST_F (EntryTest, WritesEachRoutesFunctionNamesForTheWebTests)
+{
+	HS::HomeEntry home (
+	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+	    std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
+	    std::make_unique<RecordingProductDescriptor> ());
+	HS::RecentProjectsEntry recentEntry (
+	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+	    std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
+	HS::LearnEntry learn (std::make_unique<RecordingSampleProjectManager> (), Folder (),
+	                      std::make_unique<RecordingProductDescriptor> ());
+	HS::NewsEntry news (Folder ());
+
+	struct Route {
+		const char* name;
+		std::unique_ptr<WK::TabPage> page;
+	};
+	Route routes[] = {{"home", Create (home)}, {"recent", Create (recentEntry)}, {"learn", Create (learn)},
+	                  {"news", Create (news)}};
+
+	// Function names are identifiers: no character needs escaping in JSON.
+	std::string json = "{";
+	for (const Route& route : routes) {
+		const std::vector<std::string> names = FunctionNames (*route.page);
+		ASSERT_FALSE (names.empty ()) << route.name;
+		json += std::string (json.size () > 1 ? ",\n" : "\n") + "  \"" + route.name + "\": [";
+		for (std::size_t i = 0; i < names.size (); ++i) {
+			ASSERT_EQ (names[i].find_first_of ("\"\\"), std::string::npos) << names[i];
+			json += (i > 0 ? ", \"" : "\"") + names[i] + "\"";
+		}
+		json += "]";
+	}
+	json += "\n}\n";
+
+	const char* target = std::getenv ("HOMESCREEN_HOST_FUNCTIONS_JSON");
+	if (target == nullptr || *target == '\0')
+		return;
+	std::ofstream file (target, std::ios::binary | std::ios::trunc);
+	file << json;
+	file.close ();
+	EXPECT_TRUE (file.good ()) << "could not write " << target;
 }
+
+}
+

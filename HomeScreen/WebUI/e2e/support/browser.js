@@ -60,11 +60,23 @@ export function fakeHostScript(hostOptions) {
   return `(${installFakeHost.toString()})(window, ${JSON.stringify(hostOptions)});`;
 }
 
+const hostRoutes = new Set(['home', 'recent', 'learn', 'news']);
+
+// The fake host's options for a document opened at `route`: the functions the real page of that
+// route gets, unless the options choose their own.
+export function hostOptionsFor(route, hostOptions) {
+  const page = route.replace(/^\//, '');
+  if (!hostOptions || hostOptions.only || hostOptions.route || !hostRoutes.has(page)) {
+    return hostOptions;
+  }
+  return { ...hostOptions, route: page };
+}
+
 // Opens the built document at `route` with the scripted host injected before the page's scripts.
 export async function openWithHost(context, route, hostOptions) {
   const page = await context.newPage();
   if (hostOptions) {
-    await page.addInitScript({ content: fakeHostScript(hostOptions) });
+    await page.addInitScript({ content: fakeHostScript(hostOptionsFor(route, hostOptions)) });
   }
   await page.goto(documentUrl(route));
   if (hostOptions) {

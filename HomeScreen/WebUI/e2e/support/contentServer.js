@@ -1,31 +1,46 @@
 import { createServer } from 'node:http';
-import { collectionOf } from '../../src/testing/contentRoutes.js';
+import { answerOf } from '../../src/testing/contentRoutes.js';
 
 // A local content server on a free port that answers from `collections` and records requests.
+// setStalled(true) makes it take requests and never answer them (a hung server).
 export async function startContentServer(collections) {
   const requests = [];
+  const sockets = new Set();
+  let stalled = false;
   const server = createServer((request, response) => {
     requests.push(request.url);
+    if (stalled) {
+      return;
+    }
     response.setHeader('Access-Control-Allow-Origin', '*');
     response.setHeader('Content-Type', 'application/json');
     const prefix = '/api/homescreen';
-    const name = request.url.startsWith(prefix)
-      ? collectionOf(request.url.slice(prefix.length), collections)
+    const answer = request.url.startsWith(prefix)
+      ? answerOf(request.url.slice(prefix.length), collections)
       : undefined;
-    if (name === undefined) {
+    if (answer === undefined) {
       response.statusCode = 404;
       response.end('{"error":"not found"}');
       return;
     }
-    response.end(JSON.stringify(collections[name]));
+    response.end(JSON.stringify(answer));
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();
   return {
     url: `http://127.0.0.1:${port}`,
     requests,
+    setStalled(value) {
+      stalled = value;
+    },
     close: () => new Promise((resolve) => {
-      server.closeAllConnections?.();
+      for (const socket of sockets) {
+        socket.destroy();
+      }
       server.close(() => resolve());
     }),
   };

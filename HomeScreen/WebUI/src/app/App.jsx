@@ -5,8 +5,13 @@ import { AppRoutes } from './AppRoutes.jsx';
 
 export function App() {
   // A theme stored under "theme" replaces the document's "velin".
+  // Storage that refuses access (disabled by the user or the host) leaves "velin".
   useEffect(() => {
-    themeChange(false);
+    try {
+      themeChange(false);
+    } catch (error) {
+      console.warn('Stored theme not applied:', error);
+    }
   }, []);
   return (
     <HashRouter>

@@ -1,3 +1,4 @@
+import { fallbackTexts } from './fallbackTexts.js';
 import { StringKey } from './StringKey.js';
 import { exampleProjectsMap, recentProjectsMap } from './hostDataMaps.js';
 
@@ -52,6 +53,8 @@ export class HostBridge {
   isSidePanelVisibleResponse = true;
   isAccordionVisibleResponses = new Map();
   planoraVersionInfo = undefined;
+
+  builtTable = undefined;
 
   get hostApp() {
     const hostApp = typeof window === 'undefined' ? undefined : window.hostApp;
@@ -119,11 +122,24 @@ export class HostBridge {
 
   getString(key, ...args) {
     const name = Object.hasOwn(StringKey, key) ? StringKey[key] : undefined;
-    const text = name === undefined ? undefined : buildStringTable(this.languages).get(name);
+    const text = name === undefined ? undefined : this.stringTable().get(name);
     if (typeof text !== 'string') {
       return '';
     }
     return formatPlaceholders(text, args);
+  }
+
+  // The table is built once per localisation answer, not on every look-up.
+  stringTable() {
+    if (!this.builtTable || this.builtTable.languages !== this.languages) {
+      this.builtTable = { languages: this.languages, table: buildStringTable(this.languages) };
+    }
+    return this.builtTable.table;
+  }
+
+  // getString for names of controls: the built-in English text when the host delivered none.
+  getLabel(key, ...args) {
+    return this.getString(key, ...args) || fallbackTexts[key] || '';
   }
 
   onMessage(message) {
@@ -209,7 +225,14 @@ export class HostBridge {
     if (!this.has('getCMSHostUrl')) {
       return '';
     }
-    const answer = await this.call('getCMSHostUrl');
+    let answer;
+    try {
+      answer = await this.call('getCMSHostUrl');
+    } catch (error) {
+      // Not kept: a later call asks again, as for an empty answer.
+      console.warn('getCMSHostUrl failed:', error);
+      return '';
+    }
     if (this.strapiUri === undefined) {
       this.strapiUri = typeof answer === 'string' ? answer : String(answer ?? '');
     }

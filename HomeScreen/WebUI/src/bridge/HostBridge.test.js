@@ -182,6 +182,34 @@ describe('HostBridge.getString', () => {
     expect(bridgeWith({ 3: 'Last opened' }).getString('recent_sort_last')).toBe('Last opened');
   });
 
+  it('builds its table once per localisation answer', () => {
+    const bridge = bridgeWith({ 3: 'Last opened' });
+    const resources = bridge.languages[0].resources;
+    let reads = 0;
+    const counted = resources.map((resource) => ({
+      id: resource.id,
+      get res() {
+        reads += 1;
+        return resource.res;
+      },
+    }));
+    bridge.languages = [{ name: 'Recent', resources: counted }];
+    for (let i = 0; i < 50; i += 1) {
+      expect(bridge.getString('recent_sort_last')).toBe('Last opened');
+    }
+    expect(reads).toBe(1);
+    bridge.languages = [{ name: 'Recent', resources: [{ id: 3, res: 'Zuletzt geöffnet' }] }];
+    expect(bridge.getString('recent_sort_last')).toBe('Zuletzt geöffnet');
+  });
+
+  it('gives icon buttons a built-in name when the host has none, and the host\'s text otherwise', () => {
+    expect(new HostBridge().getLabel('sidebar_toggle')).toBe('Show or hide the news');
+    const bridge = bridgeWith({}, [{ name: 'SideBar', resources: [{ id: 2, res: 'News ein/aus' }] }]);
+    expect(bridge.getLabel('sidebar_toggle')).toBe('News ein/aus');
+    expect(bridge.getString('sidebar_title')).toBe('');
+    expect(bridge.getLabel('sidebar_title')).toBe("What's new");
+  });
+
   it.each([
     ['the section is missing', [{ name: 'Home', resources: [{ id: 3, res: 'x' }] }], 'recent_sort_last'],
     ['the index is missing', [{ name: 'Recent', resources: [{ id: 4, res: 'x' }] }], 'recent_sort_last'],

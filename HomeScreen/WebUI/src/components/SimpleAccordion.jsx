@@ -1,5 +1,5 @@
-import { useEffect, useMemo, useRef, useState } from 'react';
-import { hostBridge } from '../bridge/HostBridge.js';
+import { Children, useEffect, useId, useMemo, useRef, useState } from 'react';
+import { useHostBridge } from '../bridge/useHostBridge.js';
 import { ArrowIcon } from './Icons.jsx';
 import { joinClassNames } from './joinClassNames.js';
 import { usePromise } from './usePromise.js';
@@ -28,9 +28,9 @@ function storeOpen(uniqueId, open) {
   }
 }
 
+// Nothing to show: no child, only empty texts, or only false/null/undefined ({cond && <X />}).
 function isEmptyContent(children) {
-  return children === undefined || children === null || children === ''
-    || (Array.isArray(children) && children.length === 0);
+  return Children.toArray(children).every((child) => child === '');
 }
 
 // A collapsible page section whose open state is kept in the local storage.
@@ -47,7 +47,9 @@ export function SimpleAccordion({
   const [storedOpen, setStoredOpen] = useState(() => readStoredOpen(uniqueId));
   const [clipped, setClipped] = useState(false);
   const timer = useRef(undefined);
-  const visiblePromise = useMemo(() => hostBridge.isAccordionVisible(accordionKey), [accordionKey]);
+  const contentId = useId();
+  const bridge = useHostBridge();
+  const visiblePromise = useMemo(() => bridge.isAccordionVisible(accordionKey), [bridge, accordionKey]);
   const visible = usePromise(visiblePromise);
 
   useEffect(() => () => clearTimeout(timer.current), []);
@@ -86,28 +88,28 @@ export function SimpleAccordion({
         isBorderless ? '' : 'border border-primary',
         clipped ? 'overflow-hidden' : 'overflow-visible',
       ])} data-open={open ? 'true' : 'false'}>
-        <input
-          type="radio"
-          className="absolute left-0 top-0 z-10 m-0 h-[60px] w-full cursor-pointer appearance-none opacity-0"
-          checked={open}
-          aria-label={typeof title === 'string' ? title : undefined}
+        {/* The header is the button: Enter and Space toggle like a click. */}
+        <button
+          type="button"
+          className={joinClassNames([
+            'flex min-h-[3.75rem] w-full cursor-pointer items-center gap-3 rounded-box p-6 text-left',
+            'text-[12px] font-medium focus-visible:outline focus-visible:outline-2',
+            'focus-visible:-outline-offset-2 focus-visible:outline-[var(--hs-focus)]',
+            isTitleUpper ? 'uppercase' : '',
+            position === 'left' ? '' : 'justify-between',
+          ])}
           aria-expanded={open}
+          aria-controls={contentId}
           onClick={toggle}
-          readOnly
-        />
-        <div className={joinClassNames([
-          'flex min-h-[3.75rem] items-center gap-3 p-6 text-[12px] font-medium',
-          isTitleUpper ? 'uppercase' : '',
-          position === 'left' ? '' : 'justify-between',
-        ])}>
+        >
           {position === 'left' && arrow}
           <span>{title}</span>
           {position !== 'left' && arrow}
-        </div>
-        <div className={joinClassNames([
+        </button>
+        <div id={contentId} className={joinClassNames([
           'transition-all duration-300',
           open ? 'py-4 opacity-100' : 'pointer-events-none h-0 overflow-hidden opacity-0',
-        ])} aria-hidden={!open}>
+        ])} inert={open ? undefined : ''}>
           {children}
         </div>
       </div>

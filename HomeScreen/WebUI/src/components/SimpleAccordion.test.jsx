@@ -14,8 +14,10 @@ function renderAccordion(props = {}) {
 
 const storageKey = 'accordion-home%20recent%2F1';
 
+const isOpen = (toggle) => toggle.getAttribute('aria-expanded') === 'true';
+
 async function findToggle() {
-  return screen.findByRole('radio', { name: 'Recent projects' });
+  return screen.findByRole('button', { name: 'Recent projects' });
 }
 
 describe('SimpleAccordion', () => {
@@ -35,17 +37,17 @@ describe('SimpleAccordion', () => {
       localStorage.setItem(storageKey, stored);
     }
     renderAccordion({ defaultClosed });
-    expect((await findToggle()).checked).toBe(open);
+    expect(isOpen(await findToggle())).toBe(open);
   });
 
   it('toggles on click and stores the new state', async () => {
     renderAccordion();
     const toggle = await findToggle();
     fireEvent.click(toggle);
-    expect(toggle.checked).toBe(false);
+    expect(isOpen(toggle)).toBe(false);
     expect(localStorage.getItem(storageKey)).toBe('closed');
     fireEvent.click(toggle);
-    expect(toggle.checked).toBe(true);
+    expect(isOpen(toggle)).toBe(true);
     expect(localStorage.getItem(storageKey)).toBe('open');
   });
 
@@ -73,9 +75,9 @@ describe('SimpleAccordion', () => {
 
   it('follows defaultClosed until the user or a stored state decides', async () => {
     const { rerender } = renderAccordion({ defaultClosed: false });
-    expect((await findToggle()).checked).toBe(true);
+    expect(isOpen(await findToggle())).toBe(true);
     rerender(<SimpleAccordion title="Recent projects" uniqueId="home recent/1" defaultClosed><p>Content</p></SimpleAccordion>);
-    expect((await findToggle()).checked).toBe(false);
+    expect(isOpen(await findToggle())).toBe(false);
   });
 
   it.each([
@@ -83,6 +85,8 @@ describe('SimpleAccordion', () => {
     ['null', null],
     ['an empty array', []],
     ['an empty text', ''],
+    ['false', false],
+    ['only false and null children', [false, null]],
   ])('renders nothing for %s content', async (_label, children) => {
     const { container } = render(<SimpleAccordion title="T" uniqueId="u">{children}</SimpleAccordion>);
     await act(async () => {});
@@ -97,5 +101,34 @@ describe('SimpleAccordion', () => {
     await act(async () => {});
     expect(second.container.innerHTML).toBe('');
     expect(window.fakeHost.callsOf('isAccordionVisible')).toEqual([['sampleAccordion']]);
+  });
+
+  it('controls its content, which takes no focus while closed', async () => {
+    renderAccordion({ children: <a href="#x">Link</a> });
+    const toggle = await findToggle();
+    const content = document.getElementById(toggle.getAttribute('aria-controls'));
+    expect(content.textContent).toBe('Link');
+    expect(content.hasAttribute('inert')).toBe(false);
+    fireEvent.click(toggle);
+    expect(content.hasAttribute('inert')).toBe(true);
+  });
+
+  it('keeps working when the local storage throws', async () => {
+    const original = Object.getOwnPropertyDescriptor(window, 'localStorage');
+    Object.defineProperty(window, 'localStorage', {
+      configurable: true,
+      get() {
+        throw new Error('storage disabled');
+      },
+    });
+    try {
+      renderAccordion({ defaultClosed: true });
+      const toggle = await findToggle();
+      expect(isOpen(toggle)).toBe(false);
+      fireEvent.click(toggle);
+      expect(isOpen(toggle)).toBe(true);
+    } finally {
+      Object.defineProperty(window, 'localStorage', original);
+    }
   });
 });

@@ -1,5 +1,5 @@
 import { useEffect } from 'react';
-import { hostBridge } from '../bridge/HostBridge.js';
+import { useHostBridge } from '../bridge/useHostBridge.js';
 
 export function messageHandler(type, callback) {
   return { type, callback };
@@ -8,6 +8,7 @@ export function messageHandler(type, callback) {
 // Registers one listener for `key` while mounted; it calls every handler whose type matches.
 // Pass a stable `handlers` list (useMemo): a new list re-registers the listener.
 export function useMessageListener(key, handlers) {
+  const bridge = useHostBridge();
   useEffect(() => {
     const listener = (type, payload) => {
       for (const handler of handlers) {
@@ -16,7 +17,7 @@ export function useMessageListener(key, handlers) {
         }
       }
     };
-    hostBridge.registerListener(key, listener);
-    return () => hostBridge.removeListener(key, listener);
-  }, [key, handlers]);
+    bridge.registerListener(key, listener);
+    return () => bridge.removeListener(key, listener);
+  }, [bridge, key, handlers]);
 }

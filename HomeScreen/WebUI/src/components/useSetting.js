@@ -1,18 +1,19 @@
 import { useEffect, useState } from 'react';
-import { hostBridge } from '../bridge/HostBridge.js';
+import { useHostBridge } from '../bridge/useHostBridge.js';
 
 // [value, setValue]; value is undefined until the host has answered.
 export function useSetting(key, defaultValue) {
+  const bridge = useHostBridge();
   const [value, setValue] = useState(undefined);
   useEffect(() => {
     let current = true;
-    hostBridge.getSettings(key, defaultValue).then(
+    bridge.getSettings(key, defaultValue).then(
       (answer) => current && setValue(answer),
       () => current && setValue(defaultValue),
     );
     return () => {
       current = false;
     };
-  }, [key, defaultValue]);
+  }, [bridge, key, defaultValue]);
   return [value, setValue];
 }

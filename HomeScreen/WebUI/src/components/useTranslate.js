@@ -1,6 +1,7 @@
 import { useCallback } from 'react';
-import { hostBridge } from '../bridge/HostBridge.js';
+import { useHostBridge } from '../bridge/useHostBridge.js';
 
 export function useTranslate() {
-  return useCallback((key, ...args) => hostBridge.getString(key, ...args), []);
+  const bridge = useHostBridge();
+  return useCallback((key, ...args) => bridge.getString(key, ...args), [bridge]);
 }

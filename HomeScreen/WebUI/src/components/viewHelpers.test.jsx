@@ -78,3 +78,25 @@ describe('useHostData', () => {
     expect(result.current[0]).toEqual([]);
   });
 });
+
+describe('PromiseView with a view that throws', () => {
+  it('shows the error view for that view only, and the view again for a new promise', async () => {
+    installFakeHost(window, { answers: { getLocalization: [{ name: 'Loading', resources: [{ id: 1, res: 'Failed' }] }] } });
+    await hostBridge.getLocalization();
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const show = (items) => <ul>{items.map((item) => <li key={item}>{item.title.toUpperCase()}</li>)}</ul>;
+    const bad = Promise.resolve([{ title: { x: 1 } }]);
+    const { rerender } = render(
+      <div>
+        <PromiseView promise={bad} onLoad={show} />
+        <p>rest of the page</p>
+      </div>,
+    );
+    expect(await screen.findByText('Failed')).toBeTruthy();
+    expect(screen.getByText('rest of the page')).toBeTruthy();
+    const good = Promise.resolve([{ title: 'fine' }]);
+    rerender(<div><PromiseView promise={good} onLoad={(items) => <p>{items[0].title}</p>} /></div>);
+    expect(await screen.findByText('fine')).toBeTruthy();
+  });
+});
+

@@ -1,7 +1,11 @@
 import { useMemo } from 'react';
 import { useIndexedDB } from 'react-indexed-db-hook';
+import { contentDbAvailable } from './contentDb.js';
 
 export const contentStoreName = 'strapi';
+
+// How long one cache operation may take before it counts as failed.
+export const cacheOperationTimeoutMs = 3000;
 
 // Used when the browser has no IndexedDB or the library fails: nothing is kept, so queries work
 // online and fail offline.
@@ -11,16 +15,34 @@ export const standbyStore = Object.freeze({
   update: async () => undefined,
 });
 
-// Each operation falls back to the stand-by store when the library's operation fails.
-export function withStandby(store) {
+function settleWithin(promise, timeoutMs, fallback) {
+  let timer;
+  const late = new Promise((resolve) => {
+    timer = setTimeout(() => resolve(fallback()), timeoutMs);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// Each operation falls back to the stand-by store when the database could not be opened, when
+// the library's operation fails, and when it does not settle in time: every operation settles.
+export function withStandby(store, {
+  available = Promise.resolve(true),
+  timeoutMs = cacheOperationTimeoutMs,
+} = {}) {
   const guarded = {};
   for (const name of Object.keys(standbyStore)) {
-    guarded[name] = (...args) => {
-      try {
-        return Promise.resolve(store[name](...args)).catch(() => standbyStore[name](...args));
-      } catch {
-        return standbyStore[name](...args);
+    const standby = (...args) => standbyStore[name](...args);
+    guarded[name] = async (...args) => {
+      if (!(await available.catch(() => false))) {
+        return standby(...args);
       }
+      let operation;
+      try {
+        operation = Promise.resolve(store[name](...args));
+      } catch {
+        return standby(...args);
+      }
+      return settleWithin(operation.catch(() => standby(...args)), timeoutMs, () => standby(...args));
     };
   }
   return guarded;
@@ -37,10 +59,20 @@ function openLibraryStore() {
   }
 }
 
+function browserHasIndexedDB() {
+  try {
+    return typeof indexedDB !== 'undefined' && indexedDB !== null;
+  } catch {
+    return false;
+  }
+}
+
 export function useContentCache() {
-  const hasIndexedDB = typeof indexedDB !== 'undefined';
+  const hasIndexedDB = browserHasIndexedDB();
   const libraryStore = hasIndexedDB ? openLibraryStore() : undefined;
-  return useMemo(() => (libraryStore ? withStandby(libraryStore) : standbyStore), [libraryStore]);
+  return useMemo(() => (libraryStore
+    ? withStandby(libraryStore, { available: contentDbAvailable() })
+    : standbyStore), [libraryStore]);
 }
 
 export async function readCachedAnswer(cache, id) {

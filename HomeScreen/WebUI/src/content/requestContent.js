@@ -2,18 +2,36 @@ import axios from 'axios';
 import { hostBridge } from '../bridge/HostBridge.js';
 import { cacheKeyOf } from './queryPath.js';
 import { readCachedAnswer, storeAnswer } from './contentCache.js';
+import { collectionOfQueryPath, normalizeAnswer } from './normalizeContent.js';
 import { waitForBaseAddress } from './serverAddress.js';
 
 export const offlineMessage = 'Not cached and no connection to server.';
 
-async function httpGetJson(url) {
-  const response = await axios.get(url, {
-    responseType: 'json',
-    // Every status reaches the check below, so a failure carries the server's status text.
-    validateStatus: () => true,
-    // An answer that is not JSON must fail the request, so that the cached copy is used instead.
-    transitional: { silentJSONParsing: false, forcedJSONParsing: true },
-  });
+// A server that takes the connection and never answers must not keep a page loading for ever.
+export const contentRequestTimeoutMs = 15000;
+
+export async function httpGetJson(url, { timeoutMs = contentRequestTimeoutMs } = {}) {
+  // A timer of the page (not the transport's own time-out), so that it covers the whole request.
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), timeoutMs);
+  let response;
+  try {
+    response = await axios.get(url, {
+      responseType: 'json',
+      signal: controller.signal,
+      // Every status reaches the check below, so a failure carries the server's status text.
+      validateStatus: () => true,
+      // An answer that is not JSON must fail the request, so that the cached copy is used instead.
+      transitional: { silentJSONParsing: false, forcedJSONParsing: true },
+    });
+  } catch (error) {
+    if (controller.signal.aborted) {
+      throw new Error(`The content server did not answer within ${timeoutMs / 1000} s.`);
+    }
+    throw error;
+  } finally {
+    clearTimeout(timer);
+  }
   if (response.status !== undefined && response.status !== 200) {
     throw new Error(response.statusText || `HTTP status ${response.status}`);
   }
@@ -27,32 +45,71 @@ function isOnline() {
   return typeof navigator === 'undefined' || navigator.onLine !== false;
 }
 
-// One content-server query: fetched while online (and cached), else read from the cache.
-export async function requestContent(queryPath, cache, {
+// One content-server query: fetched while online (and cached), else read from the cache. While
+// the host names no server yet, a cached answer is shown at once; offline without one, the
+// query fails instead of waiting.
+export function requestContent(queryPath, cache, {
   bridge = hostBridge,
   get = httpGetJson,
   online = isOnline,
-  baseAddress = () => waitForBaseAddress(bridge),
+  baseAddress = (waiting) => waitForBaseAddress(bridge, 100, waiting),
+  collection = collectionOfQueryPath(queryPath),
 } = {}) {
-  const base = await baseAddress();
   const id = cacheKeyOf(queryPath);
-  if (online()) {
-    try {
-      const { pqversion, krprodtype, krlanguage } = await bridge.getPlanoraVersionInfo();
-      const answer = await get([base, pqversion, krprodtype, krlanguage, queryPath].join('/'));
-      storeAnswer(cache, { id, data: answer, path: queryPath });
-      return answer;
-    } catch (error) {
-      const record = await readCachedAnswer(cache, id);
-      if (record) {
-        return record.data;
-      }
-      throw error;
+  // The cached answer, cleaned; undefined when there is none or it is unusable.
+  const cached = async () => {
+    const record = await readCachedAnswer(cache, id);
+    if (!record) {
+      return undefined;
     }
-  }
-  const record = await readCachedAnswer(cache, id);
-  if (record) {
-    return record.data;
-  }
-  throw new Error(offlineMessage);
+    try {
+      return { data: normalizeAnswer(collection, record.data) };
+    } catch {
+      return undefined;
+    }
+  };
+  const fetchFrom = async (base) => {
+    if (online()) {
+      try {
+        const { pqversion, krprodtype, krlanguage } = await bridge.getPlanoraVersionInfo();
+        const answer = normalizeAnswer(collection,
+          await get([base, pqversion, krprodtype, krlanguage, queryPath].join('/')));
+        storeAnswer(cache, { id, data: answer, path: queryPath });
+        return answer;
+      } catch (error) {
+        const record = await cached();
+        if (record) {
+          return record.data;
+        }
+        throw error;
+      }
+    }
+    const record = await cached();
+    if (record) {
+      return record.data;
+    }
+    throw new Error(offlineMessage);
+  };
+  return new Promise((resolve, reject) => {
+    let settled = false;
+    const settle = (finish) => (value) => {
+      if (!settled) {
+        settled = true;
+        finish(value);
+      }
+    };
+    const whileWaiting = () => {
+      cached().then((record) => {
+        if (record) {
+          settle(resolve)(record.data);
+        } else if (!online()) {
+          settle(reject)(new Error(offlineMessage));
+        }
+      });
+    };
+    Promise.resolve()
+      .then(() => baseAddress({ onMissing: whileWaiting, isCancelled: () => settled }))
+      .then((base) => (settled ? undefined : fetchFrom(base)))
+      .then(settle(resolve), settle(reject));
+  });
 }

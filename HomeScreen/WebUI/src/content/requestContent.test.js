@@ -9,6 +9,9 @@ import { waitForBaseAddress } from './serverAddress.js';
 const versionInfo = { pqversion: 'pq27', krprodtype: 'full', krlanguage: 'int' };
 const bridge = { getPlanoraVersionInfo: async () => versionInfo, getStrapiUri: async () => 'https://cms.example' };
 
+// A news item as the server sends it.
+const news = (title) => ({ id: 1, title, description: '', image: '', link: `https://news.example/${title}`, isNew: false });
+
 function cacheStore() {
   return renderHook(() => useContentCache()).result.current;
 }
@@ -41,15 +44,15 @@ describe('requestContent', () => {
   });
 
   it('asks the server with the product identity and caches the answer', async () => {
-    const get = vi.fn(async () => [{ id: 1, title: 'News' }]);
+    const get = vi.fn(async () => [news('News')]);
     const answer = await request('news', cacheStore(), { get });
-    expect(answer).toEqual([{ id: 1, title: 'News' }]);
+    expect(answer).toEqual([news('News')]);
     expect(get).toHaveBeenCalledWith('https://cms.example/api/homescreen/pq27/full/int/news');
-    expect(await cachedRecord('news')).toEqual({ id: 'news', data: [{ id: 1, title: 'News' }], path: 'news' });
+    expect(await cachedRecord('news')).toEqual({ id: 'news', data: [news('News')], path: 'news' });
   });
 
   it('sends the filter in the address and caches under the filtered path', async () => {
-    const get = vi.fn(async () => [{ id: 11 }]);
+    const get = vi.fn(async () => [{ id: 11, title: 'Course' }]);
     const path = 'online-courses/%7B%22skill%22:%22expert%22,%22topics%22:%22modelling%22%7D';
     await request(path, cacheStore(), { get });
     expect(get.mock.calls[0][0]).toBe(`https://cms.example/api/homescreen/pq27/full/int/${path}`);
@@ -58,21 +61,21 @@ describe('requestContent', () => {
 
   it('asked twice online sends two requests and keeps one record with the last answer', async () => {
     const cache = cacheStore();
-    const get = vi.fn().mockResolvedValueOnce(['first']).mockResolvedValueOnce(['second']);
+    const get = vi.fn().mockResolvedValueOnce([news('first')]).mockResolvedValueOnce([news('second')]);
     await request('news', cache, { get });
     await cachedRecord('news');
     await request('news', cache, { get });
     expect(get).toHaveBeenCalledTimes(2);
-    await vi.waitFor(async () => expect((await rawStore().getByID('news')).data).toEqual(['second']));
+    await vi.waitFor(async () => expect((await rawStore().getByID('news')).data).toEqual([news('second')]));
     expect(await rawStore().getAll()).toHaveLength(1);
   });
 
   it('answers from the cache offline, without a request', async () => {
     const cache = cacheStore();
-    await request('news', cache, { get: async () => ['cached news'] });
+    await request('news', cache, { get: async () => [news('cached news')] });
     await cachedRecord('news');
     const get = vi.fn();
-    expect(await request('news', cache, { online: false, get })).toEqual(['cached news']);
+    expect(await request('news', cache, { online: false, get })).toEqual([news('cached news')]);
     expect(get).not.toHaveBeenCalled();
   });
 
@@ -86,13 +89,13 @@ describe('requestContent', () => {
       throw new Error('Request failed with status code 500');
     };
     await expect(request('news', cache, { get: failing })).rejects.toThrow('status code 500');
-    await request('news', cache, { get: async () => ['saved'] });
+    await request('news', cache, { get: async () => [news('saved')] });
     await cachedRecord('news');
-    expect(await request('news', cache, { get: failing })).toEqual(['saved']);
+    expect(await request('news', cache, { get: failing })).toEqual([news('saved')]);
   });
 
   it('works online and fails offline with the stand-by store', async () => {
-    expect(await request('news', standbyStore, { get: async () => ['live'] })).toEqual(['live']);
+    expect(await request('news', standbyStore, { get: async () => [news('live')] })).toEqual([news('live')]);
     await expect(request('news', standbyStore, { online: false })).rejects.toThrow(offlineMessage);
   });
 
@@ -145,7 +148,7 @@ describe('requestContent over HTTP', () => {
         res.end('{}');
       } else {
         res.setHeader('Content-Type', 'application/json');
-        res.end('[{"id":1}]');
+        res.end('[{"id":1,"title":"News","link":"https://news.example/1"}]');
       }
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -168,6 +171,6 @@ describe('requestContent over HTTP', () => {
   });
 
   it('parses a JSON answer', async () => {
-    expect(await fetchFrom('news', cacheStore())).toEqual([{ id: 1 }]);
+    expect(await fetchFrom('news', cacheStore())).toEqual([news('News')].map((item) => ({ ...item, link: 'https://news.example/1' })));
   });
 });

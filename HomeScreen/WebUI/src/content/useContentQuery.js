@@ -10,10 +10,10 @@ export function useContentQuery(collectionPath, { filter } = {}) {
   const cache = useContentCache();
   const [reloadCount, setReloadCount] = useState(0);
   const promise = useMemo(
-    () => requestContent(queryPath, cache),
+    () => requestContent(queryPath, cache, { collection: collectionPath }),
     // reloadCount is a trigger only: a new count must make a new request.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [queryPath, cache, reloadCount],
+    [queryPath, collectionPath, cache, reloadCount],
   );
   const reload = useCallback(() => setReloadCount((count) => count + 1), []);
   return [promise, reload];

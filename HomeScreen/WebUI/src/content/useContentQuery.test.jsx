@@ -15,14 +15,14 @@ describe('useContentQuery', () => {
   });
 
   it('keeps its promise across renders and makes a new request on reload or a new path', async () => {
-    const get = vi.spyOn(axios, 'get').mockImplementation(async (url) => ({ status: 200, data: [url] }));
+    const get = vi.spyOn(axios, 'get').mockImplementation(async (url) => ({ status: 200, data: [{ id: 1, title: url }] }));
     const { result, rerender } = renderHook(({ filter }) => useContentQuery('online-courses', { filter }), {
       initialProps: { filter: { skill: 'beginner', topics: 'modelling' } },
     });
     const first = result.current[0];
     rerender({ filter: { skill: 'beginner', topics: 'modelling' } });
     expect(result.current[0]).toBe(first);
-    expect(await first).toEqual([expect.stringContaining('/pq27/full/int/online-courses/%7B%22skill%22:%22beginner%22')]);
+    expect((await first).map((course) => course.title)).toEqual([expect.stringContaining('/pq27/full/int/online-courses/%7B%22skill%22:%22beginner%22')]);
 
     act(() => result.current[1]());
     const reloaded = result.current[0];
@@ -30,7 +30,7 @@ describe('useContentQuery', () => {
     await reloaded;
 
     rerender({ filter: { skill: 'expert', topics: 'modelling' } });
-    expect(await result.current[0]).toEqual([expect.stringContaining('%22expert%22')]);
+    expect((await result.current[0]).map((course) => course.title)).toEqual([expect.stringContaining('%22expert%22')]);
     expect(get).toHaveBeenCalledTimes(3);
   });
 

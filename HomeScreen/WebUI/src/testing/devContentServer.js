@@ -1,4 +1,4 @@
-import { collectionOf } from './contentRoutes.js';
+import { answerOf } from './contentRoutes.js';
 import { fixtureContent } from './fixtures.js';
 
 // Serves the fixture content under /api/homescreen while `npm run dev` runs.
@@ -8,14 +8,14 @@ export function devContentServer() {
     apply: 'serve',
     configureServer(server) {
       server.middlewares.use('/api/homescreen', (request, response) => {
-        const name = collectionOf(request.url, fixtureContent);
+        const answer = answerOf(request.url, fixtureContent);
         response.setHeader('Content-Type', 'application/json');
-        if (name === undefined) {
+        if (answer === undefined) {
           response.statusCode = 404;
           response.end('{"error":"not found"}');
           return;
         }
-        response.end(JSON.stringify(fixtureContent[name]));
+        response.end(JSON.stringify(answer));
       });
     },
   };

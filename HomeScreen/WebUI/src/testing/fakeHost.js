@@ -9,24 +9,42 @@
 //   fail     [name]               functions whose promise is rejected
 //   settings { key: 0 | 1 }       the two project-opening options (getSettings/setSettings)
 //   only     [name]               publish only these functions
+//   route    'home' | 'recent' | 'learn' | 'news'
+//                                 publish exactly the functions the real page of that route gets,
+//                                 in its order; without it every function of every extension
 export function installFakeHost(target, options = {}) {
-  const names = [
-    // general
-    'openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate',
-    // project operations
-    'newProject', 'openProject', 'openSyncoraProject', 'openExistingProject',
-    // recent projects
-    'getRecentProjects', 'removeRecent', 'getSettings', 'setSettings',
-    // sample projects and courses
-    'getExampleProjects', 'removeSample', 'downloadFile', 'cancelDownloadFile', 'openExampleProject',
-    'openOnlineCourse', 'discoverMoreOnlineCourses', 'discoverMoreSampleProjects',
-    // usage log
-    'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
-    'logDiscoverMoreOnlineCourses', 'logDiscoverMoreSampleProjects',
-    // product layout and news
-    'isSidePanelVisible', 'isAccordionVisible', 'isNewProjectButtonVisible', 'isOpenProjectButtonVisible',
-    'openNews',
-  ];
+  // Each extension's functions, in its own table order.
+  const extensions = {
+    projectOperations: ['newProject', 'openProject', 'openSyncoraProject', 'openExistingProject'],
+    recentProjects: ['getRecentProjects', 'removeRecent', 'getSettings', 'setSettings'],
+    general: ['openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate'],
+    logging: [
+      'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
+      'logDiscoverMoreOnlineCourses', 'logDiscoverMoreSampleProjects',
+    ],
+    product: ['isSidePanelVisible', 'isAccordionVisible', 'isNewProjectButtonVisible', 'isOpenProjectButtonVisible'],
+    news: ['openNews'],
+    samples: [
+      'getExampleProjects', 'removeSample', 'downloadFile', 'cancelDownloadFile', 'openExampleProject',
+      'openOnlineCourse', 'discoverMoreOnlineCourses', 'discoverMoreSampleProjects',
+    ],
+  };
+  // The extensions each page entry gives its page, in order.
+  const routes = {
+    home: ['projectOperations', 'recentProjects', 'general', 'logging', 'product', 'news', 'samples'],
+    recent: ['projectOperations', 'recentProjects', 'general', 'product', 'news', 'logging'],
+    learn: ['general', 'logging', 'news', 'product', 'samples'],
+    news: ['general', 'news', 'logging'],
+  };
+  if (options.route !== undefined && !Object.prototype.hasOwnProperty.call(routes, options.route)) {
+    throw new Error(`Unknown route for the fake host: ${options.route}`);
+  }
+  const allNames = [
+    'general', 'projectOperations', 'recentProjects', 'samples', 'logging', 'product', 'news',
+  ].flatMap((name) => extensions[name]);
+  const names = options.route === undefined
+    ? allNames
+    : routes[options.route].flatMap((name) => extensions[name]);
   const answers = options.answers || {};
   const omit = new Set(options.omit || []);
   const fail = new Set(options.fail || []);
@@ -93,3 +111,9 @@ export function installFakeHost(target, options = {}) {
   target.fakeHost = controller;
   return controller;
 }
+
+// The function names, in order, that the fake host publishes for `route`.
+export function fakeHostFunctionNames(route) {
+  return Object.keys(installFakeHost({}, { route }).hostApp);
+}
+

@@ -140,8 +140,12 @@ export const fixtureContent = {
   'news/sidebar': [
     { id: 1, title: 'Version 27 is here', description: 'See what is new.', image: '', link: 'https://news.example/27', isNew: true },
   ],
+  // "skill" and "topics" are what the fixture server filters by.
   'online-courses': [
-    { id: 11, title: 'Modelling basics', description: 'Walls, slabs and roofs.', image_url: '', open_url: 'https://learn.example/basics' },
+    { id: 11, title: 'Modelling basics', description: 'Walls, slabs and roofs.', image_url: '', open_url: 'https://learn.example/basics', skill: 'beginner', topics: 'modelling' },
+    { id: 12, title: 'Advanced modelling', description: 'Complex shapes and profiles.', image_url: '', open_url: 'https://learn.example/advanced-modelling', skill: 'expert', topics: 'modelling' },
+    { id: 13, title: 'First drawings', description: 'Plans, sections and layouts.', image_url: '', open_url: 'https://learn.example/drawings', skill: 'beginner', topics: 'documentation' },
+    { id: 14, title: 'Documentation standards', description: 'Templates for large offices.', image_url: '', open_url: 'https://learn.example/standards', skill: 'expert', topics: 'documentation' },
   ],
   'sample-projects': [
     {

@@ -1,6 +1,6 @@
 import { act, fireEvent, render } from '@testing-library/react';
 import { MemoryRouter, Route, Routes } from 'react-router-dom';
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { hostBridge } from '../../bridge/HostBridge.js';
 import { useSidePanel } from '../../components/SidePanelContext.js';
 import { installFakeHost } from '../../testing/fakeHost.js';
@@ -65,5 +65,50 @@ describe('SidePanelLayout', () => {
     expect(panel.className).toContain('translate-x-0');
     fireEvent.click(container.querySelector('#sidebar-close'));
     expect(panel.className).toContain('translate-x-[110%]');
+  });
+
+  it('keeps the closed panel inert and moves the focus in when it opens and back when it closes', async () => {
+    installFakeHost(window, { answers: { isSidePanelVisible: 1 } });
+    const { container } = await renderAt('/home');
+    const { panel, open } = panelOf(container);
+    const close = container.querySelector('#sidebar-close');
+    expect(panel.hasAttribute('inert')).toBe(true);
+    open.focus();
+    fireEvent.click(open);
+    expect(panel.hasAttribute('inert')).toBe(false);
+    expect(document.activeElement).toBe(close);
+    fireEvent.keyDown(close, { key: 'Escape' });
+    expect(panel.hasAttribute('inert')).toBe(true);
+    expect(document.activeElement).toBe(open);
+  });
+
+  it('names its landmarks and icon buttons without the host\'s strings', async () => {
+    installFakeHost(window, { answers: { isSidePanelVisible: 1 } });
+    const { container } = await renderAt('/home');
+    expect(container.querySelector('main#scroll_container__content')).not.toBeNull();
+    expect(container.querySelector('aside#sidebar').getAttribute('aria-label')).toBe("What's new");
+    for (const id of ['sidebar-open', 'sidebar-close']) {
+      expect(container.querySelector(`#${id}`).getAttribute('aria-label')).toBe('Show or hide the news');
+    }
+  });
+
+  it('shows the error view for a page that fails to render and keeps the panel', async () => {
+    installFakeHost(window, { answers: { isSidePanelVisible: 1 } });
+    const Broken = () => {
+      throw new Error('bad record');
+    };
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { container } = render(
+      <MemoryRouter initialEntries={['/home']}>
+        <Routes>
+          <Route element={<SidePanelLayout />}>
+            <Route path="/home" element={<Broken />} />
+          </Route>
+        </Routes>
+      </MemoryRouter>,
+    );
+    await act(async () => {});
+    expect(container.querySelector('#scroll_container__content [role="alert"]')).not.toBeNull();
+    expect(container.querySelector('#sidebar-open')).not.toBeNull();
   });
 });

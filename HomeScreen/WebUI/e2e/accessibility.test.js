@@ -1,0 +1,64 @@
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { AxeBuilder } from '@axe-core/playwright';
+import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
+import { launchBrowser, openWithHost } from './support/browser.js';
+import { startContentServer } from './support/contentServer.js';
+
+// The document's fixed viewport (no zoom) is on purpose; everything else serious must go.
+const allowedRules = new Set(['meta-viewport']);
+
+async function seriousViolations(page) {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations
+    .filter((violation) => ['serious', 'critical'].includes(violation.impact) && !allowedRules.has(violation.id))
+    .map((violation) => ({
+      rule: violation.id,
+      impact: violation.impact,
+      targets: violation.nodes.map((node) => node.target.join(' ')).slice(0, 5),
+    }));
+}
+
+const cases = [];
+for (const route of ['/home', '/recent', '/learn', '/news']) {
+  for (const theme of ['velin', 'velin-dark']) {
+    for (const panel of route === '/news' ? ['none'] : ['closed', 'open']) {
+      cases.push({ route, theme, panel });
+    }
+  }
+}
+
+describe('accessibility (axe)', () => {
+  let browser;
+  let server;
+  before(async () => {
+    browser = await launchBrowser();
+    server = await startContentServer(fixtureContent);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  for (const { route, theme, panel } of cases) {
+    it(`${route}, ${theme}, panel ${panel}: no serious or critical violation`, async () => {
+      const page = await openWithHost(browser.context, route, {
+        answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+      });
+      await page.evaluate((name) => {
+        document.documentElement.dataset.theme = name;
+      }, theme);
+      await page.waitForSelector('[id$="-page"]');
+      if (panel !== 'none') {
+        await page.waitForSelector('#sidebar-news >> text=Version 27 is here', { state: 'attached' });
+      }
+      if (panel === 'open') {
+        await page.click('#sidebar-open');
+      }
+      // Transitions over, so that colours are measured as they end up.
+      await page.waitForTimeout(600);
+      assert.deepEqual(await seriousViolations(page), []);
+      await page.close();
+    });
+  }
+});
