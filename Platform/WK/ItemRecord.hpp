@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace WK {
@@ -66,6 +67,9 @@ struct ItemRecord {
 
 	// The engine of a browser control, shared by every binding of the record.
 	std::shared_ptr<BrowserEngine> browserEngine;
+	// The Content-Security-Policy the engine gives every document of the control (empty for
+	// none); named by the first binding, before the engine is made.
+	std::string contentSecurityPolicy;
 
 	std::vector<TabItemState> tabItems;
 	short selectedTabItem = 0;

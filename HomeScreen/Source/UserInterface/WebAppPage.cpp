@@ -7,6 +7,8 @@
 #include "KR/HashSet.hpp"
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
+#include "UserInterface/WebAppPolicy.hpp"
+#include "WebApp/GeneralExtension.hpp"
 #include "Model/ISpecFolderGetter.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WB/Object.hpp"
@@ -70,7 +72,7 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 						std::vector<std::unique_ptr<IHostAppExtension>> extensionList) :
 	WK::TabPage (tabControl, tabItem, HomeScreenDialogDecorator::GetLibResModule (), TemplateId,
 				 HomeScreenDialogDecorator::GetLibResModule ()),
-	browser (*this, 1),
+	browser (*this, 1, WebAppContentSecurityPolicy (CurrentContentServerAddress ().ToUtf8 ())),
 	extensions (browser, std::move (extensionList)),
 	specFolderGetter (specFolderGetter)
 {
