@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace WK {
@@ -24,6 +25,10 @@ using ToolTipHandler = std::function<short (HelpEventArg&)>;
 
 // A handler together with the binding that attached it; the binding's destruction removes it.
 template <class Handler> struct HandlerEntry {
+	// Spelt out for compilers without parenthesised aggregate initialisation (clang 14, which
+	// builds the fuzz targets).
+	HandlerEntry (const void* owner, Handler handler) : owner (owner), handler (std::move (handler)) {}
+
 	const void* owner;
 	Handler handler;
 	bool active = true;
