@@ -3,6 +3,7 @@
 
 #include "WK/HeadlessBrowserEngine.hpp"
 #include "WK/Panel.hpp"
+#include "WK/TabLoadOrder.hpp"
 
 #include <utility>
 
@@ -53,13 +54,23 @@ std::shared_ptr<BrowserEngine> CreateBrowserEngine (Panel& panel, short index)
 Browser::Browser (const Panel& panel, short index) :
 	Item (panel, index, {ItemKind::Browser}), BrowserBase (EngineOf (panel, index))
 {
+	GetEngine ().AddBootedHandler (this, [this] { TabLoadOrder::Booted (GetPanel ()); });
 }
 
 Browser::Browser (const Panel& panel, short index, const std::string& contentSecurityPolicy) :
 	Item (panel, index, {ItemKind::Browser}), BrowserBase (EngineOf (panel, index, &contentSecurityPolicy))
 {
+	GetEngine ().AddBootedHandler (this, [this] { TabLoadOrder::Booted (GetPanel ()); });
 }
 
-Browser::~Browser () = default;
+Browser::~Browser ()
+{
+	GetEngine ().RemoveBootedHandlers (this);
+}
+
+void Browser::RequestLoad (const KR::UniString& url)
+{
+	TabLoadOrder::RequestLoad (GetPanel (), GetEngine (), url);
+}
 
 }

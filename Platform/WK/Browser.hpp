@@ -9,6 +9,7 @@ namespace WK {
 
 // The browser control of a panel item. Like every item binding it refers to the record, and all
 // bindings of one record share the record's engine, made on first use by the engine factory.
+// On a hidden tab page its load waits for its turn (TabLoadOrder).
 class Browser final : public Item, public BrowserBase {
 public:
 	Browser (const Panel& panel, short index);
@@ -16,6 +17,9 @@ public:
 	// header. Only the binding that makes the engine can name it.
 	Browser (const Panel& panel, short index, const std::string& contentSecurityPolicy);
 	~Browser () override;
+
+private:
+	void RequestLoad (const KR::UniString& url) override;
 };
 
 }

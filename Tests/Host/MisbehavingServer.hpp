@@ -188,7 +188,7 @@ private:
 			                                  bomb.size ());
 		} else if (p == "/update-feed") {
 			std::string body = R"({"latest":{"version":"99.0.0","packageUrl":")" + self->address +
-			                   R"(/endless","size":1000,"sha256":"00"}})";
+			                   R"(/endless","size":1000,"sha256":")" + std::string (64, '0') + R"("}})";
 			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
 			soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, body.data (), body.size ());
 		} else if (p == "/redirect") {

@@ -60,6 +60,7 @@ WebEngineContext::~WebEngineContext () = default;
 GObjectHandle<WebKitWebView> WebEngineContext::CreateView (const void* dialog, WebKitUserContentManager* contentManager,
 														   const std::string& policy)
 {
+	sandboxFixed = true;
 	std::vector<WebKitWebView*>& views = dialogViews[dialog];
 	// Construct-only: the policy is the view's for good.
 	const char* defaultPolicy = policy.empty () ? nullptr : policy.c_str ();
@@ -105,7 +106,8 @@ bool WebEngineContext::AllowReading (const std::filesystem::path& folderIn)
 		KR_WARNING (text.c_str ());
 		return false;
 	}
-	if (loadStarted) {
+	// WebKitGTK spawns the web process with the first view; adding a folder then would abort.
+	if (sandboxFixed) {
 		std::string text = "the web process sandbox is fixed; it cannot read " + folder.string ();
 		KR_WARNING (text.c_str ());
 		return false;

@@ -2,6 +2,7 @@
 
 #include "Runner/RecordingHost.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ namespace HS::Integration {
 struct SessionOptions {
 	std::vector<std::string> pages = {"home", "recent", "learn", "news"};
 	bool actions = true;
+	// Makes the sample-project service of the Home and Learn entries; the recording one when empty.
+	std::function<std::unique_ptr<ISampleProjectManager> ()> makeSampleProjectManager;
 };
 
 // A home screen as a host makes it: the module's entries with recording host services, the dialog
@@ -45,7 +48,8 @@ public:
 
 	// The pages of the dialog's tab control, in tab order.
 	std::vector<WK::TabPage*> GetPages () const;
-	// The browser engine of the page with the route ("learn"), or nullptr.
+	// The browser engine of the page with the route ("learn"), or nullptr. A hidden page's engine
+	// exists before its document loads.
 	WK::Gtk::WebKitBrowserEngine* FindEngine (const std::string& route) const;
 	WK::TabPage* FindPage (const std::string& route) const;
 	std::vector<WK::Gtk::WebKitBrowserEngine*> GetEngines () const;
@@ -56,6 +60,8 @@ private:
 	std::unique_ptr<HS::HomeScreen> homeScreen;
 	std::unique_ptr<WK::Dialog> dialog;
 	std::unique_ptr<HS::UI::HomeScreenDialogDecorator> decorator;
+	// The routes of the pages made, in tab order.
+	std::vector<std::string> routes;
 };
 
 }
