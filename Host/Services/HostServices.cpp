@@ -29,7 +29,7 @@ HostServices::HostServices (const HostFolders& folders, IProjectDialogs& project
 	// The list never looks at project files on the main thread: a dead mount would freeze it.
 	store->AttachChecker (std::make_unique<AvailabilityChecker> ());
 	opener = std::make_unique<ProjectOpener> (*store, projectDialogs);
-	samples = std::make_unique<SampleLibrary> (folders.samples, *opener);
+	samples = std::make_unique<SampleLibrary> (folders.samples, *opener, SampleLibrary::OptionsFromPreferences ());
 }
 
 HostServices::~HostServices () = default;

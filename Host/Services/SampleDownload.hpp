@@ -32,6 +32,12 @@ public:
 
 	struct Options {
 		int maxRedirects = 5;
+		// The most bytes the file may have (after any content decoding); 0 for no limit. More
+		// fails the download at once and removes the partial file.
+		std::uint64_t maxBytes = 0;
+		// A transfer slower than this over a whole window fails ("too slow"); 0 for no minimum.
+		std::uint64_t minBytesPerSecond = 512;
+		unsigned throughputWindowMs = 30000;
 	};
 
 	static constexpr const char* temporaryPrefix = ".download-";

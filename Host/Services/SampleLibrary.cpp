@@ -3,6 +3,7 @@
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
+#include "KR/Pref/FixPathSession.hpp"
 #include "Services/DataUrl.hpp"
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/ProjectOpener.hpp"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 
 namespace Host {
 
@@ -44,14 +46,17 @@ bool IsPlainName (const std::string& name)
 
 struct SampleLibrary::Transfers final : SampleDownload::IListener {
 	struct Running {
-		std::shared_ptr<SampleDownload> download;
+		std::shared_ptr<SampleDownload> download; // none while it waits for its turn
 		KR::UniString title;
 		KR::UniString image;
+		KR::UniString url;
 	};
 
 	SampleLibrary& library;
 	SoupSession* session;
 	std::map<KR::UniString, Running> running;
+	std::deque<KR::UniString> waiting;
+	std::size_t active = 0;
 
 	Transfers (SampleLibrary& library, const Options& options) :
 	    library (library), session (soup_session_new_with_options ("timeout", options.timeoutSeconds, "user-agent",
@@ -62,7 +67,8 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 	~Transfers () override
 	{
 		for (auto& [key, transfer] : running)
-			transfer.download->Detach ();
+			if (transfer.download != nullptr)
+				transfer.download->Detach ();
 		soup_session_abort (session);
 		g_object_unref (session);
 	}
@@ -78,16 +84,31 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 	                 const std::string& reason) override
 	{
 		KR::UniString key = download.GetKey ();
+		--active;
 		if (outcome == SampleDownload::Outcome::Success) {
 			library.Finished (key, true, file);
-			return;
+		} else {
+			if (outcome == SampleDownload::Outcome::Failed)
+				g_message ("sample download \"%s\" failed: %s", key.ToCString (), reason.c_str ());
+			running.erase (key);
+			library.Report (key, outcome == SampleDownload::Outcome::Cancelled ? Status::Cancelled : Status::Failed, 0);
 		}
-		if (outcome == SampleDownload::Outcome::Failed)
-			g_message ("sample download \"%s\" failed: %s", key.ToCString (), reason.c_str ());
-		running.erase (key);
-		library.Report (key, outcome == SampleDownload::Outcome::Cancelled ? Status::Cancelled : Status::Failed, 0);
+		library.StartWaiting ();
 	}
 };
+
+SampleLibrary::Options SampleLibrary::OptionsFromPreferences ()
+{
+	Options options;
+	constexpr long megabyte = 1024 * 1024;
+	long defaultMegabytes = static_cast<long> (options.maxDownloadBytes / megabyte);
+	long megabytes = defaultMegabytes;
+	KRPref::FixPathSession session ("SampleProjects", true);
+	session.GetLongValue ("MaxDownloadMegabytes", megabytes, defaultMegabytes, KRPref::WriteBackMode::WriteBackDefault);
+	if (megabytes > 0)
+		options.maxDownloadBytes = static_cast<std::uint64_t> (megabytes) * megabyte;
+	return options;
+}
 
 SampleLibrary::SampleLibrary (const std::filesystem::path& samplesFolder, ProjectOpener& opener) :
     SampleLibrary (samplesFolder, opener, Options{})
@@ -216,16 +237,44 @@ void SampleLibrary::Download (const KR::UniString& key, const KR::UniString& tit
 	// The page shows one card per key; a second request while one runs changes nothing.
 	if (IsDownloading (key))
 		return;
-	auto download = SampleDownload::Start (transfers->session, *transfers, key, url, folder,
-	                                       SampleDownload::Options{options.maxRedirects});
-	transfers->running[key] = Transfers::Running{download, title, AcceptedImage (image)};
+	transfers->running[key] = Transfers::Running{nullptr, title, AcceptedImage (image), url};
+	transfers->waiting.push_back (key);
+	StartWaiting ();
+}
+
+void SampleLibrary::StartWaiting ()
+{
+	while (transfers->active < std::max<std::size_t> (1, options.maxConcurrentDownloads) &&
+	       !transfers->waiting.empty ()) {
+		KR::UniString key = transfers->waiting.front ();
+		transfers->waiting.pop_front ();
+		auto found = transfers->running.find (key);
+		if (found == transfers->running.end () || found->second.download != nullptr)
+			continue;
+		SampleDownload::Options limits;
+		limits.maxRedirects = options.maxRedirects;
+		limits.maxBytes = options.maxDownloadBytes;
+		limits.minBytesPerSecond = options.minBytesPerSecond;
+		limits.throughputWindowMs = options.throughputWindowMs;
+		found->second.download =
+		    SampleDownload::Start (transfers->session, *transfers, key, found->second.url, folder, limits);
+		++transfers->active;
+	}
 }
 
 void SampleLibrary::Cancel (const KR::UniString& key)
 {
 	auto found = transfers->running.find (key);
-	if (found != transfers->running.end ())
+	if (found == transfers->running.end ())
+		return;
+	if (found->second.download != nullptr) {
 		found->second.download->Cancel ();
+		return;
+	}
+	// Not begun yet: it leaves the queue and is over.
+	transfers->running.erase (found);
+	std::erase (transfers->waiting, key);
+	Report (key, Status::Cancelled, 0);
 }
 
 bool SampleLibrary::IsDownloading (const KR::UniString& key) const

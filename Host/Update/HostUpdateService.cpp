@@ -29,6 +29,8 @@ namespace {
 
 constexpr const char* keptAnswerFile = "last-check.json";
 constexpr const char* installedVersionFile = "installed-version";
+// For a feed that gives no size.
+constexpr std::uint64_t maxPackageBytes = 4ull * 1024 * 1024 * 1024;
 
 PQUpdate::UpdateManager& Manager ()
 {
@@ -327,7 +329,10 @@ KR::Int32 HostUpdateService::StartDownload (const PQUpdate::UpdateCheckResult& r
 		download->Detach ();
 	downloadVersion = result.VersionText.ToUtf8 ();
 	downloadSha256 = result.PackageSha256;
-	download = SampleDownload::Start (session, *this, result.VersionText, result.PackageUrl, folder, {});
+	// The feed's size is the most the package may have: a server that sends more is not waited for.
+	SampleDownload::Options limits;
+	limits.maxBytes = result.PackageSize > 0 ? result.PackageSize : maxPackageBytes;
+	download = SampleDownload::Start (session, *this, result.VersionText, result.PackageUrl, folder, limits);
 	return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "FL/Location.hpp"
 
+#include "KR/Exceptions.hpp"
+
 #include "KR/Assert.hpp"
 
 #include <glib.h>
@@ -29,6 +31,9 @@ std::string SingleComponent (const Name& name)
 Location::Location (const KR::UniString& pathText) :
 	path (pathText.ToUtf8 ())
 {
+	// The system would end the path at the NUL and reach another file than the one named.
+	if (pathText.ToUtf8 ().find ('\0') != std::string::npos)
+		throw KR::GeneralException ("A file path cannot hold a NUL character.");
 }
 
 Location::Location (const std::filesystem::path& path) :

@@ -18,12 +18,26 @@ struct GFreeDeleter {
 };
 using GString = std::unique_ptr<char, GFreeDeleter>;
 
+// Invalid sequences become U+FFFD; a NUL is a character like any other and stays (GLib's own
+// validation treats it as the end of the text, so the text is validated between NULs).
 std::string MakeValid (std::string_view bytes)
 {
-	if (g_utf8_validate_len (bytes.data (), bytes.size (), nullptr))
-		return std::string (bytes);
-	GString valid (g_utf8_make_valid (bytes.data (), static_cast<gssize> (bytes.size ())));
-	return valid.get ();
+	std::string valid;
+	valid.reserve (bytes.size ());
+	for (;;) {
+		std::size_t nul = bytes.find ('\0');
+		std::string_view piece = bytes.substr (0, nul);
+		if (g_utf8_validate_len (piece.data (), piece.size (), nullptr)) {
+			valid.append (piece);
+		} else {
+			GString repaired (g_utf8_make_valid (piece.data (), static_cast<gssize> (piece.size ())));
+			valid.append (repaired.get ());
+		}
+		if (nul == std::string_view::npos)
+			return valid;
+		valid.push_back ('\0');
+		bytes.remove_prefix (nul + 1);
+	}
 }
 
 bool IsScalarValue (char32_t c)

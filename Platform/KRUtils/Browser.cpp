@@ -39,6 +39,9 @@ std::string Escape (const KR::UniString& text)
 
 bool IsWebUrl (const KR::UniString& url)
 {
+	// What follows a NUL would not be part of the address that is opened.
+	if (url.ToUtf8 ().find ('\0') != std::string::npos)
+		return false;
 	std::unique_ptr<GUri, decltype (&g_uri_unref)> parsed (g_uri_parse (url.ToCString (), G_URI_FLAGS_NONE, nullptr),
 														   g_uri_unref);
 	if (!parsed)

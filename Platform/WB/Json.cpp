@@ -286,6 +286,10 @@ std::string ToJsonText (const KR::Ref<Base>& value)
 
 KR::Ref<Base> FromJsonText (std::string_view text)
 {
+	// A raw NUL is never JSON (inside a text it is an unescaped control character); the parser
+	// would take it for the end of the input and accept what came before.
+	if (std::size_t nul = text.find ('\0'); nul != std::string_view::npos)
+		throw JsonError ("Invalid JSON at byte " + std::to_string (nul) + ": a NUL byte.");
 	ValueBuilder builder;
 	bool parsed = false;
 	try {

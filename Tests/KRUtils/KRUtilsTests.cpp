@@ -80,6 +80,8 @@ TEST_F (KRUtilsBrowserTest, OpensOnlyAbsoluteWebAddresses)
 		EXPECT_EQ (KRUtils::OpenWithDefaultBrowser (c.url), c.opened);
 		EXPECT_EQ (KRUtils::Testing::OpenedUrls ().size (), c.opened ? 1u : 0u);
 	}
+	// What follows a NUL would not be part of the address opened.
+	EXPECT_FALSE (KRUtils::OpenWithDefaultBrowser (KR::UniString (std::string ("https://example.com\0.evil", 25))));
 }
 
 TEST_F (KRUtilsBrowserTest, RedirectsThroughTheConfiguredBase)

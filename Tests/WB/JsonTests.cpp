@@ -119,6 +119,20 @@ TEST (WBJson, HostileTextGivesAClearErrorOrAValueTheExtensionsRefuse)
 	           2);
 }
 
+TEST (WBJson, AnEscapedNulIsKeptInTextsAndKeysAndARawOneIsRefused)
+{
+	KR::Ref<WB::Base> value = WB::FromJsonText (R"({"k\u0000ey":["a\u0000b"]})");
+	const auto& object = WB::As<WB::Object> (value);
+	const KR::Ref<WB::Base>* item = object.GetItemTable ().Find (KR::UniString (std::string ("k\0ey", 4)));
+	ASSERT_NE (item, nullptr) << "the key keeps its NUL";
+	const auto& texts = WB::As<WB::Array> (*item).GetItemArray ();
+	EXPECT_EQ (ValueOf (texts[0]).GetStringIf ()->ToUtf8 (), std::string ("a\0b", 3));
+	EXPECT_EQ (WB::ToJsonText (value), R"({"k\u0000ey":["a\u0000b"]})");
+
+	for (std::string text : {std::string ("123\0", 4), std::string ("[1]\0[2]", 7), std::string ("[\"a\0b\"]", 7)})
+		EXPECT_THROW (WB::FromJsonText (text), WB::JsonError) << text.size ();
+}
+
 TEST (WBJson, RefusesToWriteAValueThatContainsItself)
 {
 	auto array = KR::MakeRef<WB::Array> ();

@@ -7,6 +7,8 @@
 #include "KR/HashSet.hpp"
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
+#include "UserInterface/WebAppPolicy.hpp"
+#include "WebApp/GeneralExtension.hpp"
 #include "Model/ISpecFolderGetter.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WB/Object.hpp"
@@ -85,7 +87,7 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 	WK::TabPage (tabControl, tabItem, HomeScreenDialogDecorator::GetLibResModule (), Dialogs::WebAppPage,
 				 HomeScreenDialogDecorator::GetLibResModule ()),
 	workingFile (PrepareWorkingFile (specFolderGetter)),
-	browser (*this, WebAppPageItems::Browser),
+	browser (*this, WebAppPageItems::Browser, WebAppContentSecurityPolicy (CurrentContentServerAddress ().ToUtf8 ())),
 	extensions (browser, std::move (extensionList)),
 	specFolderGetter (specFolderGetter)
 {

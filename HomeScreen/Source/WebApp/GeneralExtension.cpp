@@ -92,6 +92,11 @@ KR::Ref<WB::Base> GeneralExtension::GetPlanoraVersionInfo (KR::Ref<WB::Base>)
 
 KR::Ref<WB::Base> GeneralExtension::GetCMSHostUrl (KR::Ref<WB::Base>)
 {
+	return KR::MakeRef<WB::Value> (CurrentContentServerAddress ());
+}
+
+KR::UniString CurrentContentServerAddress ()
+{
 	long serverType = Production;
 	{
 		KRPref::FixPathSession session ("Onboarding", false);
@@ -116,7 +121,7 @@ KR::Ref<WB::Base> GeneralExtension::GetCMSHostUrl (KR::Ref<WB::Base>)
 	default:
 		break;
 	}
-	return KR::MakeRef<WB::Value> (address);
+	return address;
 }
 
 KR::Ref<WB::Base> GeneralExtension::GetLocalization (KR::Ref<WB::Base>)
