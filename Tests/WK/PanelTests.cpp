@@ -17,6 +17,9 @@
 #include "XC/LinkText.hpp"
 #include "XC/LinkTextObserver.hpp"
 
+#include <functional>
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -218,6 +221,78 @@ TEST_F (WKPanelTest, ResizingTellsObserversAndTheEvent)
 	EXPECT_EQ (dialog.GetSize (), Point (430, 280));
 	EXPECT_THAT (observer.growth, ElementsAre (std::pair<short, short> (30, -20)));
 	EXPECT_THAT (heard, ElementsAre (-20));
+}
+
+// Each observer may, on its turn, detach another, destroy another or destroy the panel.
+struct MeddlingObserver final : CompoundItemObserver, ButtonItemObserver, PanelObserver {
+	void ButtonClicked (const ButtonClickEvent&) override { Meddle (); }
+	void PanelRedrawn () override { Meddle (); }
+	void Meddle ()
+	{
+		log->push_back (name);
+		if (action)
+			action ();
+	}
+	std::string name;
+	std::vector<std::string>* log = nullptr;
+	std::function<void ()> action;
+};
+
+TEST_F (WKPanelTest, ObserversThatDetachOrDestroyDuringAWalkStopOnlyWhatTheyEnd)
+{
+	enum class Step { DetachNext, DestroyNext, DestroyPanel, AttachNew };
+	struct Case {
+		Step step;
+		std::vector<std::string> heard;
+	};
+	const Case cases[] = {
+		{Step::DetachNext, {"a", "c"}},
+		{Step::DestroyNext, {"a", "c"}},
+		{Step::DestroyPanel, {"a"}},
+		{Step::AttachNew, {"a", "b", "c"}},
+	};
+	for (bool byClick : {true, false}) {
+		for (const Case& c : cases) {
+			SCOPED_TRACE (static_cast<int> (c.step) + (byClick ? 0 : 10));
+			auto panel = std::make_unique<Dialog> (Module (), 100);
+			std::vector<std::string> heard;
+			std::unique_ptr<MeddlingObserver> observers[3];
+			auto late = std::make_unique<MeddlingObserver> ();
+			late->name = "late";
+			late->log = &heard;
+			for (int i = 0; i < 3; ++i) {
+				observers[i] = std::make_unique<MeddlingObserver> ();
+				observers[i]->name = std::string (1, char ('a' + i));
+				observers[i]->log = &heard;
+				observers[i]->AttachToAllItems (*panel);
+				panel->Attach (static_cast<PanelObserver&> (*observers[i]));
+			}
+			observers[0]->action = [&] {
+				switch (c.step) {
+					case Step::DetachNext:
+						observers[1]->DetachFromAllItems (*panel);
+						panel->Detach (static_cast<PanelObserver&> (*observers[1]));
+						break;
+					case Step::DestroyNext:
+						observers[1].reset ();
+						break;
+					case Step::DestroyPanel:
+						panel.reset ();
+						break;
+					case Step::AttachNew:
+						late->AttachToAllItems (*panel);
+						panel->Attach (static_cast<PanelObserver&> (*late));
+						break;
+				}
+				observers[0]->action = nullptr;
+			};
+			if (byClick)
+				panel->ItemClicked (2);
+			else
+				panel->RedrawItems ();
+			EXPECT_EQ (heard, c.heard);
+		}
+	}
 }
 
 class RecordingPresenter final : public Presenter {
