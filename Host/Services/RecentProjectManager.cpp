@@ -4,15 +4,11 @@
 
 namespace Host {
 
-RecentProjectManager::RecentProjectManager (RecentProjectStore& store) : store (store)
+RecentProjectManager::RecentProjectManager (RecentProjectStore& store) : store (store), listeners (store)
 {
 }
 
-RecentProjectManager::~RecentProjectManager ()
-{
-	for (const KR::Guid& id : listenerIds)
-		store.RemoveListener (id);
-}
+RecentProjectManager::~RecentProjectManager () = default;
 
 void RecentProjectManager::EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
 {
@@ -27,14 +23,12 @@ void RecentProjectManager::RemoveRecentProject (const FL::Location& path)
 void RecentProjectManager::RegisterChangeCallback (const KR::Guid& listenerId,
                                                    const std::function<void (const KR::Guid&)>& callback)
 {
-	listenerIds.insert (listenerId);
-	store.AddListener (listenerId, callback);
+	listeners.Add (listenerId, callback);
 }
 
 void RecentProjectManager::UnregisterChangeCallback (const KR::Guid& listenerId)
 {
-	listenerIds.erase (listenerId);
-	store.RemoveListener (listenerId);
+	listeners.Remove (listenerId);
 }
 
 } // namespace Host

@@ -2,7 +2,9 @@
 
 #include "Model/IRecentProjectManager.hpp"
 
-#include <set>
+#include "Services/OwnedListeners.hpp"
+
+#include <functional>
 
 namespace Host {
 
@@ -25,7 +27,7 @@ public:
 
 private:
 	RecentProjectStore& store;
-	std::set<KR::Guid> listenerIds;
+	OwnedListeners<RecentProjectStore, std::function<void (const KR::Guid&)>> listeners;
 };
 
 } // namespace Host
