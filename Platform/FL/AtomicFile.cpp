@@ -1,5 +1,7 @@
 #include "FL/AtomicFile.hpp"
 
+#include "FL/PathError.hpp"
+
 #include <glib.h>
 
 #include <cerrno>
@@ -11,12 +13,6 @@
 namespace FL {
 
 namespace {
-
-KR::ErrorStatus Failure (const char* what, const Location& file, const std::string& why, int code)
-{
-	std::string message = std::string (what) + " \"" + file.ToDisplayText ().ToUtf8 () + "\": " + why;
-	return KR::ErrorStatus (code, KR::UniString (message));
-}
 
 bool HoldsAlready (const std::filesystem::path& path, std::string_view bytes)
 {
@@ -66,7 +62,7 @@ KR::ErrorStatus WriteFileAtomically (const Location& file, std::string_view byte
 		std::string why = error != nullptr ? error->message : "unknown error";
 		if (error != nullptr)
 			g_error_free (error);
-		return Failure ("cannot write", file, why, EIO);
+		return PathError ("cannot write", file, why, EIO);
 	}
 	return {};
 }
