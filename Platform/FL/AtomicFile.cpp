@@ -1,11 +1,11 @@
 #include "FL/AtomicFile.hpp"
 
+#include "FL/FileContents.hpp"
 #include "FL/PathError.hpp"
 
 #include <glib.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -20,13 +20,8 @@ bool HoldsAlready (const std::filesystem::path& path, std::string_view bytes)
 	if (!std::filesystem::is_regular_file (path, error) || std::filesystem::file_size (path, error) != bytes.size () ||
 		error)
 		return false;
-	gchar* content = nullptr;
-	gsize size = 0;
-	if (!g_file_get_contents (path.c_str (), &content, &size, nullptr))
-		return false;
-	bool same = size == bytes.size () && std::memcmp (content, bytes.data (), size) == 0;
-	g_free (content);
-	return same;
+	std::string content;
+	return ReadFileContents (Location (path), content).IsOK () && content == bytes;
 }
 
 // GLib names its temporary file "<name>.XXXXXX" from letters and digits. Names of only lower-case
