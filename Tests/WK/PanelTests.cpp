@@ -29,7 +29,7 @@ namespace {
 using ::testing::ElementsAre;
 using TestSupport::Module;
 
-class WKPanelTest : public ::testing::Test {
+class WKPanel : public ::testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -43,7 +43,7 @@ protected:
 	Dialog dialog{Module (), 100};
 };
 
-TEST_F (WKPanelTest, TheTemplateGivesNumberedRecords)
+TEST_F (WKPanel, TheTemplateGivesNumberedRecords)
 {
 	EXPECT_EQ (dialog.GetTitle (), "Test");
 	EXPECT_EQ (dialog.GetSize (), Point (400, 300));
@@ -58,7 +58,7 @@ TEST_F (WKPanelTest, TheTemplateGivesNumberedRecords)
 	EXPECT_TRUE (reports.empty ());
 }
 
-TEST_F (WKPanelTest, ABrokenOrMissingTemplateGivesAnEmptyPanelAndAWarning)
+TEST_F (WKPanel, ABrokenOrMissingTemplateGivesAnEmptyPanelAndAWarning)
 {
 	Dialog broken (Module (), 300);
 	Dialog missing (Module (), 999);
@@ -68,7 +68,7 @@ TEST_F (WKPanelTest, ABrokenOrMissingTemplateGivesAnEmptyPanelAndAWarning)
 	EXPECT_EQ (broken.GetItem (1), nullptr);
 }
 
-TEST_F (WKPanelTest, ABindingOfTheWrongKindIsReported)
+TEST_F (WKPanel, ABindingOfTheWrongKindIsReported)
 {
 	Button notAButton (dialog, 3);
 	Button none (dialog, 42);
@@ -78,7 +78,7 @@ TEST_F (WKPanelTest, ABindingOfTheWrongKindIsReported)
 	EXPECT_EQ (none.GetText (), "");
 }
 
-TEST_F (WKPanelTest, BindingsOfOneRecordShareItAndCompareEqual)
+TEST_F (WKPanel, BindingsOfOneRecordShareItAndCompareEqual)
 {
 	Button a (dialog, 2);
 	Button b (dialog, 2);
@@ -89,7 +89,7 @@ TEST_F (WKPanelTest, BindingsOfOneRecordShareItAndCompareEqual)
 	EXPECT_TRUE (*dialog.GetItem (2) == a);
 }
 
-TEST_F (WKPanelTest, MovesAndResizesTakeDifferences)
+TEST_F (WKPanel, MovesAndResizesTakeDifferences)
 {
 	LeftText text (dialog, 3);
 	text.Move (5, -3);
@@ -98,7 +98,7 @@ TEST_F (WKPanelTest, MovesAndResizesTakeDifferences)
 	EXPECT_EQ (text.GetRect (), Rect (4, 28, 88, 18));
 }
 
-TEST_F (WKPanelTest, RunTimeItemsTakeTheNextNumberAndGoWithTheirObject)
+TEST_F (WKPanel, RunTimeItemsTakeTheNextNumberAndGoWithTheirObject)
 {
 	auto button = std::make_unique<Button> (dialog, Rect (0, 200, 150, 30), 0, 16);
 	EXPECT_EQ (button->GetIndex (), 7);
@@ -115,13 +115,13 @@ TEST_F (WKPanelTest, RunTimeItemsTakeTheNextNumberAndGoWithTheirObject)
 	EXPECT_EQ (dialog.GetItemCount (), 6);
 }
 
-TEST_F (WKPanelTest, ContentSizeUsesTheHeadlessTextMetric)
+TEST_F (WKPanel, ContentSizeUsesTheHeadlessTextMetric)
 {
 	EXPECT_EQ (LeftText (dialog, 3).GetContentSize (), Point (35, 16));
 	EXPECT_EQ (IconItem (dialog, 6).GetContentSize (), Point (20, 20));
 }
 
-TEST_F (WKPanelTest, ClickHandlersRunInOrderAndGoWithTheirBinding)
+TEST_F (WKPanel, ClickHandlersRunInOrderAndGoWithTheirBinding)
 {
 	std::vector<std::string> calls;
 	Button first (dialog, 2);
@@ -141,7 +141,7 @@ TEST_F (WKPanelTest, ClickHandlersRunInOrderAndGoWithTheirBinding)
 	EXPECT_THAT (calls, ElementsAre ("first 2", "second", "first 2"));
 }
 
-TEST_F (WKPanelTest, AHandlerThatDestroysItsItemStopsTheDispatch)
+TEST_F (WKPanel, AHandlerThatDestroysItsItemStopsTheDispatch)
 {
 	auto button = std::make_unique<Button> (dialog, Rect (0, 200, 10, 10));
 	button->Show ();
@@ -157,7 +157,7 @@ TEST_F (WKPanelTest, AHandlerThatDestroysItsItemStopsTheDispatch)
 	EXPECT_EQ (later, 0);
 }
 
-TEST_F (WKPanelTest, HiddenOrDisabledItemsCannotBeClicked)
+TEST_F (WKPanel, HiddenOrDisabledItemsCannotBeClicked)
 {
 	EXPECT_THROW (Testing::Click (ProgressBar (dialog, 5)), std::logic_error);
 	Button ok (dialog, 2);
@@ -165,7 +165,7 @@ TEST_F (WKPanelTest, HiddenOrDisabledItemsCannotBeClicked)
 	EXPECT_THROW (Testing::Click (ok), std::logic_error);
 }
 
-TEST_F (WKPanelTest, ToolTipsStartWithTheItemsTextAndHandlersMayReplaceIt)
+TEST_F (WKPanel, ToolTipsStartWithTheItemsTextAndHandlersMayReplaceIt)
 {
 	Button ok (dialog, 2);
 	EXPECT_EQ (Testing::RequestToolTip (ok), "Press");
@@ -185,7 +185,7 @@ struct Observer final : CompoundItemObserver, ButtonItemObserver, XC::LinkTextOb
 	std::vector<std::string> seen;
 };
 
-TEST_F (WKPanelTest, CompoundObserversHearButtonsAndLinksUntilEitherSideGoes)
+TEST_F (WKPanel, CompoundObserversHearButtonsAndLinksUntilEitherSideGoes)
 {
 	auto observer = std::make_unique<Observer> ();
 	observer->AttachToAllItems (dialog);
@@ -210,7 +210,7 @@ struct ResizeObserver final : PanelObserver {
 	std::vector<std::pair<short, short>> growth;
 };
 
-TEST_F (WKPanelTest, ResizingTellsObserversAndTheEvent)
+TEST_F (WKPanel, ResizingTellsObserversAndTheEvent)
 {
 	ResizeObserver observer;
 	dialog.Attach (observer);
@@ -238,7 +238,7 @@ struct MeddlingObserver final : CompoundItemObserver, ButtonItemObserver, PanelO
 	std::function<void ()> action;
 };
 
-TEST_F (WKPanelTest, ObserversThatDetachOrDestroyDuringAWalkStopOnlyWhatTheyEnd)
+TEST_F (WKPanel, ObserversThatDetachOrDestroyDuringAWalkStopOnlyWhatTheyEnd)
 {
 	enum class Step { DetachNext, DestroyNext, DestroyPanel, AttachNew };
 	struct Case {
@@ -309,7 +309,7 @@ public:
 	std::vector<std::string> log;
 };
 
-TEST_F (WKPanelTest, APresenterHearsEveryRecordChangeAndBatchesMoves)
+TEST_F (WKPanel, APresenterHearsEveryRecordChangeAndBatchesMoves)
 {
 	RecordingPresenter presenter;
 	SetPresenter (&presenter);
