@@ -227,6 +227,14 @@ void ScreenshotTour::PageReady (bool ready)
 		std::cerr << "The page of " << pages[current].fileName << " did not get ready within "
 		          << timing.pageTimeout.count () << " ms; capturing it as it is.\n";
 	}
+	WebKitWebView* view = ShownWebView (window.Get ());
+	if (view != nullptr && !pages[current].script.empty ()) {
+		// A script's focus shows only in a browser that has the keyboard focus itself.
+		gtk_window_present (window.Get ());
+		gtk_widget_grab_focus (GTK_WIDGET (view));
+		webkit_web_view_evaluate_javascript (view, pages[current].script.c_str (), -1, nullptr, nullptr,
+		                                     cancellable.Get (), nullptr, nullptr);
+	}
 	phase = Phase::Settling;
 	Schedule (timing.settle);
 }

@@ -22,6 +22,7 @@ public:
 	struct Page {
 		std::string fileName;            // "home.png"
 		std::function<void ()> show;     // brings the page to the front
+		std::string script = {};         // run in the page once it is ready, before it settles
 	};
 	struct Timing {
 		std::chrono::milliseconds pollInterval {100};

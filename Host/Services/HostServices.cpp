@@ -37,9 +37,15 @@ std::unique_ptr<HS::IProjectOperations> HostServices::MakeProjectOperations ()
 	return std::make_unique<ProjectOperations> (*opener, folders.projects);
 }
 
+void HostServices::EnableRecentProjectActions (DesktopActions actions)
+{
+	desktop = std::move (actions);
+	store->AttachChecker (std::make_unique<AvailabilityChecker> ());
+}
+
 std::unique_ptr<HS::IRecentProjectManager> HostServices::MakeRecentProjectManager ()
 {
-	return std::make_unique<RecentProjectManager> (*store);
+	return std::make_unique<RecentProjectManager> (*store, desktop.has_value () ? &*desktop : nullptr);
 }
 
 std::unique_ptr<HS::IRecentProjectOpeningStrategy> HostServices::MakeOpeningStrategy ()
