@@ -26,6 +26,8 @@ HostServices::HostServices (const HostFolders& folders, IProjectDialogs& project
 	store = std::make_unique<RecentProjectStore> (folders.data);
 	if (store->IsFirstRun ())
 		SeedDemoProjects (*store, folders.projects, folders.data / "Images");
+	// The list never looks at project files on the main thread: a dead mount would freeze it.
+	store->AttachChecker (std::make_unique<AvailabilityChecker> ());
 	opener = std::make_unique<ProjectOpener> (*store, projectDialogs);
 	samples = std::make_unique<SampleLibrary> (folders.samples, *opener);
 }
@@ -40,7 +42,6 @@ std::unique_ptr<HS::IProjectOperations> HostServices::MakeProjectOperations ()
 void HostServices::EnableRecentProjectActions (DesktopActions actions)
 {
 	desktop = std::move (actions);
-	store->AttachChecker (std::make_unique<AvailabilityChecker> ());
 }
 
 std::unique_ptr<HS::IRecentProjectManager> HostServices::MakeRecentProjectManager ()

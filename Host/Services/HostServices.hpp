@@ -38,7 +38,7 @@ public:
 
 	std::unique_ptr<HS::IProjectOperations> MakeProjectOperations ();
 	// Recent project managers made after this offer pins, the file manager, the clipboard,
-	// availability checks off the main thread and undoing removals.
+	// the availability answers and undoing removals.
 	void EnableRecentProjectActions (DesktopActions actions);
 	std::unique_ptr<HS::IRecentProjectManager> MakeRecentProjectManager ();
 	std::unique_ptr<HS::IRecentProjectOpeningStrategy> MakeOpeningStrategy ();

@@ -13,6 +13,8 @@ RecentProjectManager::~RecentProjectManager () = default;
 
 void RecentProjectManager::EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
 {
+	// Answers older than a few seconds are refreshed; the page hears when they differ.
+	store.CheckAvailability ();
 	store.Enumerate (callback);
 }
 

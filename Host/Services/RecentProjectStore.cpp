@@ -219,11 +219,16 @@ void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProjec
 		bool exists = false;
 		unsigned long long size = 0;
 		std::int64_t modified = 0;
-		auto known = availability.find (entry.path);
-		if (known != availability.end () && known->second.state == FileProbe::State::Unreachable) {
-			// Not looked at again here: a folder that did not answer would block the window. It is
-			// not reported missing either, so nothing offers to drop it.
-			exists = true;
+		if (checker != nullptr) {
+			// Only what the check off the main thread found: a folder that does not answer would
+			// block the window. A file not checked yet, or one that did not answer, is not reported
+			// missing, so nothing offers to drop it; the listeners hear when the answers come.
+			auto known = availability.find (entry.path);
+			exists = known == availability.end () || known->second.state != FileProbe::State::Missing;
+			if (known != availability.end () && known->second.state == FileProbe::State::Present) {
+				size = known->second.size;
+				modified = known->second.modified;
+			}
 		} else {
 			std::error_code error;
 			exists = std::filesystem::is_regular_file (entry.path, error);
@@ -405,13 +410,15 @@ void RecentProjectStore::CheckAvailability (std::chrono::milliseconds maxAge)
 	lastCheck = now;
 	checkPending = false;
 	checker->Start (std::move (paths), [this] (const AvailabilityChecker::Results& results) {
-		auto State = [] (const AvailabilityChecker::Results& map, const std::filesystem::path& path) {
-			auto found = map.find (path);
-			return found == map.end () ? FileProbe::State::Present : found->second.state;
+		// Sizes and dates count too: the list shows them from these answers.
+		auto Same = [] (const FileProbe& a, const FileProbe& b) {
+			return a.state == b.state && a.size == b.size && a.modified == b.modified;
 		};
 		bool differs = results.size () != availability.size ();
-		for (const auto& [path, probe] : results)
-			differs = differs || State (availability, path) != probe.state;
+		for (const auto& [path, probe] : results) {
+			auto known = availability.find (path);
+			differs = differs || known == availability.end () || !Same (known->second, probe);
+		}
 		availability = results;
 		if (differs)
 			NotifyListeners ();
@@ -444,9 +451,10 @@ bool RecentProjectStore::Change (const std::function<bool (std::vector<RecentEnt
 	}
 	if (changed) {
 		firstRun = false;
-		// The next question about availability looks at the files again.
+		// The files are looked at again, so that a project just added gets its size and date.
 		lastCheck = {};
 		NotifyListeners ();
+		CheckAvailability (std::chrono::milliseconds (0));
 	}
 	return changed;
 }

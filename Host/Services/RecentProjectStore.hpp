@@ -60,7 +60,9 @@ public:
 
 	const std::vector<RecentEntry>& GetEntries () const { return entries; }
 	bool Contains (const std::filesystem::path& path) const;
-	// Every entry as the page gets it, most recent first.
+	// Every entry as the page gets it, most recent first. With a checker attached, sizes, dates and
+	// the missing mark come from its last answers alone (no file is looked at here); without one,
+	// the files are looked at in the calling thread.
 	void Enumerate (KR::FunctionRef<void (const HS::RecentProject&)> callback) const;
 
 	// Puts the project at the top with the time of use; an entry of that path keeps its
@@ -77,8 +79,8 @@ public:
 	const std::vector<std::filesystem::path>& GetPins () const { return pins; }
 	bool SetPinned (const std::filesystem::path& path, bool pinned);
 
-	// From now on files are also looked at off the main thread: Enumerate skips the files that did
-	// not answer, and CheckAvailability refreshes the answers.
+	// From now on files are looked at off the main thread only: Enumerate reports what the checks
+	// found, and CheckAvailability refreshes the answers (each change to the list does too).
 	void AttachChecker (std::unique_ptr<AvailabilityChecker> checker);
 	// Starts a check when none runs and the last one is older than `maxAge` (or the list changed
 	// since); listeners are told when the answers differ from the last ones.

@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -217,6 +222,60 @@ TEST_F (HostRecentProjectActionsTest, AFolderThatDoesNotAnswerIsUnreachableAfter
 	int before = changes;
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return !store.GetAvailability ().empty (); }));
 	EXPECT_EQ (changes, before);
+}
+
+TEST_F (HostRecentProjectActionsTest, TheFirstListingReturnsAtOnceWhileTheCheckBlocksAndTheAnswersFollow)
+{
+	BlockingFileSystem fileSystem;
+	Touch (projects / "here.planora");
+	struct timespec times[2] = {{5000, 0}, {5000, 0}};
+	ASSERT_EQ (::utimensat (AT_FDCWD, (projects / "here.planora").c_str (), times, 0), 0);
+	Host::RecentProjectStore store (data);
+	store.Add ({Entry ("/net/share/office/dead.planora", "Dead"), Entry (projects / "here.planora", "Here"),
+	            Entry (projects / "gone.planora", "Gone")});
+	Host::RecentProjectManager manager (store, &desktop);
+	int changes = 0;
+	manager.RegisterChangeCallback (KR::Guid::Generate (), [&] (const KR::Guid&) { ++changes; });
+	// Every look at a file is recorded with the thread that made it.
+	auto mainThread = std::this_thread::get_id ();
+	auto looksOnMainThread = std::make_shared<std::atomic<int>> (0);
+	Host::AvailabilityChecker::Probe blocking = fileSystem.Probe ();
+	store.AttachChecker (std::make_unique<Host::AvailabilityChecker> (
+	    [=] (const std::filesystem::path& path) {
+		    if (std::this_thread::get_id () == mainThread)
+			    ++*looksOnMainThread;
+		    return blocking (path);
+	    },
+	    std::chrono::milliseconds (300)));
+
+	struct Item {
+		std::string name;
+		std::string size;
+		std::string date;
+		bool isMissing;
+		bool operator== (const Item&) const = default;
+	};
+	auto list = [&] {
+		std::vector<Item> items;
+		manager.EnumerateRecentProjects ([&] (const HS::RecentProject& project) {
+			items.push_back ({project.Name ().ToUtf8 (), project.Size ().ToUtf8 (), project.LastUsedDate ().ToUtf8 (),
+			                  project.IsMissing ()});
+		});
+		return items;
+	};
+	// The check is stuck on the first file; the list does not wait for it and claims nothing yet.
+	auto start = std::chrono::steady_clock::now ();
+	std::vector<Item> first = list ();
+	EXPECT_LT (std::chrono::steady_clock::now () - start, std::chrono::milliseconds (150));
+	EXPECT_EQ (first, (std::vector<Item>{{"Dead", "0", "1000", false}, {"Here", "0", "1000", false},
+	                                     {"Gone", "0", "1000", false}}));
+
+	// Once the check answers, the listeners hear of it and the list reports what it found.
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return changes > 0; }, std::chrono::seconds (5)));
+	EXPECT_EQ (list (), (std::vector<Item>{{"Dead", "0", "1000", false}, {"Here", "7", "5000", false},
+	                                       {"Gone", "0", "1000", true}}));
+	EXPECT_GE (fileSystem.gate->blocked, 1);
+	EXPECT_EQ (*looksOnMainThread, 0);
 }
 
 TEST_F (HostRecentProjectActionsTest, OffersItsActionsOnlyWithDesktopActionsAndOnlyForListedProjects)

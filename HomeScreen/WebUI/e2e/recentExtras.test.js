@@ -102,6 +102,48 @@ describe('Recent page with the host\'s further actions', () => {
     await page.close();
   });
 
+  it('moves the keyboard focus onto rows and cards of a virtualised list that were not in the page', async () => {
+    const projects = makeRecentProjects(250);
+    const pathAt = (i) => projects[i].path;
+    const focusedPath = (page) => page.evaluate(() => document.activeElement?.dataset.path);
+    const inPage = (page, selector, path) => page.locator(`${selector}[data-path="${path}"]`).count();
+    for (const [view, items] of [['list', rows], ['grid', cards]]) {
+      const page = await openWithActions(browser.context, '/recent', projects, { view });
+      assert.ok((await page.locator(items).count()) < projects.length, `${view}: only the rows in view are in the page`);
+      await page.locator(items).first().click();
+      assert.equal(await focusedPath(page), pathAt(0), view);
+
+      assert.equal(await inPage(page, items, pathAt(249)), 0, `${view}: the last project is not in the page yet`);
+      await page.keyboard.press('End');
+      await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathAt(249));
+      assert.equal(await page.locator(`${items}[data-path="${pathAt(249)}"]`).isVisible(), true, view);
+
+      assert.equal(await inPage(page, items, pathAt(0)), 0, `${view}: the first project left the page`);
+      await page.keyboard.press('Home');
+      await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathAt(0));
+
+      // Arrows step past the last rendered row onto one that was not rendered when they started.
+      const rendered = await page.$$eval(items, (elements) => elements.map((element) => element.dataset.path));
+      const next = projects.findIndex((project) => !rendered.includes(project.path));
+      assert.ok(next > 0, view);
+      const perStep = view === 'list' ? 1 : await page.evaluate((selector) => {
+        const tops = [...document.querySelectorAll(selector)].map((element) => element.getBoundingClientRect().top);
+        return tops.filter((top) => top === tops[0]).length;
+      }, items);
+      const steps = Math.ceil(next / perStep);
+      for (let i = 0; i < steps; i += 1) {
+        await page.keyboard.press('ArrowDown');
+      }
+      const target = Math.min(steps * perStep, projects.length - 1);
+      assert.ok(target >= next, view);
+      await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathAt(target));
+      assert.equal(await page.locator(`${items}[data-path="${pathAt(target)}"]`).isVisible(), true, view);
+      // The focused row keeps the roving tab stop.
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('tabindex')), '0', view);
+      await page.close();
+    }
+  });
+
   it('removes missing projects but never unreachable ones, and offers only "Copy path" for a missing one', async () => {
     const projects = namedProjects(['Alpha', 'Gone', 'Share'], { Gone: { isMissing: 1 } });
     const page = await openWithActions(browser.context, '/recent', projects, {
