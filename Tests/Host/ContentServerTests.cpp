@@ -87,11 +87,18 @@ TEST_F (HostContentServerTest, AnswersEveryCollectionThePagesAskFor)
 
 	Json samples = GetJson (Query ("sample-projects"));
 	ASSERT_GE (samples.size (), 2u);
-	bool firstForm = false, secondForm = false;
+	bool firstForm = false, secondForm = false, relativeThumbnail = false, absoluteThumbnail = false;
 	for (const Json& sample : samples) {
 		EXPECT_TRUE (sample["title"].is_string ());
 		EXPECT_TRUE (sample["_id"].is_number ());
-		EXPECT_TRUE (sample["thumbnail"]["url"].get<std::string> ().starts_with ("/uploads/"));
+		std::string thumbnailUrl = sample["thumbnail"]["url"].get<std::string> ();
+		if (thumbnailUrl.starts_with ("/uploads/")) {
+			relativeThumbnail = true;
+			thumbnailUrl = server.GetAddress () + thumbnailUrl;
+		} else {
+			absoluteThumbnail = true;
+			EXPECT_TRUE (thumbnailUrl.starts_with (server.GetAddress () + "/uploads/")) << thumbnailUrl;
+		}
 		const Json& record = sample["SampleFile"].at (0);
 		std::string fileUrl;
 		std::uint64_t size = 0;
@@ -108,13 +115,15 @@ TEST_F (HostContentServerTest, AnswersEveryCollectionThePagesAskFor)
 		HttpAnswer head = Fetch (fileUrl, SOUP_METHOD_HEAD);
 		EXPECT_EQ (head.status, SOUP_STATUS_OK) << fileUrl;
 		EXPECT_EQ (head.headers["content-length"], std::to_string (size)) << fileUrl;
-		HttpAnswer thumbnail = Fetch (server.GetAddress () + sample["thumbnail"]["url"].get<std::string> ());
+		HttpAnswer thumbnail = Fetch (thumbnailUrl);
 		EXPECT_EQ (thumbnail.status, SOUP_STATUS_OK);
 		EXPECT_EQ (thumbnail.headers["content-type"], "image/svg+xml");
 		EXPECT_EQ (thumbnail.headers["access-control-allow-origin"], "*");
 	}
 	EXPECT_TRUE (firstForm);
 	EXPECT_TRUE (secondForm);
+	EXPECT_TRUE (relativeThumbnail);
+	EXPECT_TRUE (absoluteThumbnail);
 }
 
 TEST_F (HostContentServerTest, CourseFiltersSelectDifferentCourses)

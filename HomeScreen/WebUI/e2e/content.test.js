@@ -4,7 +4,7 @@ import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
 import { launchBrowser, openWithHost } from './support/browser.js';
 import { startContentServer } from './support/contentServer.js';
 
-const sidebarTitles = (page) => page.locator('#sidebar-news li').allTextContents();
+const sidebarTitles = (page) => page.locator('#sidebar-news li h3').allTextContents();
 const expectedTitles = fixtureContent['news/sidebar'].map((item) => item.title);
 
 describe('content server and offline cache', () => {
@@ -58,7 +58,7 @@ describe('content server and offline cache', () => {
       const page = await openWithHost(fresh.context, '/home', {
         answers: fixtureAnswers({ getCMSHostUrl: server.url }),
       });
-      await page.waitForSelector('#sidebar-news >> text=Something went wrong while loading.');
+      await page.waitForSelector('#sidebar-news #fallback-news');
       assert.equal(await page.locator('#sidebar-news li').count(), 0);
     } finally {
       await fresh.close();

@@ -30,18 +30,23 @@ namespace {
 const KR::Guid ActionGroupGuid ("{6B1C3F0E-2D4A-4B8E-9C61-0A7D5E3F2B11}");
 const KR::Guid PageGroupGuid ("{0F9E8D7C-6B5A-4938-8271-6A5B4C3D2E1F}");
 
-std::unique_ptr<INavigatorItem> MakePage (const std::string& route, HostRecord& record)
+std::unique_ptr<ISampleProjectManager> MakeSamples (const SessionOptions& options, HostRecord& record)
+{
+	return options.makeSampleProjectManager ? options.makeSampleProjectManager () : MakeSampleProjectManager (record);
+}
+
+std::unique_ptr<INavigatorItem> MakePage (const std::string& route, const SessionOptions& options, HostRecord& record)
 {
 	if (route == "home")
 		return std::make_unique<HomeEntry> (MakeProjectOperations (record), MakeRecentProjectManager (record),
-											MakeOpeningStrategy (), MakeSampleProjectManager (record),
+											MakeOpeningStrategy (), MakeSamples (options, record),
 											MakeSpecFolderGetter (record), MakeProductDescriptor ());
 	if (route == "recent")
 		return std::make_unique<RecentProjectsEntry> (MakeProjectOperations (record), MakeRecentProjectManager (record),
 													  MakeOpeningStrategy (), MakeSpecFolderGetter (record),
 													  MakeProductDescriptor ());
 	if (route == "learn")
-		return std::make_unique<LearnEntry> (MakeSampleProjectManager (record), MakeSpecFolderGetter (record),
+		return std::make_unique<LearnEntry> (MakeSamples (options, record), MakeSpecFolderGetter (record),
 											 MakeProductDescriptor ());
 	if (route == "news")
 		return std::make_unique<NewsEntry> (MakeSpecFolderGetter (record));
@@ -67,7 +72,7 @@ HomeScreenSession::HomeScreenSession (const SessionOptions& options, HostRecord&
 	}
 	auto pages = std::make_unique<ContentGroup> (GroupId (PageGroupGuid));
 	for (const std::string& route : options.pages) {
-		if (std::unique_ptr<INavigatorItem> page = MakePage (route, record))
+		if (std::unique_ptr<INavigatorItem> page = MakePage (route, options, record))
 			pages->AddItem (std::move (page));
 	}
 	EntryId start = options.pages.empty () || options.pages.front () == "home" ? HomeEntryId

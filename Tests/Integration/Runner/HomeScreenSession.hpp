@@ -2,6 +2,7 @@
 
 #include "Runner/RecordingHost.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ namespace HS::Integration {
 struct SessionOptions {
 	std::vector<std::string> pages = {"home", "recent", "learn", "news"};
 	bool actions = true;
+	// Makes the sample-project service of the Home and Learn entries; the recording one when empty.
+	std::function<std::unique_ptr<ISampleProjectManager> ()> makeSampleProjectManager;
 };
 
 // A home screen as a host makes it: the module's entries with recording host services, the dialog

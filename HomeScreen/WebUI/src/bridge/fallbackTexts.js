@@ -1,6 +1,20 @@
 // English names for controls that show only an icon, for when the host delivers no strings: a
-// screen reader must still be able to tell what the button does.
+// screen reader must still be able to tell what the button does. The card and retry buttons use
+// them too, so that no button is ever nameless.
 export const fallbackTexts = Object.freeze({
   sidebar_title: "What's new",
   sidebar_toggle: 'Show or hide the news',
+  sidebar_view_all: 'View all news',
+  news_fallback_try_again: 'Try again',
+  news_card_more: 'Read more',
+  learn_course_card_more: 'Open course',
+  learn_courses_more_title: 'More online courses',
+  learn_examples_more_title: 'More example projects',
+  try_again: 'Try again',
+  project_card_download: 'Download',
+  project_card_downloading: 'Downloading',
+  project_card_cancel_download: 'Cancel download',
+  project_card_try_again: 'Try again',
+  project_card_download_failed: 'Download failed',
+  project_card_open: 'Open',
 });

@@ -1,9 +1,39 @@
-import { useDocumentTitle } from '../../components/useDocumentTitle.js';
+import { useMemo } from 'react';
+import { PromiseView } from '../../components/PromiseView.jsx';
+import { useCardWidth } from '../../components/cards/CardGrid.jsx';
 import { useSidePanel } from '../../components/SidePanelContext.js';
+import { useDocumentTitle } from '../../components/useDocumentTitle.js';
+import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
+import { useContentQuery } from '../../content/useContentQuery.js';
+import { NewsCard, newsPagePosition } from './NewsCard.jsx';
+import { NewsFallback } from './NewsFallback.jsx';
+import { newsItems, newsKey } from './newsItems.js';
 
-// The News page's frame; its sections are added here.
+// The News page: every news item of the content server as a card, in server order.
 export function NewsPage() {
   useDocumentTitle('News');
   useSidePanel(false);
-  return <div id="news-page" className="flex flex-col gap-8 py-12" />;
+  const cardWidth = useCardWidth();
+  const [news, reload] = useContentQuery('news');
+  const handlers = useMemo(() => [messageHandler('reinit', reload)], [reload]);
+  useMessageListener('news', handlers);
+
+  return (
+    <div id="news-page" className="flex flex-col">
+      <h1 className="sr-only">News</h1>
+      <PromiseView
+        promise={news}
+        onLoad={(answer) => (
+          <div className="m-12 flex flex-row flex-wrap gap-8">
+            {newsItems(answer).map((item, index) => (
+              <div key={newsKey(item, index)} style={{ width: `${cardWidth}px` }} className="flex">
+                <NewsCard item={item} position={newsPagePosition} className="w-full" />
+              </div>
+            ))}
+          </div>
+        )}
+        errorElement={<NewsFallback onRetry={reload} />}
+      />
+    </div>
+  );
 }

@@ -1,20 +1,39 @@
+import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { Button } from '../../components/Button.jsx';
 import { PromiseView } from '../../components/PromiseView.jsx';
+import { useLabel } from '../../components/useLabel.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
+import { NewsCard, sidePanelPosition } from './NewsCard.jsx';
+import { NewsFallback } from './NewsFallback.jsx';
+import { newsItems, newsKey } from './newsItems.js';
 
-// The side panel's news: for now the titles of the "news/sidebar" collection.
+// The side panel's news, one card below the other, and the way to the News page.
 export function SidebarNewsList() {
-  const [news] = useContentQuery('news/sidebar');
+  const label = useLabel();
+  const bridge = useHostBridge();
+  const [news, reload] = useContentQuery('news/sidebar');
+  const viewAll = () => {
+    bridge.navigate('news').catch((error) => console.warn('Navigation failed:', error));
+  };
   return (
     <div id="sidebar-news" className="flex flex-col gap-4 px-6 pb-6">
       <PromiseView
         promise={news}
-        onLoad={(items) => (
-          <ul className="flex flex-col gap-3">
-            {(Array.isArray(items) ? items : []).map((item) => (
-              <li key={item.link ?? item.id} className="rounded-box bg-card p-4 font-semibold">{item.title}</li>
-            ))}
-          </ul>
+        onLoad={(answer) => (
+          <>
+            <ul className="flex flex-col gap-4">
+              {newsItems(answer).map((item, index) => (
+                <li key={newsKey(item, index)}>
+                  <NewsCard item={item} position={sidePanelPosition} />
+                </li>
+              ))}
+            </ul>
+            <div className="flex justify-center">
+              <Button mode="primary" outline onClick={viewAll}>{label('sidebar_view_all')}</Button>
+            </div>
+          </>
         )}
+        errorElement={<NewsFallback onRetry={reload} />}
       />
     </div>
   );
