@@ -28,6 +28,8 @@ constexpr LocalizationSection LocalizationSections[] = {
     {"SideBar", 4, 31504},  {"Loading", 2, 31505},     {"News", 3, 31506},
     {"NewsCard", 2, 31507}, {"Learn", 22, 31508},      {"Update", 8, 31509},
     {"Home", 15, 31510},    {"ProjectCard", 7, 31511}, {"Recent", 24, 31512},
+    // Beyond the nine sections above: content freshness, sample updates, presentation mode.
+    {"Display", 8, 31513},
 };
 
 // "ServerType" of section "Onboarding" chooses the content server.

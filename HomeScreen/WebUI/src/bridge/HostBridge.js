@@ -139,7 +139,11 @@ export class HostBridge {
 
   // getString for names of controls: the built-in English text when the host delivered none.
   getLabel(key, ...args) {
-    return this.getString(key, ...args) || fallbackTexts[key] || '';
+    const text = this.getString(key, ...args);
+    if (text) {
+      return text;
+    }
+    return Object.hasOwn(fallbackTexts, key) ? formatPlaceholders(fallbackTexts[key], args) : '';
   }
 
   onMessage(message) {

@@ -28,7 +28,7 @@ describe('HostBridge caches', () => {
     host.hostApp.getLocalization = vi.fn(async () => buildLocalization());
     const first = await bridge.getLocalization();
     const second = await bridge.getLocalization();
-    expect(first).toHaveLength(9);
+    expect(first).toHaveLength(10);
     expect(second).toBe(first);
     expect(host.hostApp.getLocalization).toHaveBeenCalledTimes(1);
   });
@@ -208,6 +208,8 @@ describe('HostBridge.getString', () => {
     expect(bridge.getLabel('sidebar_toggle')).toBe('News ein/aus');
     expect(bridge.getString('sidebar_title')).toBe('');
     expect(bridge.getLabel('sidebar_title')).toBe("What's new");
+    // A host whose string tables predate a text: the built-in text, placeholders filled in.
+    expect(bridge.getLabel('content_cached_since', '5 minutes ago')).toBe('Showing content from 5 minutes ago');
   });
 
   it.each([
@@ -234,7 +236,7 @@ describe('HostBridge.getString', () => {
     expect(bridgeWith({ 22: text }).getString('recent_open_all', ...args)).toBe(expected);
   });
 
-  it('reads the 87 keys from the nine sections in the host order', () => {
+  it('reads the 87 keys of the nine sections, then the display section, in the host order', () => {
     const counts = {};
     for (const name of Object.values(StringKey)) {
       const section = name.slice(0, name.lastIndexOf('_'));
@@ -242,7 +244,7 @@ describe('HostBridge.getString', () => {
       expect(Number(name.slice(name.lastIndexOf('_') + 1))).toBe(counts[section]);
     }
     expect(counts).toEqual({
-      SideBar: 4, Loading: 2, News: 3, NewsCard: 2, Learn: 22, Update: 8, Home: 15, ProjectCard: 7, Recent: 24,
+      SideBar: 4, Loading: 2, News: 3, NewsCard: 2, Learn: 22, Update: 8, Home: 15, ProjectCard: 7, Recent: 24, Display: 8,
     });
   });
 });

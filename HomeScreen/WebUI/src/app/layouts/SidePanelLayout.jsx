@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
 import { hostBridge } from '../../bridge/HostBridge.js';
+import { FreshnessBanner } from '../../components/freshness/FreshnessBanner.jsx';
 import { CrossIcon, MegaphoneIcon } from '../../components/Icons.jsx';
 import { LoadErrorView } from '../../components/LoadErrorView.jsx';
 import { SidePanelContext } from '../../components/SidePanelContext.js';
@@ -8,6 +9,7 @@ import { joinClassNames } from '../../components/joinClassNames.js';
 import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { ViewErrorBoundary } from '../../components/ViewErrorBoundary.jsx';
+import { ContentFreshnessProvider } from '../../content/ContentFreshnessProvider.jsx';
 import { SidebarNewsList } from '../../pages/news/SidebarNewsList.jsx';
 
 // The routed page in a scrolling content area, with the news side panel when the host and the
@@ -71,6 +73,7 @@ export function SidePanelLayout() {
   const panelTitle = label('sidebar_title');
   return (
     <SidePanelContext.Provider value={context}>
+      <ContentFreshnessProvider>
       {/* Clips the closed panel, which waits beside the page, so the page gets no sideways
           scrollbar; "clip" rather than "hidden", so that nothing (focus included) can scroll it. */}
       <div className="relative h-full overflow-clip">
@@ -110,11 +113,13 @@ export function SidePanelLayout() {
               <MegaphoneIcon className="h-4 w-4" />
             </button>
           )}
+          <FreshnessBanner />
           <ViewErrorBoundary resetKey={pathname} fallback={<LoadErrorView />}>
             <Outlet />
           </ViewErrorBoundary>
         </main>
       </div>
+      </ContentFreshnessProvider>
     </SidePanelContext.Provider>
   );
 }
