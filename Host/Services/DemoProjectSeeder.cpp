@@ -4,7 +4,9 @@
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/RecentProjectStore.hpp"
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,30 @@ struct DemoProject {
 	std::vector<std::vector<Room>> plans;
 	// Bytes of filler after the header, so the sizes in the list differ.
 	std::size_t padding;
+	bool isShared = false;
 };
+
+// The text as XML character data.
+std::string Xml (const std::string& text)
+{
+	std::string escaped;
+	for (char c : text) {
+		switch (c) {
+		case '&':
+			escaped += "&amp;";
+			break;
+		case '<':
+			escaped += "&lt;";
+			break;
+		case '>':
+			escaped += "&gt;";
+			break;
+		default:
+			escaped += c;
+		}
+	}
+	return escaped;
+}
 
 std::string PlanSvg (const std::vector<Room>& rooms, const char* colour, const std::string& title)
 {
@@ -55,7 +80,7 @@ std::string PlanSvg (const std::vector<Room>& rooms, const char* colour, const s
 		       "fill=\"none\" stroke=\"#777\" stroke-width=\"1\"/>";
 	}
 	svg +=
-	    "<text x=\"20\" y=\"190\" font-family=\"sans-serif\" font-size=\"11\" fill=\"#555\">" + title + "</text></svg>";
+	    "<text x=\"20\" y=\"190\" font-family=\"sans-serif\" font-size=\"11\" fill=\"#555\">" + Xml (title) + "</text></svg>";
 	return svg;
 }
 
@@ -75,7 +100,67 @@ std::string ThumbnailSvg (const char* colour, const std::string& name)
 	       "height=\"24\" fill=\"#e9f2f9\"/><rect x=\"199\" y=\"100\" width=\"26\" height=\"24\" fill=\"#e9f2f9\"/>"
 	       "<rect x=\"148\" y=\"130\" width=\"24\" height=\"30\" fill=\"#5a4a42\"/>"
 	       "<text x=\"12\" y=\"22\" font-family=\"sans-serif\" font-size=\"14\" fill=\"#234\">" +
-	       name + "</text></svg>";
+	       Xml (name) + "</text></svg>";
+}
+
+// Enough further projects that the Recent page's grid, table, filter and sorting have something
+// to show: varied clients, architects, phases, ages, sizes and plans.
+void AddMoreDemoProjects (std::vector<DemoProject>& demos, const std::vector<std::vector<Room>>& layouts)
+{
+	struct More {
+		const char* name;
+		const char* client;
+		const char* architect;
+		const char* phase;
+		const char* colour;
+	};
+	const More more[] = {
+	    {"Old Mill Lofts", "Mill Lane Developments", "Atelier Brun", "Concept", "#b5835a"},
+	    {"Station Square", "City of Riverside", "Studio Meridian", "Tender", "#8a8fb5"},
+	    {"Lakeside Pavilion", "Lakeside Parks Trust", "Nordlicht Architects", "Construction", "#5f9ea0"},
+	    {"Maple Street Clinic", "Northern Health Board", "Atelier Brun", "Design development", "#c27c7c"},
+	    {"Granary Apartments", "Mill Lane Developments", "Studio Meridian", "Construction", "#c9a35f"},
+	    {"Quarry Visitor Centre", "Stonebridge Heritage", "Nordlicht Architects", "Concept", "#9b9b7a"},
+	    {"Elm Court Care Home", "Northern Health Board", "Hart & Vale", "Tender", "#a387b5"},
+	    {"Bridge Street Market", "City of Riverside", "Hart & Vale", "Design development", "#d08c4a"},
+	    {"Northgate Sports Hall", "Hillside District", "Studio Meridian", "Construction", "#6b9bd1"},
+	    {"Canal Side Studios", "Harbour Estates", "Atelier Brun", "Concept", "#7fae8e"},
+	    {"St Anne's Primary Extension", "Hillside District", "Hart & Vale", "Tender", "#e0a96d"},
+	    {"Foundry Works Offices", "Harbour Estates", "Nordlicht Architects", "Design development", "#8c7b70"},
+	    {"Orchard Row Terraces", "Courtyard Cooperative", "Studio Meridian", "Construction", "#9fbf6a"},
+	    {"Museum of Light", "Stonebridge Heritage", "Atelier Brun", "Concept", "#d9c36a"},
+	    {"Westfield Fire Station", "City of Riverside", "Hart & Vale", "Construction", "#c8553d"},
+	    {"Dune House", "Private client", "Nordlicht Architects", "Design development", "#d6b98c"},
+	    {"Pier Head Hotel", "Harbour Estates", "Studio Meridian", "Tender", "#4f7cac"},
+	    {"Kestrel Barn Conversion", "Private client", "Atelier Brun", "Concept", "#a67b5b"},
+	    {"University Library Annex", "Riverside University", "Hart & Vale", "Design development", "#7a8fa6"},
+	    {"Greenway Bus Depot", "City of Riverside", "Nordlicht Architects", "Tender", "#6e8b3d"},
+	    {"Observatory Hill Cafe", "Lakeside Parks Trust", "Studio Meridian", "Construction", "#b0786a"},
+	    {"Riverside Boathouse", "Lakeside Parks Trust", "Atelier Brun", "Concept", "#5b8a9a"},
+	    {"Chapel Yard Workshops", "Stonebridge Heritage", "Hart & Vale", "Design development", "#9a7f6b"},
+	    {"Harbour Offices Phase 2", "Harbour Estates", "Studio Meridian", "Concept", "#6f8fb5"},
+	    {"Willow Lane Nursery", "Hillside District", "Nordlicht Architects", "Construction", "#8fbf9f"},
+	    {"Tower Road Laboratories", "Riverside University", "Hart & Vale", "Tender", "#7d7fa8"},
+	    {"Sunnybank Housing", "Courtyard Cooperative", "Atelier Brun", "Design development", "#c4a484"},
+	};
+	const char* storeys[] = {"1", "2", "3", "4", "6", "9", "12"};
+	long age = 30 * 86400;
+	for (std::size_t i = 0; i < std::size (more); ++i) {
+		const More& project = more[i];
+		DemoProject demo{project.name, "", age, false, false, project.colour, {}, {}, 0};
+		age += static_cast<long> (86400 * (2 + (i * 7) % 11) + 3600 * (i % 5));
+		demo.metadata = {{"Client", project.client},
+		                 {"Architect", project.architect},
+		                 {"Phase", project.phase},
+		                 {"Storeys", storeys[i % std::size (storeys)]}};
+		// Every fifth project has no plans yet; the others one to three.
+		if (i % 5 != 4)
+			for (std::size_t plan = 0; plan <= i % 3; ++plan)
+				demo.plans.push_back (layouts[(i + plan) % layouts.size ()]);
+		demo.padding = (64 + (i * 733) % 9000) * 1024;
+		demo.isShared = i % 4 == 1;
+		demos.push_back (std::move (demo));
+	}
 }
 
 void SetTimes (const std::filesystem::path& file, std::time_t when)
@@ -116,7 +201,7 @@ void SeedDemoProjects (RecentProjectStore& store, const std::filesystem::path& p
 	                               {205, 20, 95, 75, "Class 2"},
 	                               {110, 95, 190, 75, "Corridor"}};
 
-	const std::vector<DemoProject> demos{
+	std::vector<DemoProject> demos{
 	    {"Riverside Library (recovery)",
 	     "Recovery",
 	     40 * 60,
@@ -164,6 +249,8 @@ void SeedDemoProjects (RecentProjectStore& store, const std::filesystem::path& p
 	     0},
 	};
 
+	AddMoreDemoProjects (demos, {library, libraryUpper, offices, officesUpper, school});
+
 	std::error_code error;
 	std::filesystem::create_directories (imagesFolder, error);
 	std::time_t now = std::time (nullptr);
@@ -177,7 +264,7 @@ void SeedDemoProjects (RecentProjectStore& store, const std::filesystem::path& p
 		RecentEntry entry;
 		entry.path = file;
 		entry.name = demo.name;
-		entry.type = ProjectTypeText (demo.isRecovery, false, false);
+		entry.type = ProjectTypeText (demo.isRecovery, demo.isShared, false);
 		entry.lastUsed = used;
 		entry.isRecovery = demo.isRecovery;
 		for (const auto& [key, value] : demo.metadata)
@@ -188,7 +275,8 @@ void SeedDemoProjects (RecentProjectStore& store, const std::filesystem::path& p
 		WriteFileAtomically (entry.thumbnail, ThumbnailSvg (demo.colour, demo.name));
 		for (std::size_t i = 0; i < demo.plans.size (); ++i) {
 			std::filesystem::path image = imagesFolder / (slug + "-plan-" + std::to_string (i + 1) + ".svg");
-			std::string title = std::string (demo.name) + (i == 0 ? " - ground floor" : " - upper floor");
+			static const char* const floors[] = {" - ground floor", " - upper floor", " - roof"};
+			std::string title = std::string (demo.name) + floors[std::min<std::size_t> (i, 2)];
 			WriteFileAtomically (image, PlanSvg (demo.plans[i], demo.colour, title));
 			entry.planImages.push_back (image);
 		}

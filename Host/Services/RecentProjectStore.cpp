@@ -2,7 +2,6 @@
 
 #include "KR/Assert.hpp"
 #include "Services/AtomicFile.hpp"
-#include "Services/DataUrl.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -87,8 +86,8 @@ bool FromJson (const Json& object, RecentEntry& entry)
 
 } // namespace
 
-RecentProjectStore::RecentProjectStore (const std::filesystem::path& dataFolder) :
-    file (dataFolder / "recent-projects.json")
+RecentProjectStore::RecentProjectStore (const std::filesystem::path& dataFolder, WK::PictureAllowList& pictures) :
+    file (dataFolder / "recent-projects.json"), pictures (pictures)
 {
 	Load ();
 }
@@ -142,6 +141,16 @@ bool RecentProjectStore::Contains (const std::filesystem::path& path) const
 
 void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
 {
+	// The page gets the pictures as short URLs that the browser serves from the allow list: the
+	// list becomes exactly the pictures of these entries, so removed projects' files leave it.
+	std::vector<std::filesystem::path> files;
+	for (const RecentEntry& entry : entries) {
+		files.push_back (entry.thumbnail);
+		files.insert (files.end (), entry.planImages.begin (), entry.planImages.end ());
+	}
+	std::vector<KR::UniString> urls = pictures.Replace (files);
+	auto url = urls.begin ();
+
 	for (const RecentEntry& entry : entries) {
 		std::error_code error;
 		bool exists = std::filesystem::is_regular_file (entry.path, error);
@@ -153,13 +162,12 @@ void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProjec
 		if (exists)
 			date = std::max (date, ModificationTime (entry.path));
 		HS::RecentProject project (entry.name, KR::UniString (entry.path.string ()), entry.type, ClampToInt (date),
-		                           ImageFileToDataUrl (entry.thumbnail), size, entry.isRecovery, !exists);
+		                           *url++, size, entry.isRecovery, !exists);
 		for (const auto& pair : entry.metadata)
 			project.AddMetadata (pair);
-		for (const auto& image : entry.planImages) {
-			KR::UniString url = ImageFileToDataUrl (image);
-			if (!url.IsEmpty ())
-				project.AddPlanImage (url);
+		for (std::size_t i = 0; i < entry.planImages.size (); ++i, ++url) {
+			if (!url->IsEmpty ())
+				project.AddPlanImage (*url);
 		}
 		callback (project);
 	}

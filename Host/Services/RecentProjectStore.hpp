@@ -6,6 +6,7 @@
 #include "KR/UniString.hpp"
 #include "Model/RecentProject.hpp"
 #include "Services/ListenerMap.hpp"
+#include "WK/PictureAllowList.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +40,9 @@ public:
 
 	static constexpr std::size_t maxEntries = 50;
 
-	explicit RecentProjectStore (const std::filesystem::path& dataFolder);
+	// The pictures of the listed entries are put on `pictures`, which the page's browser serves.
+	explicit RecentProjectStore (const std::filesystem::path& dataFolder,
+	                             WK::PictureAllowList& pictures = WK::PictureAllowList::Shared ());
 	RecentProjectStore (const RecentProjectStore&) = delete;
 	RecentProjectStore& operator= (const RecentProjectStore&) = delete;
 
@@ -74,6 +77,7 @@ private:
 	void NotifyListeners ();
 
 	std::filesystem::path file;
+	WK::PictureAllowList& pictures;
 	bool firstRun = false;
 	KR::ErrorStatus loadStatus;
 	KR::ErrorStatus saveStatus;

@@ -32,6 +32,8 @@ public:
 	}
 	void Delete (std::size_t index) { items.erase (items.begin () + static_cast<std::ptrdiff_t> (Checked (index))); }
 	void Clear () { items.clear (); }
+	// Room for this many items without growing again.
+	void Reserve (std::size_t count) { items.reserve (count); }
 	bool Contains (const T& item) const { return std::find (items.begin (), items.end (), item) != items.end (); }
 
 	auto begin () { return items.begin (); }

@@ -16,6 +16,8 @@ public:
 	Array ();
 
 	void AddItem (KR::Ref<Base> item);
+	// Room for this many items: a list built to a known length grows only once.
+	void Reserve (std::size_t count) { items.Reserve (count); }
 	void Clear ();
 	const KR::Array<KR::Ref<Base>>& GetItemArray () const { return items; }
 	std::size_t GetSize () const { return items.GetSize (); }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,16 +21,29 @@ namespace WB {
 
 namespace {
 
+// Bytes that may need an escape: controls, the quote, the backslash, and the lead byte of
+// U+2028 and U+2029. Everything else is copied in runs.
+constexpr std::array<bool, 256> MayNeedEscape = [] {
+	std::array<bool, 256> table{};
+	for (std::size_t c = 0; c < 0x20; ++c)
+		table[c] = true;
+	table['"'] = table['\\'] = table[0xE2] = true;
+	return table;
+}();
+
 void AppendEscaped (const std::string& text, std::string& out)
 {
 	static constexpr char Hex[] = "0123456789abcdef";
 	out.push_back ('"');
+	const std::size_t size = text.size ();
 	std::size_t runStart = 0;
-	auto flush = [&] (std::size_t end) { out.append (text, runStart, end - runStart); };
-	for (std::size_t i = 0; i < text.size (); ++i) {
+	for (std::size_t i = 0; i < size; ++i) {
 		unsigned char c = static_cast<unsigned char> (text[i]);
+		if (!MayNeedEscape[c])
+			continue;
 		const char* escape = nullptr;
 		char unicode[7] = "\\u00";
+		std::size_t skip = 0;
 		switch (c) {
 		case '"':
 			escape = "\\\"";
@@ -52,28 +66,27 @@ void AppendEscaped (const std::string& text, std::string& out)
 		case '\f':
 			escape = "\\f";
 			break;
-		default:
-			if (c < 0x20) {
-				unicode[4] = Hex[c >> 4];
-				unicode[5] = Hex[c & 0xF];
-				escape = unicode;
-			} else if (c == 0xE2 && i + 2 < text.size () && static_cast<unsigned char> (text[i + 1]) == 0x80 &&
-			           (static_cast<unsigned char> (text[i + 2]) & 0xFE) == 0xA8) {
-				// U+2028 and U+2029 end a script string literal in older engines.
-				flush (i);
-				out.append (static_cast<unsigned char> (text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029");
-				i += 2;
-				runStart = i + 1;
-				continue;
+		case 0xE2:
+			// U+2028 and U+2029 end a script string literal in older engines.
+			if (i + 2 < size && static_cast<unsigned char> (text[i + 1]) == 0x80 &&
+			    (static_cast<unsigned char> (text[i + 2]) & 0xFE) == 0xA8) {
+				escape = static_cast<unsigned char> (text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+				skip = 2;
 			}
+			break;
+		default:
+			unicode[4] = Hex[c >> 4];
+			unicode[5] = Hex[c & 0xF];
+			escape = unicode;
 		}
-		if (escape != nullptr) {
-			flush (i);
-			out.append (escape);
-			runStart = i + 1;
-		}
+		if (escape == nullptr)
+			continue;
+		out.append (text, runStart, i - runStart);
+		out.append (escape);
+		i += skip;
+		runStart = i + 1;
 	}
-	flush (text.size ());
+	out.append (text, runStart, size - runStart);
 	out.push_back ('"');
 }
 

@@ -24,6 +24,8 @@ public:
 
 	// Adding a name again replaces its value and keeps its place.
 	void AddItem (const KR::UniString& itemName, KR::Ref<Base> value);
+	// Room for this many items: an object built with a known set of names grows only once.
+	void Reserve (std::size_t count) { ordered.reserve (count); }
 
 	// Looking up a name that is not there throws KR::IllegalReferenceException.
 	const KR::HashTable<KR::UniString, KR::Ref<Base>>& GetItemTable () const;

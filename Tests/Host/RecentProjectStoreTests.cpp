@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -142,7 +143,8 @@ TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)
 	ASSERT_EQ (::utimensat (AT_FDCWD, present.c_str (), times, 0), 0);
 	WriteFile (data / "thumb.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
 
-	Host::RecentProjectStore store (data);
+	WK::PictureAllowList pictures;
+	Host::RecentProjectStore store (data, pictures);
 	Host::RecentEntry missing = Entry (projects / "Gone.planora", "Gone", 7000);
 	missing.metadata = {{"Client", "City"}};
 	store.RecordUse (missing);
@@ -157,8 +159,13 @@ TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)
 	EXPECT_EQ (listed[0].size, "1234");
 	EXPECT_EQ (listed[0].date, "5000") << "saved after its last use: the file's time counts";
 	EXPECT_FALSE (listed[0].isMissing);
-	EXPECT_TRUE (listed[0].thumbnail.starts_with ("data:image/svg+xml;base64,"));
+	EXPECT_TRUE (listed[0].thumbnail.starts_with ("homescreen-image:")) << listed[0].thumbnail;
 	EXPECT_EQ (listed[0].planImages, 1u) << "an image file that is gone is left out";
+	WK::PictureAllowList::Answer picture = pictures.Open (listed[0].thumbnail);
+	EXPECT_EQ (picture.status, 200);
+	EXPECT_EQ (picture.mimeType, "image/svg+xml");
+	::close (picture.descriptor);
+	EXPECT_EQ (pictures.GetSize (), 1u) << "the thumbnail and the plan image are one file";
 	EXPECT_EQ (listed[1].size, "0");
 	EXPECT_EQ (listed[1].date, "7000");
 	EXPECT_TRUE (listed[1].isMissing);
@@ -169,6 +176,13 @@ TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)
 	ASSERT_EQ (listed.size (), 2u);
 	EXPECT_EQ (listed[0].name, "Gone");
 	EXPECT_EQ (listed[0].metadata, (std::vector<std::string>{"Client=City"}));
+
+	// A project taken off the list takes its pictures off the browser's list.
+	std::string thumbnail = listed[1].thumbnail;
+	ASSERT_TRUE (store.Remove (present));
+	List (store);
+	EXPECT_EQ (pictures.Open (thumbnail).status, 404);
+	EXPECT_EQ (pictures.GetSize (), 0u);
 }
 
 TEST_F (HostRecentProjectStoreTest, TellsEveryListenerWithItsOwnIdAfterEachChange)
@@ -249,7 +263,7 @@ TEST_F (HostRecentProjectStoreTest, TheFirstRunIsSeededWithDemoProjects)
 		missing += item.isMissing;
 		withImages += item.planImages > 0;
 		EXPECT_FALSE (item.metadata.empty ()) << item.name;
-		EXPECT_TRUE (item.thumbnail.starts_with ("data:image/svg+xml;base64,")) << item.name;
+		EXPECT_TRUE (item.thumbnail.starts_with ("homescreen-image:")) << item.name;
 		if (!item.isMissing) {
 			EXPECT_NE (item.size, "0") << item.name;
 		}

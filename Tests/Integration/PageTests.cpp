@@ -11,11 +11,14 @@
 #include "WK/Gtk/GtkPresenter.hpp"
 #include "WK/Gtk/WebKitBrowserEngine.hpp"
 #include "WK/SimpleTab.hpp"
+#include "WK/PictureAllowList.hpp"
 #include "WK/TabPage.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -110,6 +113,31 @@ TEST_F (PageTest, HostResultsResolveAndHostErrorsReject)
 		View ("recent"), "return window.webkit.messageHandlers.homeScreenHost0.postMessage ('noSuchFunction\\n[]');");
 	ASSERT_TRUE (error.has_value ());
 	EXPECT_THAT (*error, HasSubstr ("noSuchFunction is not a host function"));
+}
+
+TEST_F (PageTest, ARecentProjectsPictureLoadsInTheAppDocument)
+{
+	// The host names its pictures with URLs of the picture scheme; the module passes them on and
+	// the app document (with its own security policy) shows them.
+	std::filesystem::path picture = Desktop ().GetRoot () / "page-pictures" / "harbour.svg";
+	std::filesystem::create_directories (picture.parent_path ());
+	std::ofstream (picture) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"41\" height=\"20\">"
+							   "<rect width=\"41\" height=\"20\" fill=\"#369\"/></svg>";
+	KR::UniString url = WK::PictureAllowList::Shared ().Allow (picture);
+	ASSERT_FALSE (url.IsEmpty ());
+	record->recentProjects.emplace_back ("Pictured", "/projects/pictured.pln", "pln", 1700000000, url, 1, false, false);
+	ASSERT_TRUE (WaitForBoot ("recent"));
+	EXPECT_EQ (Run ("recent", "return hostApp.getRecentProjects ().then (function (projects) {\n"
+							  "  return new Promise (function (resolve) {\n"
+							  "    var image = new Image ();\n"
+							  "    image.onload = function () { resolve (image.naturalWidth); };\n"
+							  "    image.onerror = function () { resolve (-1); };\n"
+							  "    image.src = projects[projects.length - 1].thumbnail;\n"
+							  "  });\n"
+							  "});"),
+			   std::optional<std::string> ("41"));
+	record->recentProjects.pop_back ();
+	WK::PictureAllowList::Shared ().Clear ();
 }
 
 TEST_F (PageTest, ARecentListChangeReachesThePagesListener)

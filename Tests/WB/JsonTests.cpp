@@ -47,6 +47,8 @@ TEST (WBJson, WritesValuesAsJsonStringifyWould)
 TEST (WBJson, EscapesTheLineSeparatorsSoTheTextIsAlsoAScriptLiteral)
 {
 	EXPECT_EQ (WB::ToJsonText (Text ("a\u2028b\u2029c\u00e9")), "\"a\\u2028b\\u2029c\u00e9\"");
+	// Other characters that share the separators' lead byte stay as they are.
+	EXPECT_EQ (WB::ToJsonText (Text ("\u20ac\u2028\u2192\u2027\u202a")), "\"\u20ac\\u2028\u2192\u2027\u202a\"");
 }
 
 TEST (WBJson, ReadsEveryKindAndKeepsObjectOrder)

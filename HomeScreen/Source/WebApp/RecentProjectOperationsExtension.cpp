@@ -10,7 +10,9 @@
 #include "WebApp/HostAppFunction.hpp"
 #include "WebApp/WebAppMessage.hpp"
 
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace HS {
 
@@ -28,28 +30,54 @@ KR::Ref<WB::Base> Flag (bool flag)
 	return KR::MakeRef<WB::Value> (flag ? 1 : 0);
 }
 
-KR::Ref<WB::Base> MakeProjectObject (const RecentProject& project)
+// The property names of a project object, made once rather than for every project.
+struct ProjectKeys {
+	KR::UniString name = "name";
+	KR::UniString path = "path";
+	KR::UniString date = "date";
+	KR::UniString thumbnail = "thumbnail";
+	KR::UniString size = "size";
+	KR::UniString type = "type";
+	KR::UniString isRecovery = "isRecovery";
+	KR::UniString isMissing = "isMissing";
+	KR::UniString planImages = "planImages";
+	KR::UniString metadata = "metadata";
+};
+constexpr std::size_t ProjectKeyCount = sizeof (ProjectKeys) / sizeof (KR::UniString);
+
+// Counted first so that every list is allocated once at its final length.
+template <class Item> std::size_t Count (const RecentProject& project, void (RecentProject::*enumerate) (KR::FunctionRef<void (const Item&)>) const)
+{
+	std::size_t count = 0;
+	(project.*enumerate) ([&] (const Item&) { ++count; });
+	return count;
+}
+
+KR::Ref<WB::Base> MakeProjectObject (const RecentProject& project, const ProjectKeys& keys)
 {
 	auto planImages = KR::MakeRef<WB::Array> ();
+	planImages->Reserve (Count (project, &RecentProject::EnumeratePlanImages));
 	project.EnumeratePlanImages ([&] (const KR::UniString& image) { planImages->AddItem (Text (image)); });
 	auto metadata = KR::MakeRef<WB::Array> ();
+	metadata->Reserve (Count (project, &RecentProject::EnumerateMetadata));
 	project.EnumerateMetadata ([&] (const RecentProject::Metadata& pair) {
 		auto entry = KR::MakeRef<WB::Object> ();
 		entry->AddItem (pair.first, Text (pair.second));
-		metadata->AddItem (entry);
+		metadata->AddItem (std::move (entry));
 	});
 
 	auto object = KR::MakeRef<WB::Object> ();
-	object->AddItem ("name", Text (project.Name ()));
-	object->AddItem ("path", Text (project.Path ()));
-	object->AddItem ("date", Text (project.LastUsedDate ()));
-	object->AddItem ("thumbnail", Text (project.Thumbnail ()));
-	object->AddItem ("size", Text (project.Size ()));
-	object->AddItem ("type", Text (project.Type ()));
-	object->AddItem ("isRecovery", Flag (project.IsRecovery ()));
-	object->AddItem ("isMissing", Flag (project.IsMissing ()));
-	object->AddItem ("planImages", planImages);
-	object->AddItem ("metadata", metadata);
+	object->Reserve (ProjectKeyCount);
+	object->AddItem (keys.name, Text (project.Name ()));
+	object->AddItem (keys.path, Text (project.Path ()));
+	object->AddItem (keys.date, Text (project.LastUsedDate ()));
+	object->AddItem (keys.thumbnail, Text (project.Thumbnail ()));
+	object->AddItem (keys.size, Text (project.Size ()));
+	object->AddItem (keys.type, Text (project.Type ()));
+	object->AddItem (keys.isRecovery, Flag (project.IsRecovery ()));
+	object->AddItem (keys.isMissing, Flag (project.IsMissing ()));
+	object->AddItem (keys.planImages, std::move (planImages));
+	object->AddItem (keys.metadata, std::move (metadata));
 	return object;
 }
 
@@ -99,9 +127,10 @@ void RecentProjectOperationsExtension::SetMessageSender (const WebAppMessageSend
 
 KR::Ref<WB::Base> RecentProjectOperationsExtension::GetRecentProjects (KR::Ref<WB::Base>) const
 {
+	static const ProjectKeys keys;
 	auto projects = KR::MakeRef<WB::Array> ();
 	recentProjectManager.EnumerateRecentProjects (
-	    [&] (const RecentProject& project) { projects->AddItem (MakeProjectObject (project)); });
+	    [&] (const RecentProject& project) { projects->AddItem (MakeProjectObject (project, keys)); });
 	return projects;
 }
 

@@ -1,6 +1,7 @@
 #include "WK/Gtk/WebEngineContext.hpp"
 
 #include "KR/Assert.hpp"
+#include "WK/Gtk/PictureScheme.hpp"
 
 #include <algorithm>
 #include <string>
@@ -40,6 +41,7 @@ WebEngineContext::WebEngineContext (WebEngineSettings settingsIn) : settings (st
 	// One document per view: no memory cache or page cache is worth its memory.
 	webkit_web_context_set_cache_model (context.Get (), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 	webkit_web_context_set_sandbox_enabled (context.Get (), TRUE);
+	RegisterPictureScheme (context.Get ());
 	for (const std::filesystem::path& folder : settings.readOnlyFolders)
 		AllowReading (folder);
 

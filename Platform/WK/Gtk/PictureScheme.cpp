@@ -1,0 +1,73 @@
+#include "WK/Gtk/PictureScheme.hpp"
+
+#include "WK/Gtk/CallbackGuard.hpp"
+#include "WK/PictureAllowList.hpp"
+
+#include <gio/gunixinputstream.h>
+
+#include <unistd.h>
+
+namespace WK::Gtk {
+
+namespace {
+
+// A picture is never a document: if it is shown as one (an SVG opened on its own), it runs
+// nothing and loads nothing.
+constexpr const char* PicturePolicy = "default-src 'none'; style-src 'unsafe-inline'; img-src data:";
+
+void Answer (WebKitURISchemeRequest* request, PictureAllowList::Answer& answer)
+{
+	GInputStream* stream = nullptr;
+	gint64 length = 0;
+	if (answer.status == 200) {
+		// The engine reads the stream asynchronously; a file's reads run on GIO's worker threads.
+		stream = g_unix_input_stream_new (answer.descriptor, TRUE);
+		answer.descriptor = -1;
+		length = static_cast<gint64> (answer.size);
+	} else {
+		stream = g_memory_input_stream_new ();
+	}
+	WebKitURISchemeResponse* response = webkit_uri_scheme_response_new (stream, length);
+	webkit_uri_scheme_response_set_status (response, static_cast<guint> (answer.status),
+										   answer.status == 200 ? "OK" : "Not Found");
+	webkit_uri_scheme_response_set_content_type (response,
+												 answer.status == 200 ? answer.mimeType.c_str () : "text/plain");
+	SoupMessageHeaders* headers = soup_message_headers_new (SOUP_MESSAGE_HEADERS_RESPONSE);
+	soup_message_headers_append (headers, "X-Content-Type-Options", "nosniff");
+	soup_message_headers_append (headers, "Content-Security-Policy", PicturePolicy);
+	// The response takes the headers over.
+	webkit_uri_scheme_response_set_http_headers (response, headers);
+	webkit_uri_scheme_request_finish_with_response (request, response);
+	g_object_unref (response);
+	g_object_unref (stream);
+}
+
+void OnPictureRequest (WebKitURISchemeRequest* request, gpointer)
+{
+	PictureAllowList::Answer answer;
+	bool answered = Guarded ("PictureScheme::OnPictureRequest", [&] {
+		const char* uri = webkit_uri_scheme_request_get_uri (request);
+		answer = PictureAllowList::Shared ().Open (uri != nullptr ? uri : "");
+		Answer (request, answer);
+		return true;
+	});
+	if (!answered) {
+		if (answer.descriptor >= 0)
+			::close (answer.descriptor);
+		GError* error = g_error_new_literal (G_IO_ERROR, G_IO_ERROR_FAILED, "The picture could not be served.");
+		webkit_uri_scheme_request_finish_error (request, error);
+		g_error_free (error);
+	}
+}
+
+}
+
+void RegisterPictureScheme (WebKitWebContext* context)
+{
+	webkit_web_context_register_uri_scheme (context, PictureScheme, OnPictureRequest, nullptr, nullptr);
+	WebKitSecurityManager* security = webkit_web_context_get_security_manager (context);
+	webkit_security_manager_register_uri_scheme_as_secure (security, PictureScheme);
+	webkit_security_manager_register_uri_scheme_as_cors_enabled (security, PictureScheme);
+}
+
+}

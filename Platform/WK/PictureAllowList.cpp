@@ -1,0 +1,159 @@
+#include "WK/PictureAllowList.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace WK {
+
+namespace {
+
+// The URL of an entry: the scheme, a fixed host and the entry's number.
+constexpr std::string_view UrlHost = "://local/";
+
+std::string UrlPrefix ()
+{
+	return std::string (PictureScheme) + std::string (UrlHost);
+}
+
+// The file with its folder resolved, or nothing when the folder does not exist.
+std::optional<std::filesystem::path> Resolved (const std::filesystem::path& file)
+{
+	std::error_code error;
+	std::filesystem::path absolute = std::filesystem::absolute (file, error);
+	if (error || !absolute.has_filename ())
+		return std::nullopt;
+	std::filesystem::path folder = std::filesystem::canonical (absolute.parent_path (), error);
+	if (error)
+		return std::nullopt;
+	return folder / absolute.filename ();
+}
+
+bool IsPlainFile (const std::filesystem::path& file)
+{
+	std::error_code error;
+	return std::filesystem::symlink_status (file, error).type () == std::filesystem::file_type::regular;
+}
+
+// Where the open file really is, as the system knows it.
+std::optional<std::filesystem::path> PathOf (int descriptor)
+{
+	std::error_code error;
+	std::filesystem::path path = std::filesystem::read_symlink ("/proc/self/fd/" + std::to_string (descriptor), error);
+	if (error)
+		return std::nullopt;
+	return path;
+}
+
+}
+
+PictureAllowList& PictureAllowList::Shared ()
+{
+	static PictureAllowList list;
+	return list;
+}
+
+std::string PictureAllowList::PictureMimeType (const std::filesystem::path& file)
+{
+	std::string extension = file.extension ().string ();
+	std::transform (extension.begin (), extension.end (), extension.begin (),
+					[] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
+	if (extension == ".png")
+		return "image/png";
+	if (extension == ".jpg" || extension == ".jpeg")
+		return "image/jpeg";
+	if (extension == ".svg")
+		return "image/svg+xml";
+	if (extension == ".gif")
+		return "image/gif";
+	if (extension == ".webp")
+		return "image/webp";
+	return {};
+}
+
+KR::UniString PictureAllowList::Add (const std::filesystem::path& fileIn, Pictures& into)
+{
+	std::string mimeType = PictureMimeType (fileIn);
+	std::optional<std::filesystem::path> file = Resolved (fileIn);
+	if (mimeType.empty () || !file || !IsPlainFile (*file))
+		return {};
+	std::uint64_t id = 0;
+	if (auto found = into.byFile.find (*file); found != into.byFile.end ())
+		id = found->second;
+	else if (auto kept = pictures.byFile.find (*file); kept != pictures.byFile.end ())
+		id = kept->second;
+	else
+		id = nextId++;
+	into.byFile[*file] = id;
+	into.byId[id] = Picture {*file, std::move (mimeType)};
+	return KR::UniString (UrlPrefix () + std::to_string (id));
+}
+
+std::vector<KR::UniString> PictureAllowList::Replace (const std::vector<std::filesystem::path>& files)
+{
+	Pictures next;
+	std::vector<KR::UniString> urls;
+	urls.reserve (files.size ());
+	for (const std::filesystem::path& file : files)
+		urls.push_back (Add (file, next));
+	pictures = std::move (next);
+	return urls;
+}
+
+KR::UniString PictureAllowList::Allow (const std::filesystem::path& file)
+{
+	return Add (file, pictures);
+}
+
+void PictureAllowList::Clear ()
+{
+	pictures = Pictures ();
+}
+
+std::optional<std::uint64_t> PictureAllowList::IdOf (std::string_view url) const
+{
+	std::string prefix = UrlPrefix ();
+	if (url.size () <= prefix.size () || url.substr (0, prefix.size ()) != prefix)
+		return std::nullopt;
+	std::string_view digits = url.substr (prefix.size ());
+	std::uint64_t id = 0;
+	auto [end, error] = std::from_chars (digits.data (), digits.data () + digits.size (), id);
+	if (error != std::errc () || end != digits.data () + digits.size ())
+		return std::nullopt;
+	return id;
+}
+
+PictureAllowList::Answer PictureAllowList::Open (std::string_view url) const
+{
+	Answer answer;
+	std::optional<std::uint64_t> id = IdOf (url);
+	auto found = id ? pictures.byId.find (*id) : pictures.byId.end ();
+	if (found == pictures.byId.end ())
+		return answer;
+	const Picture& picture = found->second;
+	// A link put in the file's place is not followed, and the folder must still be the one that
+	// was allowed. Not blocking: something other than a file (a pipe) in its place must not hang
+	// the caller; it is refused below.
+	int descriptor = ::open (picture.file.c_str (), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+	if (descriptor < 0)
+		return answer;
+	struct stat status {};
+	std::optional<std::filesystem::path> openedPath = PathOf (descriptor);
+	if (::fstat (descriptor, &status) != 0 || !S_ISREG (status.st_mode) || openedPath != picture.file) {
+		::close (descriptor);
+		return answer;
+	}
+	::fcntl (descriptor, F_SETFL, ::fcntl (descriptor, F_GETFL) & ~O_NONBLOCK);
+	answer.status = 200;
+	answer.mimeType = picture.mimeType;
+	answer.descriptor = descriptor;
+	answer.size = static_cast<std::uint64_t> (status.st_size);
+	return answer;
+}
+
+}
