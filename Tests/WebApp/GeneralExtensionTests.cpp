@@ -118,6 +118,29 @@ TEST_F (WebAppGeneralExtensionTest, ServerTypeChoosesTheContentServer)
 	}
 }
 
+TEST_F (WebAppGeneralExtensionTest, PresentationModeFollowsTheHostsPreference)
+{
+	const std::pair<std::optional<std::string>, const char*> cases[] = {
+	    {std::nullopt, "0"},
+	    {"[HomeScreen]\nOther=1\n", "0"},
+	    {"[HomeScreen]\nPresentationMode=1\n", "1"},
+	    {"[HomeScreen]\nPresentationMode=0\n", "0"},
+	    {"[HomeScreen]\nPresentationMode=2\n", "0"},
+	    {"[HomeScreen]\nPresentationMode=yes\n", "0"},
+	    {"[Onboarding]\nPresentationMode=1\n", "0"},
+	};
+	for (const auto& [content, answer] : cases) {
+		SCOPED_TRACE (content.value_or ("no file"));
+		std::filesystem::remove (preferences.File ());
+		if (content)
+			WritePreferences (*content);
+		RecordedReports quiet;
+		WB::ScriptCallReply reply = page.CallFromPage ("isPresentationMode");
+		ASSERT_TRUE (reply.resolved);
+		EXPECT_EQ (reply.text, answer);
+	}
+}
+
 TEST_F (WebAppGeneralExtensionTest, LocalizationHasItsSectionsWithNumberedStrings)
 {
 	RecordedReports quiet; // strings that are not in the resources read as empty, with a warning

@@ -63,6 +63,8 @@ void GeneralExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 	    {"getCMSHostUrl", &GeneralExtension::GetCMSHostUrl},
 	    {"getLocalization", &GeneralExtension::GetLocalization},
 	    {"navigate", &GeneralExtension::Navigate},
+	    // Beyond the five above: the host's presentation-mode setting.
+	    {"isPresentationMode", &GeneralExtension::IsPresentationMode},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }
@@ -148,6 +150,17 @@ KR::Ref<WB::Base> GeneralExtension::Navigate (KR::Ref<WB::Base> target)
 		id = RecentProjectsEntryId;
 	navigator.SwitchToEntryPage (id);
 	return {};
+}
+
+// "PresentationMode" of section "HomeScreen": 1 hides project names and pictures on every page
+// (a shared screen); anything else, or no preferences at all, leaves the pages' own choice.
+KR::Ref<WB::Base> GeneralExtension::IsPresentationMode (KR::Ref<WB::Base>)
+{
+	long mode = 0;
+	KRPref::FixPathSession session ("HomeScreen", false);
+	if (session.GetLongValue ("PresentationMode", mode, 0, KRPref::WriteBackMode::NoWriteBack) != KRPref::NoError)
+		mode = 0;
+	return KR::MakeRef<WB::Value> (mode == 1 ? 1 : 0);
 }
 
 }

@@ -282,6 +282,14 @@ export class HostBridge {
     return answer === 1;
   }
 
+  // The host's presentation-mode setting: true or false, undefined when the host has none.
+  async isPresentationMode() {
+    if (!this.has('isPresentationMode')) {
+      return undefined;
+    }
+    return (await this.call('isPresentationMode')) === 1;
+  }
+
   async getPlanoraVersionInfo() {
     if (this.planoraVersionInfo === undefined) {
       const answer = await this.call('getPlanoraVersionInfo');

@@ -17,7 +17,7 @@ export function installFakeHost(target, options = {}) {
   const extensions = {
     projectOperations: ['newProject', 'openProject', 'openSyncoraProject', 'openExistingProject'],
     recentProjects: ['getRecentProjects', 'removeRecent', 'getSettings', 'setSettings'],
-    general: ['openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate'],
+    general: ['openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate', 'isPresentationMode'],
     logging: [
       'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
       'logDiscoverMoreOnlineCourses', 'logDiscoverMoreSampleProjects',

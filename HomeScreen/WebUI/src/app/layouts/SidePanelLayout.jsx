@@ -10,7 +10,14 @@ import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { ViewErrorBoundary } from '../../components/ViewErrorBoundary.jsx';
 import { ContentFreshnessProvider } from '../../content/ContentFreshnessProvider.jsx';
+import { PresentationModeProvider } from '../../presentation/PresentationModeProvider.jsx';
+import { PresentationToggle } from '../../presentation/PresentationToggle.jsx';
 import { SidebarNewsList } from '../../pages/news/SidebarNewsList.jsx';
+
+// The page's name for what it remembers on its own ("home" for "/home").
+function pageOf(pathname) {
+  return pathname.replace(/^\/+/, '').split('/')[0] || 'root';
+}
 
 // The routed page in a scrolling content area, with the news side panel when the host and the
 // page both want it.
@@ -74,6 +81,7 @@ export function SidePanelLayout() {
   return (
     <SidePanelContext.Provider value={context}>
       <ContentFreshnessProvider>
+      <PresentationModeProvider page={pageOf(pathname)}>
       {/* Clips the closed panel, which waits beside the page, so the page gets no sideways
           scrollbar; "clip" rather than "hidden", so that nothing (focus included) can scroll it. */}
       <div className="relative h-full overflow-clip">
@@ -113,12 +121,15 @@ export function SidePanelLayout() {
               <MegaphoneIcon className="h-4 w-4" />
             </button>
           )}
+          {/* After the panel's button, so that the first Tab still reaches that one first. */}
+          <PresentationToggle className={joinClassNames(['fixed top-4 z-10', showPanel ? 'right-14' : 'right-4'])} />
           <FreshnessBanner />
           <ViewErrorBoundary resetKey={pathname} fallback={<LoadErrorView />}>
             <Outlet />
           </ViewErrorBoundary>
         </main>
       </div>
+      </PresentationModeProvider>
       </ContentFreshnessProvider>
     </SidePanelContext.Provider>
   );

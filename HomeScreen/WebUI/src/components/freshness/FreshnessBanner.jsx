@@ -42,7 +42,7 @@ export function FreshnessBanner() {
   };
   return (
     <div id="content-freshness" role="status"
-      className="mx-12 mr-16 mt-4 flex items-center gap-3 rounded-box bg-base-200 px-4 py-2 text-sm text-base-content">
+      className="ml-12 mr-24 mt-4 flex items-center gap-3 rounded-box bg-base-200 px-4 py-2 text-sm text-base-content">
       <span className="flex-1">{text}</span>
       <Button id="content-freshness-retry" mode="ghost" className="btn-sm" aria-busy={busy} onClick={retry}>
         {busy && <span className="loading loading-spinner loading-xs" aria-hidden="true" />}
