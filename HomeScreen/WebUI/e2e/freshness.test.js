@@ -47,7 +47,7 @@ describe('freshness of cached content', () => {
       await page.waitForSelector(banner);
       assert.match(await page.locator(banner).innerText(), /Showing content from \d+ seconds? ago/);
       assert.deepEqual(await newsTitles(page), fixtureContent.news.map((item) => item.title));
-      assert.equal(await page.locator(banner).getAttribute('role'), 'status');
+      assert.equal(await page.locator(banner).getAttribute('aria-live'), 'polite');
     } finally {
       // Online again, but the server fails: the content stays cached and the banner stays.
       server.setFailing(503);

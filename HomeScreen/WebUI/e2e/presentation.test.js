@@ -20,7 +20,7 @@ describe('presentation mode', () => {
     assert.equal(await pressed(recent), 'false');
     await recent.getByRole('button', { name: 'Presentation mode' }).click();
     assert.equal(await pressed(recent), 'true');
-    assert.equal(await recent.locator('p[role="status"]').innerText(), 'Presentation mode is on');
+    assert.equal(await recent.locator('#presentation-mode-announcement').innerText(), 'Presentation mode is on');
 
     await recent.reload();
     await recent.waitForFunction(() => window.isInitialized === true);

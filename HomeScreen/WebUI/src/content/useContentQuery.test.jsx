@@ -46,6 +46,8 @@ describe('useContentQuery', () => {
   });
 });
 
+const banner = () => document.getElementById('content-freshness');
+
 function NewsTitles() {
   const [news] = useContentQuery('news-freshness');
   return <PromiseView promise={news} onLoad={(items) => <ul>{items.map((item) => <li key={item.id}>{item.title}</li>)}</ul>} />;
@@ -77,20 +79,20 @@ describe('cached content on a page', () => {
     const get = vi.spyOn(axios, 'get').mockResolvedValue({ status: 500, statusText: 'Internal Server Error', data: {} });
     renderPage();
     expect(await screen.findByText('Saved news')).toBeTruthy();
-    expect((await screen.findByRole('status')).textContent).toContain('Showing content from 3 minutes ago');
+    expect((await vi.waitFor(() => { expect(banner()).toBeTruthy(); return banner(); })).textContent).toContain('Showing content from 3 minutes ago');
 
     // Still failing: the banner and the cached content stay, with no loading view in between.
     fireEvent.click(screen.getByRole('button', { name: 'Try again' }));
     await vi.waitFor(() => expect(get).toHaveBeenCalledTimes(2));
     await vi.waitFor(() => expect(screen.getByRole('button', { name: 'Try again' }).getAttribute('aria-busy')).toBe('false'));
     expect(screen.getByText('Saved news')).toBeTruthy();
-    expect(screen.getByRole('status')).toBeTruthy();
+    expect(banner()).toBeTruthy();
 
     get.mockResolvedValue({ status: 200, data: [newsItem(2, 'Fresh news')] });
     fireEvent.click(screen.getByRole('button', { name: 'Try again' }));
     expect(await screen.findByText('Fresh news')).toBeTruthy();
     expect(screen.queryByText('Saved news')).toBeNull();
-    expect(screen.queryByRole('status')).toBeNull();
+    await vi.waitFor(() => expect(banner()).toBeNull());
     // The refresh keeps the fresh answer, with its own time, for the next time offline.
     const store = renderHook(() => useIndexedDB('strapi')).result.current;
     await vi.waitFor(async () => expect((await store.getByID('news-freshness')).data[0].title).toBe('Fresh news'));
@@ -103,19 +105,19 @@ describe('cached content on a page', () => {
       const get = vi.spyOn(axios, 'get').mockRejectedValue(new Error('Network Error'));
       renderPage();
       expect(await screen.findByText('Saved news')).toBeTruthy();
-      await screen.findByRole('status');
+      await vi.waitFor(() => expect(banner()).toBeTruthy());
       act(() => {
         window.dispatchEvent(new Event('online'));
       });
       await vi.waitFor(() => expect(get).toHaveBeenCalledTimes(2));
-      expect(screen.getByRole('status')).toBeTruthy();
+      expect(banner()).toBeTruthy();
 
       get.mockResolvedValue({ status: 200, data: [newsItem(2, 'Fresh news')] });
       await act(async () => {
         vi.advanceTimersByTime(contentRefreshIntervalMs);
       });
       expect(await screen.findByText('Fresh news')).toBeTruthy();
-      expect(screen.queryByRole('status')).toBeNull();
+      await vi.waitFor(() => expect(banner()).toBeNull());
     } finally {
       vi.useRealTimers();
     }

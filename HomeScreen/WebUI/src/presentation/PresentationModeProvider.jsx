@@ -52,7 +52,7 @@ export function PresentationModeProvider({ page, children }) {
   return (
     <PresentationContext.Provider value={value}>
       {children}
-      <p className="sr-only" role="status" aria-live="polite">{announcement}</p>
+      <p id="presentation-mode-announcement" className="sr-only" aria-live="polite">{announcement}</p>
     </PresentationContext.Provider>
   );
 }

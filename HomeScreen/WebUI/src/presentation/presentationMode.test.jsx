@@ -75,7 +75,7 @@ describe('PresentationModeProvider', () => {
     fireEvent.click(toggle);
     expect(screen.getByTestId('mode').textContent).toBe('on');
     expect(toggle.getAttribute('aria-pressed')).toBe('true');
-    expect(screen.getByRole('status').textContent).toBe('Presentation mode is on');
+    expect(document.getElementById('presentation-mode-announcement').textContent).toBe('Presentation mode is on');
     expect(localStorage.getItem(presentationStorageKey('home'))).toBe('on');
     home.unmount();
 
@@ -85,7 +85,7 @@ describe('PresentationModeProvider', () => {
     renderPage('home', bridge);
     expect(screen.getByTestId('mode').textContent).toBe('on');
     fireEvent.click(screen.getByRole('button', { name: 'Presentation mode' }));
-    expect(screen.getByRole('status').textContent).toBe('Presentation mode is off');
+    expect(document.getElementById('presentation-mode-announcement').textContent).toBe('Presentation mode is off');
   });
 
   it('follows the host\'s setting when it is on or changes, asked again when the window gets the focus', async () => {

@@ -7,7 +7,8 @@ import { relativeTimeText } from './relativeTime.js';
 // The relative time is written again this often while the banner shows.
 const tickMs = 30000;
 
-// A quiet line over the page while some of its content comes from the cache: how old it is, and
+// A quiet line over the page (a polite live region: its text is read out when it appears or
+// changes; not a "status" role, which marks a loading view) while some of its content comes from the cache: how old it is, and
 // a retry that asks the server again. It goes when every query has a fresh answer.
 export function FreshnessBanner() {
   const label = useLabel();
@@ -41,7 +42,7 @@ export function FreshnessBanner() {
     refreshAll().finally(() => setBusy(false));
   };
   return (
-    <div id="content-freshness" role="status"
+    <div id="content-freshness" aria-live="polite"
       className="ml-12 mr-24 mt-4 flex items-center gap-3 rounded-box bg-base-200 px-4 py-2 text-sm text-base-content">
       <span className="flex-1">{text}</span>
       <Button id="content-freshness-retry" mode="ghost" className="btn-sm" aria-busy={busy} onClick={retry}>
