@@ -26,6 +26,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <functional>
 #include <string>
 
 namespace {
@@ -132,7 +133,18 @@ void RegisterGroups (HS::HomeScreen& homeScreen, Host::HostServices& services)
 }
 
 // The pages the screenshot tour visits, with their file names.
-std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialogDecorator& decorator)
+// Runs in a page: presses the presentation-mode toggle when it is not in the wanted state.
+std::string PresentationToggleScript (bool on)
+{
+	return std::string ("(() => { const toggle = document.getElementById('presentation-mode-toggle');"
+	                    " if (toggle && toggle.getAttribute('aria-pressed') !== '") +
+	       (on ? "true" : "false") + "') toggle.click(); })()";
+}
+
+// Every page, then two states worth seeing: the Recent page in presentation mode, and the News
+// page showing its cached news after the content server has gone.
+std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialogDecorator& decorator,
+                                                        std::function<void ()> stopContentServer)
 {
 	struct Stop {
 		const HS::EntryId& id;
@@ -150,6 +162,19 @@ std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialog
 		HS::EntryId id = stop.id;
 		pages.push_back ({stop.file, [&decorator, id] { decorator.SwitchToEntryPage (id); }});
 	}
+	pages.push_back ({"recent-presentation.png",
+	                  [&decorator] { decorator.SwitchToEntryPage (HS::RecentProjectsEntryId); },
+	                  PresentationToggleScript (true),
+	                  "document.querySelector('#presentation-mode-toggle[aria-pressed=\"true\"]') !== null",
+	                  // The page remembers the mode; the next run starts as the user left it.
+	                  PresentationToggleScript (false)});
+	pages.push_back ({"news-offline.png",
+	                  [&decorator, stopContentServer] {
+		                  stopContentServer ();
+		                  decorator.SwitchToEntryPage (HS::NewsEntryId);
+	                  },
+	                  "window.onMessage({ key: 'news', type: 'reinit', payload: '' })",
+	                  "document.getElementById('content-freshness') !== null"});
 	return pages;
 }
 
@@ -218,7 +243,7 @@ int Run (const Options& options)
 	if (options.screenshotFolder.has_value ()) {
 		std::cout << "Saving screenshots into " << options.screenshotFolder->string () << ":\n";
 		tour = std::make_unique<Host::Gtk::ScreenshotTour> (
-		    presenter.GetWindow (*dialog), *options.screenshotFolder, TourPages (*decorator),
+		    presenter.GetWindow (*dialog), *options.screenshotFolder, TourPages (*decorator, [&server] { server.reset (); }),
 		    [&exitCode] (bool success) {
 			    exitCode = success ? 0 : 1;
 			    gtk_main_quit ();
