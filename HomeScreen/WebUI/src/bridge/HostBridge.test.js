@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { HostBridge } from './HostBridge.js';
 import { StringKey } from './StringKey.js';
+import { exampleProjectsMap } from './hostDataMaps.js';
 import { installFakeHost } from '../testing/fakeHost.js';
 import { buildLocalization } from '../testing/fixtures.js';
 
@@ -322,6 +323,19 @@ describe('HostBridge data sources', () => {
     installFakeHost(window, { answers: { getExampleProjects: [{ title: 'T', path: '', image: '', size: '31457280' }] } });
     const { data, map } = new HostBridge().exampleProjects;
     expect((await data()).map(map)[0].size).toBe(31457280);
+  });
+
+  it.each([
+    ['seconds as text', '1767323045', 1767323045000],
+    ['an empty text', '', undefined],
+    ['not a number', 'soon', undefined],
+  ])('reads the downloaded file\'s time from %s', (_label, modified, expected) => {
+    const [converted] = [{ title: 'T', path: '/s/T.pln', image: '', size: '1', modified }].map(exampleProjectsMap);
+    expect(converted.modified).toBe(expected);
+  });
+
+  it('leaves samples without a file time as they are', () => {
+    expect(Object.keys(exampleProjectsMap({ title: 'T', path: '', image: '', size: '0' }))).toEqual(['title', 'path', 'image', 'size']);
   });
 });
 

@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen } from '@testing-library/react';
+import { act, fireEvent, render, renderHook, screen } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { HostBridge } from '../bridge/HostBridge.js';
 import { HostBridgeContext } from '../bridge/useHostBridge.js';
@@ -8,7 +8,8 @@ import { buildLocalization, fixtureAnswers } from '../testing/fixtures.js';
 import { PresentationModeProvider } from './PresentationModeProvider.jsx';
 import { PresentationToggle } from './PresentationToggle.jsx';
 import { placeholderNumbers, presentationStorageKey, presentedProject } from './presentationMode.js';
-import { usePresentationMode } from './presentationContext.js';
+import { PresentationContext, usePresentationMode } from './presentationContext.js';
+import { usePresentedProject } from './usePresentedProject.js';
 
 // A project with every field a Recent card, row or tooltip shows, each holding a private text.
 const privateProject = recentProjectsMap({
@@ -113,5 +114,21 @@ describe('PresentationModeProvider', () => {
     renderPage('home', bridgeOf({}));
     await act(async () => {});
     expect(screen.getByTestId('mode').textContent).toBe('on');
+  });
+});
+
+describe('usePresentedProject', () => {
+  const projects = [{ path: '/p/Alpha.pln', name: 'Alpha' }, privateProject];
+  const presented = (on) => renderHook(() => usePresentedProject(projects), {
+    wrapper: ({ children }) => (
+      <PresentationContext.Provider value={{ on, toggle: () => {}, available: true }}>{children}</PresentationContext.Provider>
+    ),
+  }).result.current;
+
+  it('gives the project itself while the mode is off, the numbered placeholder while it is on', () => {
+    expect(presented(false)(privateProject)).toBe(privateProject);
+    const shown = presented(true)(privateProject);
+    expect(shown.name).toBe('Project 2');
+    expect(JSON.stringify(shown)).not.toContain('Secret');
   });
 });
