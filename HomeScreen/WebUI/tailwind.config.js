@@ -21,8 +21,9 @@ const velin = {
 };
 
 const velinDark = {
-  primary: 'oklch(0.62 0.09 271.04)',
-  'primary-content': '#ffffff',
+  // Light enough for primary text and outlines on the dark bases, so filled buttons take dark text.
+  primary: 'oklch(0.7 0.09 271.04)',
+  'primary-content': '#10131c',
   secondary: 'oklch(0.689694 0.207848 41.78)',
   'secondary-content': '#ffffff',
   accent: '#7d8bc4',

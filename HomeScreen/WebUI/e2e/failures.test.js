@@ -5,7 +5,8 @@ import { documentUrl, fakeHostScript, launchBrowser, openWithHost } from './supp
 import { startContentServer } from './support/contentServer.js';
 
 const newsTitle = fixtureContent['news/sidebar'][0].title;
-const errorText = 'Something went wrong while loading.';
+// The side panel's news show the news fallback when they cannot be loaded.
+const errorText = 'News could not be loaded';
 const loadingText = 'Loading';
 const sidebarShows = (page, text) => page.waitForSelector(`#sidebar-news >> text=${text}`, { state: 'attached' });
 

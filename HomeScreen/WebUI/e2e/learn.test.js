@@ -106,7 +106,7 @@ describe('Learn page', () => {
         await page.waitForSelector('#fallback-learn');
         assert.equal(await page.locator('form').count(), 0, 'no accordions beside the fallback');
         const before = empty.requests.length;
-        await page.getByRole('button', { name: 'Try again' }).click();
+        await page.locator('#fallback-learn').getByRole('button', { name: 'Try again' }).click();
         for (let i = 0; i < 40 && empty.requests.length < before + 2; i += 1) {
           await page.waitForTimeout(50);
         }

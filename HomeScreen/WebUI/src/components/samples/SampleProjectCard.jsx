@@ -60,7 +60,7 @@ export default function SampleProjectCard({ sample }) {
   const showPicture = picture !== undefined && brokenPicture !== picture;
 
   return (
-    <article className="flex w-full flex-col overflow-hidden rounded-box bg-base-200 text-base-content" aria-label={title}>
+    <article className="flex w-full flex-col overflow-hidden rounded-box bg-card text-base-content" aria-label={title}>
       <div className="flex h-48 w-full items-center justify-center bg-base-300">
         {showPicture ? (
           <img ref={pictureRef} src={picture} alt={title} crossOrigin="anonymous"

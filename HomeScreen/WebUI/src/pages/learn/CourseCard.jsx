@@ -16,7 +16,7 @@ export function CourseCard({ course }) {
       .catch((error) => console.warn('Open course failed:', error));
   };
   return (
-    <article aria-label={title} className="flex h-full w-full flex-col overflow-hidden rounded-box bg-base-200 text-base-content">
+    <article aria-label={title} className="flex h-full w-full flex-col overflow-hidden rounded-box bg-card text-base-content">
       <div className="flex h-48 w-full items-center justify-center bg-base-300">
         {course.image_url ? (
           <img src={course.image_url} alt={title} className="h-48 w-full object-cover" />

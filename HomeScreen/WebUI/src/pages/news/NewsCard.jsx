@@ -24,7 +24,7 @@ export function NewsCard({ item, position, className = '' }) {
       aria-label={title}
       className={joinClassNames([
         'flex flex-col overflow-hidden rounded-box text-base-content',
-        item.isNew === true ? 'bg-secondary/10' : 'bg-base-200',
+        item.isNew === true ? 'bg-secondary/10' : 'bg-card',
         className,
       ])}
     >
