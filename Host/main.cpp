@@ -10,6 +10,7 @@
 #include "Gtk/ScreenshotTour.hpp"
 #include "HomeScreenAPI.hpp"
 #include "PQUpdate/UpdateManager.hpp"
+#include "Services/ContextHelp.hpp"
 #include "Services/HostServices.hpp"
 #include "Update/HostUpdateService.hpp"
 #include "WK/Dialog.hpp"
@@ -187,6 +188,7 @@ int Run (const Options& options)
 	Host::Gtk::DialogParent parent;
 	Host::Gtk::GtkProjectDialogs projectDialogs (parent);
 	Host::Gtk::GtkLoginDialogs loginDialogs (parent);
+	Host::ContextHelp contextHelp;
 	std::unique_ptr<Host::HostServices> services;
 	std::unique_ptr<Host::ContentServer> server;
 	std::unique_ptr<InstalledUpdateService> updateService;
@@ -208,10 +210,9 @@ int Run (const Options& options)
 		Host::HostUpdateService::Options updateOptions;
 		updateOptions.feedUrl = server->GetAddress () + "/updates";
 		updateOptions.folder = folders.data / "updates";
-		updateOptions.onInstalled = [&parent] {
-			Host::Gtk::MessageBox::Show (parent, GTK_MESSAGE_INFO, "The update is installed",
-			                             "The application would restart now; the demo goes on with the new "
-			                             "version shown on the About page.");
+		updateOptions.onInstalled = [&parent] (const std::string& version) {
+			Host::Gtk::MessageBox::Show (parent, GTK_MESSAGE_INFO, "The update is prepared",
+			                             Host::HostUpdateService::InstalledNotice (version));
 		};
 		updateService = std::make_unique<InstalledUpdateService> (std::move (updateOptions));
 	} else {

@@ -11,6 +11,7 @@
 #include "WB/Object.hpp"
 #include "WB/Value.hpp"
 #include "WK/Browser.hpp"
+#include "WK/BrowserEngine.hpp"
 #include "WK/Dialog.hpp"
 #include "WK/Gtk/DesktopBackend.hpp"
 #include "WK/Gtk/GtkPresenter.hpp"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,7 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using HS::Integration::DesktopSession;
 
-constexpr int BootRuns = 5;
+constexpr int BootRuns = 9;
 constexpr int RoundTrips = 1000;
 
 constexpr std::string_view BlankJson = R"({
@@ -69,6 +71,47 @@ bool Evaluates (WebKitWebView* view, const char* body, const char* expected)
 	return HS::Integration::Evaluate (view, body, std::chrono::seconds (2)) == expected;
 }
 
+// Notes when each engine first reports its document booted (a page: the shell set
+// `window.isInitialized`; a blank document: it finished loading), as the host hears of it. Polling
+// the page instead would queue behind the documents that start loading at that very moment.
+class BootClock final {
+public:
+	BootClock (std::vector<WK::BrowserEngine*> engines) : engines (std::move (engines)), booted (this->engines.size ())
+	{
+		for (std::size_t i = 0; i < this->engines.size (); ++i)
+			this->engines[i]->AddBootedHandler (this, [this, i] {
+				if (!booted[i])
+					booted[i] = Clock::now ();
+			});
+	}
+	BootClock (const BootClock&) = delete;
+	BootClock& operator= (const BootClock&) = delete;
+	~BootClock ()
+	{
+		for (WK::BrowserEngine* engine : engines)
+			engine->RemoveBootedHandlers (this);
+	}
+
+	// Runs the main loop until the engine has booted; gives the time since `start` in milliseconds.
+	double WaitFor (std::size_t index, Clock::time_point start)
+	{
+		if (!HS::Integration::RunUntil ([&] { return booted[index].has_value (); }, std::chrono::seconds (30)))
+			throw std::runtime_error ("a document did not boot");
+		return Milliseconds (*booted[index] - start);
+	}
+	double WaitForAll (Clock::time_point start)
+	{
+		double last = 0;
+		for (std::size_t i = 0; i < engines.size (); ++i)
+			last = std::max (last, WaitFor (i, start));
+		return last;
+	}
+
+private:
+	std::vector<WK::BrowserEngine*> engines;
+	std::vector<std::optional<Clock::time_point>> booted;
+};
+
 // Blank documents in `count` related views of one dialog: load to a complete document.
 double BootBlank (DesktopSession& desktop, int count)
 {
@@ -87,26 +130,32 @@ double BootBlank (DesktopSession& desktop, int count)
 		browsers.push_back (std::make_unique<WK::Browser> (*dialog, index));
 		browsers.back ()->LoadUrl (url.c_str ());
 	}
+	std::vector<WK::BrowserEngine*> engines;
+	for (const auto& browser : browsers)
+		engines.push_back (&browser->GetEngine ());
+	BootClock clock (engines);
 	desktop.GetBackend ().GetPresenter ().Present (*dialog);
-	for (const auto& browser : browsers) {
-		auto& engine = dynamic_cast<WK::Gtk::WebKitBrowserEngine&> (browser->GetEngine ());
-		if (!HS::Integration::RunUntil (
-				[&] {
-					return engine.ShowsDocument () &&
-						   Evaluates (engine.GetView (), "return document.readyState;", "\"complete\"");
-				},
-				std::chrono::seconds (30)))
+	double elapsed = clock.WaitForAll (start);
+	for (WK::BrowserEngine* engine : engines) {
+		auto& webKit = dynamic_cast<WK::Gtk::WebKitBrowserEngine&> (*engine);
+		if (!Evaluates (webKit.GetView (), "return document.readyState;", "\"complete\""))
 			throw std::runtime_error ("a blank document did not load");
 	}
-	double elapsed = Milliseconds (Clock::now () - start);
 	browsers.clear ();
 	dialog.reset ();
 	HS::Integration::RunFor (std::chrono::milliseconds (300));
 	return elapsed;
 }
 
+bool Booted (WK::Gtk::WebKitBrowserEngine& engine)
+{
+	return engine.ShowsDocument () && Evaluates (engine.GetView (), "return window.isInitialized === true;", "true");
+}
+
+// `count` pages from construction to booted: `shown` when the page in front (the first) has booted,
+// `elapsed` when all of them have.
 std::unique_ptr<HS::Integration::HomeScreenSession>
-StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int count, double& elapsed)
+StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int count, double& elapsed, double& shown)
 {
 	HS::Integration::SessionOptions options;
 	options.pages.resize (static_cast<std::size_t> (count));
@@ -114,17 +163,24 @@ StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int co
 	double startEpoch = static_cast<double> (g_get_real_time ()) / 1000.0;
 	auto session = std::make_unique<HS::Integration::HomeScreenSession> (options, record);
 	double constructed = Milliseconds (Clock::now () - start);
-	desktop.GetBackend ().GetPresenter ().Present (session->GetDialog ());
+	// The page in front is the first one, Home.
+	std::vector<WK::BrowserEngine*> engines;
+	WK::Gtk::WebKitBrowserEngine* front = session->FindEngine (options.pages.front ());
+	if (front == nullptr)
+		throw std::runtime_error ("the page in front has no engine");
+	engines.push_back (front);
 	for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
-		if (!HS::Integration::RunUntil (
-				[&] {
-					return engine->ShowsDocument () &&
-						   Evaluates (engine->GetView (), "return window.isInitialized === true;", "true");
-				},
-				std::chrono::seconds (30)))
-			throw std::runtime_error ("a page did not boot");
+		if (engine != front)
+			engines.push_back (engine);
 	}
-	elapsed = Milliseconds (Clock::now () - start);
+	BootClock clock (engines);
+	desktop.GetBackend ().GetPresenter ().Present (session->GetDialog ());
+	shown = clock.WaitFor (0, start);
+	elapsed = clock.WaitForAll (start);
+	for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
+		if (!Booted (*engine))
+			throw std::runtime_error ("a page reported its boot but is not initialised");
+	}
 	if (g_getenv ("HOMESCREEN_BOOT_DETAIL") != nullptr) {
 		std::printf ("  %d pages: constructed after %.0f ms\n", count, constructed);
 		for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
@@ -132,10 +188,9 @@ StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int co
 				engine->GetView (), "var t = performance.timing; return [t.navigationStart - " +
 										std::to_string (startEpoch) + ", t.domContentLoadedEventEnd - " +
 										std::to_string (startEpoch) + "];");
-			std::printf (
-				"    %s: navigation start, DOM content loaded at %s ms\n",
-				engine->GetDocumentUrl ().ToUtf8 ().substr (engine->GetDocumentUrl ().ToUtf8 ().find ('#')).c_str (),
-				timing.value_or ("?").c_str ());
+			std::string url = engine->GetDocumentUrl ().ToUtf8 ();
+			std::printf ("    %s: navigation start, DOM content loaded at %s ms\n",
+						 url.substr (std::min (url.find ('#'), url.size ())).c_str (), timing.value_or ("?").c_str ());
 		}
 	}
 	if (count == 1) {
@@ -203,10 +258,26 @@ double Mean (const std::vector<double>& values)
 	return sum / static_cast<double> (values.size ());
 }
 
+// One figure of the JSON summary: the median, the floor's median, and how many runs each is over.
+std::string Figure (const char* name, double value, double floor, std::size_t runs)
+{
+	char text[256];
+	std::snprintf (text, sizeof text, "\"%s\": {\"value\": %.3f, \"floor\": %.3f, \"runs\": %zu}", name, value,
+				   floor, runs);
+	return text;
 }
 
-int main ()
+}
+
+// --json FILE writes the figures as one JSON object (for the benchmark table) besides the report.
+int main (int argc, char** argv)
 {
+	std::string jsonPath;
+	for (int i = 1; i + 1 < argc; ++i) {
+		if (std::string_view (argv[i]) == "--json")
+			jsonPath = argv[i + 1];
+	}
+	std::vector<std::string> figures;
 	try {
 		DesktopSession desktop;
 		HS::Integration::HostRecord record;
@@ -215,23 +286,29 @@ int main ()
 											12345678, false, false);
 
 		// Boot: runs alternate so that warming up favours neither side.
-		std::vector<double> blank1, blank4, page1, page4;
+		std::vector<double> blank1, blank4, page1, page4, shown4;
 		BootBlank (desktop, 1);
 		for (int run = 0; run < BootRuns; ++run) {
 			blank1.push_back (BootBlank (desktop, 1));
 			double elapsed = 0;
-			StartPages (desktop, record, 1, elapsed).reset ();
+			double shown = 0;
+			StartPages (desktop, record, 1, elapsed, shown).reset ();
 			HS::Integration::RunFor (std::chrono::milliseconds (300));
 			page1.push_back (elapsed);
 			blank4.push_back (BootBlank (desktop, 4));
-			StartPages (desktop, record, 4, elapsed).reset ();
+			StartPages (desktop, record, 4, elapsed, shown).reset ();
 			HS::Integration::RunFor (std::chrono::milliseconds (300));
 			page4.push_back (elapsed);
+			shown4.push_back (shown);
 		}
 		std::printf ("Boot, median of %d runs (ms): blank 1 view %.0f, 1 page %.0f (x%.2f); blank 4 views %.0f, 4 "
-					 "pages %.0f (x%.2f)\n",
+					 "pages %.0f (x%.2f), the page in front of 4 %.0f (x%.2f of 1 page)\n",
 					 BootRuns, Median (blank1), Median (page1), Median (page1) / Median (blank1), Median (blank4),
-					 Median (page4), Median (page4) / Median (blank4));
+					 Median (page4), Median (page4) / Median (blank4), Median (shown4),
+					 Median (shown4) / Median (page1));
+		figures.push_back (Figure ("bootOnePage", Median (page1), Median (blank1), page1.size ()));
+		figures.push_back (Figure ("bootFourShown", Median (shown4), Median (page1), shown4.size ()));
+		figures.push_back (Figure ("bootFourAll", Median (page4), Median (blank4), page4.size ()));
 
 		std::printf ("  one page, since navigation start (ms): [response end, DOM content loaded, load end] %s\n",
 					 bootBreakdown.c_str ());
@@ -247,7 +324,8 @@ int main ()
 				four.reset ();
 				HS::Integration::RunFor (std::chrono::seconds (1));
 				double elapsed = 0;
-				four = StartPages (desktop, record, count, elapsed);
+				double shown = 0;
+				four = StartPages (desktop, record, count, elapsed, shown);
 				HS::Integration::RunFor (std::chrono::seconds (2));
 				for (int sample = 0; sample < 3; ++sample) {
 					HS::Integration::RunFor (std::chrono::milliseconds (700));
@@ -260,6 +338,7 @@ int main ()
 					 "4 pages %.1f MB (%d web process) (x%.2f)\n",
 					 pssOne.size (), Median (pssOne) / 1024.0, processesOne, Median (pssFour) / 1024.0, processesFour,
 					 Median (pssFour) / Median (pssOne));
+		figures.push_back (Figure ("memoryKilobytes", Median (pssFour), Median (pssOne), pssFour.size ()));
 
 		// Round trips on the Home page: a host function against a raw script message with reply. The
 		// page's clock counts whole milliseconds, so the page gives means; the host's arrival times
@@ -307,6 +386,10 @@ int main ()
 				hostTimes.size () + 1, Median (hostTimes), Percentile (hostTimes, 0.99), Median (rawTimes),
 				Percentile (rawTimes, 0.99), Median (hostTimes) / Median (rawTimes),
 				Percentile (hostTimes, 0.99) / Percentile (rawTimes, 0.99));
+			figures.push_back (
+				Figure ("roundTripP50", Median (hostTimes), Median (rawTimes), hostTimes.size () + 1));
+			figures.push_back (Figure ("roundTripP99", Percentile (hostTimes, 0.99), Percentile (rawTimes, 0.99),
+									   hostTimes.size () + 1));
 		}
 		WebKitUserContentManager* contentManager = webkit_web_view_get_user_content_manager (home->GetView ());
 		webkit_user_content_manager_register_script_message_handler_with_reply (contentManager, "rawEcho", nullptr);
@@ -327,6 +410,15 @@ int main ()
 			"Home page, mean round trip over %zu calls (ms): isSidePanelVisible %.3f; raw message %.3f (x%.2f)\n",
 			host.size (), Mean (host), Mean (rawTimes), Mean (host) / Mean (rawTimes));
 		four.reset ();
+		if (!jsonPath.empty ()) {
+			std::ofstream json (jsonPath);
+			json << "{";
+			for (std::size_t i = 0; i < figures.size (); ++i)
+				json << (i == 0 ? "\n  " : ",\n  ") << figures[i];
+			json << "\n}\n";
+			if (!json)
+				throw std::runtime_error ("cannot write " + jsonPath);
+		}
 		return 0;
 	} catch (const std::exception& error) {
 		std::cerr << "IntegrationMeasurement: " << error.what () << "\n";

@@ -38,3 +38,6 @@
 #include "UserInterface/HomeScreenDialogContext.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "UserInterface/WebAppPage.hpp"
+#include "WebApp/IHostAppExtension.hpp"
+#include "WebApp/WebAppMessage.hpp"
+#include "WebApp/WebAppMessageSender.hpp"

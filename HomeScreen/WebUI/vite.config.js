@@ -1,3 +1,4 @@
+import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { viteSingleFile } from 'vite-plugin-singlefile';
@@ -10,6 +11,13 @@ export default defineConfig({
   plugins: [react(), viteSingleFile({ removeViteModuleLoader: true }), devContentServer()],
   define: {
     __WITH_WEB_FONT__: JSON.stringify(withFont),
+  },
+  resolve: {
+    // The font's faces live in the style block; the build without them gets an empty sheet.
+    alias: withFont ? [] : [{
+      find: /^.*\/styles\/webFont\.css$/,
+      replacement: fileURLToPath(new URL('./src/styles/noWebFont.css', import.meta.url)),
+    }],
   },
   build: {
     outDir: process.env.HOMESCREEN_OUT_DIR || 'dist',

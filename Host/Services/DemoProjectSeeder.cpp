@@ -1,6 +1,6 @@
 #include "Services/DemoProjectSeeder.hpp"
 
-#include "Services/AtomicFile.hpp"
+#include "FL/AtomicFile.hpp"
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/RecentProjectStore.hpp"
 
@@ -272,12 +272,12 @@ void SeedDemoProjects (RecentProjectStore& store, const std::filesystem::path& p
 
 		std::string slug = Slug (demo.name);
 		entry.thumbnail = imagesFolder / (slug + "-thumbnail.svg");
-		WriteFileAtomically (entry.thumbnail, ThumbnailSvg (demo.colour, demo.name));
+		FL::WriteFileAtomically (FL::Location (entry.thumbnail), ThumbnailSvg (demo.colour, demo.name));
 		for (std::size_t i = 0; i < demo.plans.size (); ++i) {
 			std::filesystem::path image = imagesFolder / (slug + "-plan-" + std::to_string (i + 1) + ".svg");
 			static const char* const floors[] = {" - ground floor", " - upper floor", " - roof"};
 			std::string title = std::string (demo.name) + floors[std::min<std::size_t> (i, 2)];
-			WriteFileAtomically (image, PlanSvg (demo.plans[i], demo.colour, title));
+			FL::WriteFileAtomically (FL::Location (image), PlanSvg (demo.plans[i], demo.colour, title));
 			entry.planImages.push_back (image);
 		}
 

@@ -1,6 +1,6 @@
 #include "Services/ProjectFileFormat.hpp"
 
-#include "Services/AtomicFile.hpp"
+#include "FL/AtomicFile.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +16,8 @@ KR::ErrorStatus WriteNewProjectFile (const std::filesystem::path& file, const KR
 	                      {"name", name.ToUtf8 ()},
 	                      {"kind", kind.ToUtf8 ()},
 	                      {"created", static_cast<long long> (std::time (nullptr))}};
-	return WriteFileAtomically (file, header.dump (1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n");
+	return FL::WriteFileAtomically (FL::Location (file),
+	                                header.dump (1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 KR::UniString ProjectTypeText (bool isRecovery, bool isShared, bool isSample)

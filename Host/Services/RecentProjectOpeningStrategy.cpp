@@ -2,6 +2,10 @@
 
 #include "KR/Assert.hpp"
 #include "KR/Pref/FixPathSession.hpp"
+#include "KR/Pref/PreferencesFile.hpp"
+
+#include <stdexcept>
+#include <string>
 
 namespace Host {
 
@@ -40,8 +44,10 @@ void RecentProjectOpeningStrategy::SetOption (ProjectOpeningOption option, bool 
 	if (!KR_PRECOND (key != nullptr))
 		return;
 	KRPref::FixPathSession session (section, true);
+	// The page's promise rejects with this: the user learns that the choice will not last.
 	if (session.SetLongValue (key, enabled ? 1 : 0) != KRPref::NoError)
-		KR_WARNING ("the project opening option could not be stored");
+		throw std::runtime_error ("The option could not be saved in the preferences file \"" +
+		                          KRPref::GetPreferencesFile ().string () + "\".");
 }
 
 } // namespace Host

@@ -1,18 +1,20 @@
 #include "Services/RecentProjectStore.hpp"
 
+#include "FL/AtomicFile.hpp"
+#include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
-#include "Services/AtomicFile.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Host {
 
@@ -99,37 +101,89 @@ std::filesystem::path RecentProjectStore::Normalized (const std::filesystem::pat
 	return (error ? path : absolute).lexically_normal ();
 }
 
+// Held while the list file is read and replaced, so that two hosts at once take turns: each one
+// reads what the other wrote before it writes its own change.
+class RecentProjectStore::FileLock final {
+public:
+	explicit FileLock (const std::filesystem::path& file)
+	{
+		std::filesystem::path lockFile = file;
+		lockFile += ".lock";
+		descriptor = ::open (lockFile.c_str (), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+		if (descriptor < 0)
+			return;
+		while (::flock (descriptor, LOCK_EX) != 0 && errno == EINTR) {
+		}
+	}
+	FileLock (const FileLock&) = delete;
+	FileLock& operator= (const FileLock&) = delete;
+	~FileLock ()
+	{
+		if (descriptor >= 0)
+			::close (descriptor);
+	}
+
+private:
+	int descriptor = -1;
+};
+
 void RecentProjectStore::Load ()
 {
+	FileLock lock (file);
 	// A crash between writing and renaming leaves a temporary file; the stored file still holds
 	// the last complete list.
-	RemoveStaleTemporaryFiles (file);
-
+	FL::RemoveStaleTemporaryFiles (FL::Location (file));
 	std::error_code error;
-	if (!std::filesystem::exists (file, error)) {
+	if (!std::filesystem::exists (std::filesystem::symlink_status (file, error))) {
 		firstRun = true;
 		return;
 	}
-	std::ifstream stream (file, std::ios::binary);
-	std::string text ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
-	Json document = Json::parse (text, nullptr, false);
-	auto projects = document.is_object () ? document.find ("projects") : document.end ();
-	if (!stream || document.is_discarded () || projects == document.end () || !projects->is_array ()) {
-		// Kept aside rather than overwritten by the next change, so nothing is lost for good.
-		std::filesystem::path aside = file;
-		aside += ".broken";
-		std::filesystem::rename (file, aside, error);
-		loadStatus = KR::ErrorStatus (EINVAL, KR::UniString ("the recent projects list \"" + file.string () +
-		                                                     "\" could not be read; it was kept as \"" +
-		                                                     aside.string () + "\""));
-		KR_WARNING (loadStatus.GetErrorMessage ().ToCString ());
-		return;
+	ReadStoredList ();
+}
+
+bool RecentProjectStore::ReadStoredList ()
+{
+	std::string text;
+	KR::ErrorStatus readStatus = FL::ReadFileContents (FL::Location (file), text);
+	if (readStatus.GetErrorCode () == ENOENT) {
+		entries.clear ();
+		return true;
 	}
+	Json document = readStatus.IsOK () ? Json::parse (text, nullptr, false) : Json ();
+	auto projects = document.is_object () ? document.find ("projects") : document.end ();
+	if (!readStatus.IsOK () || document.is_discarded () || projects == document.end () || !projects->is_array ()) {
+		KeepDamagedListAside (readStatus);
+		return false;
+	}
+	entries.clear ();
 	for (const auto& object : *projects) {
 		RecentEntry entry;
 		if (FromJson (object, entry) && !Contains (entry.path) && entries.size () < maxEntries)
 			entries.push_back (std::move (entry));
 	}
+	return true;
+}
+
+void RecentProjectStore::KeepDamagedListAside (const KR::ErrorStatus& readStatus)
+{
+	std::string why = readStatus.IsOK () ? "it is damaged" : readStatus.GetErrorMessage ().ToUtf8 ();
+	FL::Location aside;
+	KR::ErrorStatus asideStatus = FL::PutAside (FL::Location (file), aside);
+	if (asideStatus.IsOK ()) {
+		// Kept under a name of its own rather than overwritten by the next change.
+		loadStatus = KR::ErrorStatus (EINVAL, KR::UniString ("the recent projects list \"" + file.string () +
+															 "\" could not be read (" + why + "); it was kept as \"" +
+															 aside.ToDisplayText ().ToUtf8 () + "\""));
+	} else {
+		// The only copy stays where it is, and nothing is written over it.
+		keepsDamagedFile = true;
+		loadStatus = KR::ErrorStatus (EINVAL, KR::UniString ("the recent projects list \"" + file.string () +
+															 "\" could not be read (" + why +
+															 ") and could not be put aside (" +
+															 asideStatus.GetErrorMessage ().ToUtf8 () +
+															 "); changes are not saved"));
+	}
+	KR_WARNING (loadStatus.GetErrorMessage ().ToCString ());
 }
 
 bool RecentProjectStore::Contains (const std::filesystem::path& path) const
@@ -176,45 +230,53 @@ void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProjec
 void RecentProjectStore::RecordUse (RecentEntry entry)
 {
 	entry.path = Normalized (entry.path);
-	auto found = std::find_if (entries.begin (), entries.end (),
-	                           [&] (const RecentEntry& known) { return known.path == entry.path; });
-	if (found != entries.end ()) {
-		if (entry.metadata.empty ())
-			entry.metadata = std::move (found->metadata);
-		if (entry.planImages.empty ())
-			entry.planImages = std::move (found->planImages);
-		if (entry.thumbnail.empty ())
-			entry.thumbnail = std::move (found->thumbnail);
-		if (entry.type.IsEmpty ())
-			entry.type = std::move (found->type);
-		entries.erase (found);
-	}
-	entries.insert (entries.begin (), std::move (entry));
-	if (entries.size () > maxEntries)
-		entries.resize (maxEntries);
-	Changed ();
+	Change ([&entry] (std::vector<RecentEntry>& list) {
+		auto found = std::find_if (list.begin (), list.end (),
+		                           [&] (const RecentEntry& known) { return known.path == entry.path; });
+		if (found != list.end ()) {
+			if (entry.metadata.empty ())
+				entry.metadata = std::move (found->metadata);
+			if (entry.planImages.empty ())
+				entry.planImages = std::move (found->planImages);
+			if (entry.thumbnail.empty ())
+				entry.thumbnail = std::move (found->thumbnail);
+			if (entry.type.IsEmpty ())
+				entry.type = std::move (found->type);
+			list.erase (found);
+		}
+		list.insert (list.begin (), std::move (entry));
+		if (list.size () > maxEntries)
+			list.resize (maxEntries);
+		return true;
+	});
 }
 
 void RecentProjectStore::Add (std::vector<RecentEntry> newEntries)
 {
-	for (RecentEntry& entry : newEntries) {
+	for (RecentEntry& entry : newEntries)
 		entry.path = Normalized (entry.path);
-		if (!Contains (entry.path) && entries.size () < maxEntries)
-			entries.push_back (std::move (entry));
-	}
-	Changed ();
+	Change ([&newEntries] (std::vector<RecentEntry>& list) {
+		for (RecentEntry& entry : newEntries) {
+			bool known = std::any_of (list.begin (), list.end (),
+			                          [&] (const RecentEntry& other) { return other.path == entry.path; });
+			if (!known && list.size () < maxEntries)
+				list.push_back (std::move (entry));
+		}
+		return true;
+	});
 }
 
 bool RecentProjectStore::Remove (const std::filesystem::path& path)
 {
 	std::filesystem::path normalized = Normalized (path);
-	auto found = std::find_if (entries.begin (), entries.end (),
-	                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
-	if (found == entries.end ())
-		return false;
-	entries.erase (found);
-	Changed ();
-	return true;
+	return Change ([&normalized] (std::vector<RecentEntry>& list) {
+		auto found = std::find_if (list.begin (), list.end (),
+		                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
+		if (found == list.end ())
+			return false;
+		list.erase (found);
+		return true;
+	});
 }
 
 void RecentProjectStore::AddListener (const KR::Guid& listenerId, const ChangeCallback& callback)
@@ -227,20 +289,40 @@ void RecentProjectStore::RemoveListener (const KR::Guid& listenerId)
 	listeners.Remove (listenerId);
 }
 
-void RecentProjectStore::Changed ()
+bool RecentProjectStore::Change (const std::function<bool (std::vector<RecentEntry>&)>& apply)
 {
-	firstRun = false;
-	Save ();
-	NotifyListeners ();
+	bool changed = false;
+	{
+		FileLock lock (file);
+		// Another host may have changed the list since: the change goes onto what is stored now.
+		if (!keepsDamagedFile)
+			ReadStoredList ();
+		changed = apply (entries);
+		if (changed)
+			Save ();
+	}
+	if (changed) {
+		firstRun = false;
+		NotifyListeners ();
+	}
+	return changed;
 }
 
 void RecentProjectStore::Save ()
 {
+	if (keepsDamagedFile) {
+		saveStatus = KR::ErrorStatus (EPERM, KR::UniString ("the recent projects list is not saved: \"" +
+		                                                    file.string () +
+		                                                    "\" holds a damaged list that could not be put aside"));
+		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
+		return;
+	}
 	Json projects = Json::array ();
 	for (const RecentEntry& entry : entries)
 		projects.push_back (ToJson (entry));
 	Json document{{"version", formatVersion}, {"projects", projects}};
-	saveStatus = WriteFileAtomically (file, document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	saveStatus = FL::WriteFileAtomically (FL::Location (file),
+	                                      document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!saveStatus.IsOK ())
 		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
 }

@@ -31,8 +31,9 @@ struct RecentEntry {
 	std::vector<std::pair<KR::UniString, KR::UniString>> metadata;
 };
 
-// The host's recent-project list: one JSON file in the data folder, replaced atomically after
-// every change, with change listeners that are told after each one. Shared by every recent
+// The host's recent-project list: one JSON file in the data folder. Every change is applied to
+// the list as stored at that moment and written back atomically, under a lock that other hosts
+// of the same user take too, with change listeners that are told after each one. Shared by every recent
 // project manager and project operations object the host hands to the module.
 class RecentProjectStore final {
 public:
@@ -48,7 +49,7 @@ public:
 
 	// True when no list was stored yet: the host seeds the demo projects then.
 	bool IsFirstRun () const { return firstRun; }
-	// Why the stored list could not be read (it is then kept aside as "<file>.broken").
+	// Why the stored list could not be read (it is then kept aside as "<file>.broken-<time>").
 	const KR::ErrorStatus& GetLoadStatus () const { return loadStatus; }
 	const KR::ErrorStatus& GetSaveStatus () const { return saveStatus; }
 	const std::filesystem::path& GetFile () const { return file; }
@@ -71,8 +72,15 @@ public:
 	static std::filesystem::path Normalized (const std::filesystem::path& path);
 
 private:
+	class FileLock;
+
 	void Load ();
-	void Changed ();
+	// Reads the stored list into the entries; a damaged or unreadable one is put aside (false).
+	bool ReadStoredList ();
+	void KeepDamagedListAside (const KR::ErrorStatus& readStatus);
+	// Applies a change to the list as it is stored now and saves it, under the file's lock;
+	// `apply` tells whether it changed anything.
+	bool Change (const std::function<bool (std::vector<RecentEntry>&)>& apply);
 	void Save ();
 	void NotifyListeners ();
 
@@ -82,6 +90,8 @@ private:
 	KR::ErrorStatus loadStatus;
 	KR::ErrorStatus saveStatus;
 	std::vector<RecentEntry> entries;
+	// A damaged list that could not be put aside is the only copy: it is never written over.
+	bool keepsDamagedFile = false;
 	ListenerMap<ChangeCallback> listeners;
 };
 

@@ -364,6 +364,9 @@ void SampleDownload::Detach ()
 {
 	impl->listener = nullptr;
 	g_cancellable_cancel (impl->cancellable);
+	// Nobody takes the partial file any more, and the main loop that would end the transfer may
+	// not run again (the host is leaving): it goes now.
+	impl->Finish (Outcome::Cancelled, "cancelled");
 }
 
 } // namespace Host

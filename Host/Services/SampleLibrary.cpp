@@ -1,7 +1,8 @@
 #include "Services/SampleLibrary.hpp"
 
+#include "FL/AtomicFile.hpp"
+#include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
-#include "Services/AtomicFile.hpp"
 #include "Services/DataUrl.hpp"
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/ProjectOpener.hpp"
@@ -12,8 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
 namespace Host {
 
@@ -106,7 +106,7 @@ SampleLibrary::SampleLibrary (const std::filesystem::path& samplesFolder, Projec
 	for (const auto& item : std::filesystem::directory_iterator (folder, error))
 		if (item.path ().filename ().string ().starts_with (SampleDownload::temporaryPrefix))
 			std::filesystem::remove (item.path (), error);
-	RemoveStaleTemporaryFiles (indexFile);
+	FL::RemoveStaleTemporaryFiles (FL::Location (indexFile));
 	Load ();
 }
 
@@ -119,13 +119,26 @@ SampleLibrary::~SampleLibrary ()
 void SampleLibrary::Load ()
 {
 	samples.clear ();
-	std::ifstream stream (indexFile, std::ios::binary);
-	if (!stream)
+	keepsDamagedIndex = false;
+	std::string text;
+	KR::ErrorStatus readStatus = FL::ReadFileContents (FL::Location (indexFile), text);
+	if (readStatus.GetErrorCode () == ENOENT)
 		return;
-	std::string text ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
-	Json document = Json::parse (text, nullptr, false);
-	if (!document.is_object () || !document.contains ("samples") || !document["samples"].is_array ())
+	Json document = readStatus.IsOK () ? Json::parse (text, nullptr, false) : Json ();
+	if (!document.is_object () || !document.contains ("samples") || !document["samples"].is_array ()) {
+		// The samples stay in the folder; only their titles and pictures are lost from the index,
+		// and the damaged index is kept for whoever wants to look at it.
+		std::string why = readStatus.IsOK () ? "it is damaged" : readStatus.GetErrorMessage ().ToUtf8 ();
+		FL::Location aside;
+		KR::ErrorStatus asideStatus = FL::PutAside (FL::Location (indexFile), aside);
+		keepsDamagedIndex = !asideStatus.IsOK ();
+		std::string message = "the sample index \"" + indexFile.string () + "\" could not be read (" + why + "); " +
+		                   (asideStatus.IsOK () ? "it was kept as \"" + aside.ToDisplayText ().ToUtf8 () + "\""
+		                                        : "it could not be put aside (" +
+		                                              asideStatus.GetErrorMessage ().ToUtf8 () + ")");
+		KR_WARNING (message.c_str ());
 		return;
+	}
 	for (const Json& item : document["samples"]) {
 		if (!item.is_object () || !item.value ("title", Json ()).is_string () ||
 		    !item.value ("file", Json ()).is_string ())
@@ -143,12 +156,19 @@ void SampleLibrary::Load ()
 
 void SampleLibrary::Save ()
 {
+	if (keepsDamagedIndex) {
+		std::string text = "the sample index \"" + indexFile.string () +
+		                   "\" is not saved: it holds a damaged index that could not be put aside";
+		KR_WARNING (text.c_str ());
+		return;
+	}
 	Json list = Json::array ();
 	for (const Sample& sample : samples)
 		list.push_back ({{"title", sample.title.ToUtf8 ()}, {"file", sample.file}, {"image", sample.image.ToUtf8 ()}});
 	Json document{{"version", 1}, {"samples", list}};
 	KR::ErrorStatus status =
-	    WriteFileAtomically (indexFile, document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	    FL::WriteFileAtomically (FL::Location (indexFile),
+	                             document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!status.IsOK ())
 		KR_WARNING (status.GetErrorMessage ().ToCString ());
 }

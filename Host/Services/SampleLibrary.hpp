@@ -75,6 +75,8 @@ private:
 	ProjectOpener& opener;
 	Options options;
 	std::vector<Sample> samples;
+	// A damaged index that could not be put aside is never written over.
+	bool keepsDamagedIndex = false;
 	ListenerMap<StatusCallback> listeners;
 	std::unique_ptr<Transfers> transfers;
 };

@@ -1,21 +1,26 @@
 #include "Update/HostUpdateService.hpp"
 
+#include "FL/AtomicFile.hpp"
+#include "FL/FileContents.hpp"
 #include "KRUtils/Browser.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/UpdateManager.hpp"
-#include "Services/AtomicFile.hpp"
 
 #include <libsoup/soup.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace Host {
@@ -101,19 +106,86 @@ std::unique_ptr<PQUpdate::UpdateCheckResult> ResultOf (const nlohmann::json& fee
 	if (KRUtils::IsWebUrl (notes))
 		result->Link = KR::UniString (notes);
 	result->PackageUrl = latest.value ("packageUrl", "");
-	result->PackageSha256 = latest.value ("sha256", "");
+	// Hex digits in either case name the same digest; the service computes lower case.
+	std::string sha256 = latest.value ("sha256", "");
+	std::transform (sha256.begin (), sha256.end (), sha256.begin (), [] (char c) { return g_ascii_tolower (c); });
+	result->PackageSha256 = sha256;
 	return result;
 }
 
+// Why a feed cannot be used, or nothing. A field may be missing; one that is there has its type.
+std::optional<std::string> FeedProblem (const nlohmann::json& feed)
+{
+	using Json = nlohmann::json;
+	using Check = bool (*) (const Json&);
+	const Check isString = [] (const Json& value) { return value.is_string (); };
+	const Check isBoolean = [] (const Json& value) { return value.is_boolean (); };
+	const Check isCount = [] (const Json& value) { return value.is_number_unsigned (); };
+	const Check isInteger = [] (const Json& value) { return value.is_number_integer (); };
+	auto wrong = [] (const Json& object, const char* key, Check check) {
+		auto found = object.find (key);
+		return found != object.end () && !check (*found);
+	};
+	if (!feed.is_object ())
+		return "the update feed is not an object";
+	if (wrong (feed, "updateUrl", isString) || wrong (feed, "libraryUpdate", isBoolean))
+		return "the update feed has a field of the wrong type";
+	auto latest = feed.find ("latest");
+	if (latest == feed.end ())
+		return std::nullopt;
+	if (!latest->is_object ())
+		return "the update feed's latest version is not an object";
+	const std::pair<const char*, Check> fields[] = {
+		{"version", isString},		   {"packageType", isInteger}, {"manualDownload", isBoolean},
+		{"detail", isString},		   {"size", isCount},		   {"note", isString},
+		{"releaseNotes", isString},	   {"packageUrl", isString},   {"sha256", isString},
+	};
+	for (const auto& [key, check] : fields)
+		if (wrong (*latest, key, check))
+			return std::string ("the update feed's latest version has a \"") + key + "\" of the wrong type";
+	std::string sha256 = latest->value ("sha256", "");
+	if (!sha256.empty () &&
+		(sha256.size () != 64 || !std::all_of (sha256.begin (), sha256.end (), [] (char c) { return g_ascii_isxdigit (c); })))
+		return "the update feed's checksum is not 64 hex digits";
+	return std::nullopt;
+}
+
+// Ends a running check as failed whatever went wrong, so that the next check can start.
 template <class F> void Guarded (F&& work)
 {
+	std::string failure;
 	try {
 		work ();
+		return;
 	} catch (const std::exception& error) {
-		g_warning ("update service: %s", error.what ());
+		failure = error.what ();
 	} catch (...) {
-		g_warning ("update service: unknown error");
+		failure = "unknown error";
 	}
+	g_warning ("update service: %s", failure.c_str ());
+	if (Manager ().IsCheckRunning ())
+		Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (failure)));
+}
+
+// The answer of an earlier check ({"time": seconds, "feed": {...}}), when one is kept and sound.
+std::optional<nlohmann::json> ReadKeptAnswer (const std::filesystem::path& folder)
+{
+	FL::Location file (folder / keptAnswerFile);
+	std::string text;
+	KR::ErrorStatus status = FL::ReadFileContents (file, text);
+	if (status.GetErrorCode () == ENOENT)
+		return std::nullopt;
+	nlohmann::json answer = status.IsOK () ? nlohmann::json::parse (text, nullptr, false) : nlohmann::json ();
+	if (answer.is_object () && answer.contains ("time") && answer["time"].is_number_integer () &&
+		answer.contains ("feed") && !FeedProblem (answer["feed"]).has_value ())
+		return answer;
+	// A damaged answer counts as none; it is kept aside for a look, never read again.
+	FL::Location aside;
+	KR::ErrorStatus asideStatus = FL::PutAside (file, aside);
+	g_warning ("update service: the kept answer \"%s\" is damaged (%s); %s", file.ToDisplayText ().ToCString (),
+			   status.IsOK () ? "not a kept feed" : status.GetErrorMessage ().ToCString (),
+			   asideStatus.IsOK () ? "it was put aside" : asideStatus.GetErrorMessage ().ToCString ());
+	return std::nullopt;
 }
 
 } // namespace
@@ -123,6 +195,10 @@ HostUpdateService::HostUpdateService (Options options) :
 {
 	std::error_code error;
 	std::filesystem::create_directories (this->options.folder / "packages", error);
+	// Transfers that the last session dropped (or a crash interrupted) never completed.
+	for (const auto& item : std::filesystem::directory_iterator (this->options.folder / "packages", error))
+		if (item.path ().filename ().string ().starts_with (SampleDownload::temporaryPrefix))
+			std::filesystem::remove (item.path (), error);
 }
 
 HostUpdateService::~HostUpdateService ()
@@ -139,9 +215,8 @@ HostUpdateService::~HostUpdateService ()
 
 void HostUpdateService::StartCheck (bool forced)
 {
-	std::ifstream kept (options.folder / keptAnswerFile);
-	nlohmann::json answer = nlohmann::json::parse (kept, nullptr, false);
-	bool fresh = !answer.is_discarded () && std::time (nullptr) - answer.value ("time", 0) < options.cacheSeconds;
+	std::optional<nlohmann::json> answer = ReadKeptAnswer (options.folder);
+	bool fresh = answer.has_value () && std::time (nullptr) - (*answer)["time"].get<std::int64_t> () < options.cacheSeconds;
 	if (!forced && fresh) {
 		ReportKeptAnswer (false, {});
 		return;
@@ -184,13 +259,19 @@ void HostUpdateService::StartCheck (bool forced)
 void HostUpdateService::FeedAnswered (const std::string& body, const std::string& failure)
 {
 	nlohmann::json feed = failure.empty () ? nlohmann::json::parse (body, nullptr, false) : nlohmann::json ();
-	if (!failure.empty () || feed.is_discarded () || !feed.is_object ()) {
-		ReportKeptAnswer (true, failure.empty () ? "the update feed is not valid JSON" : failure);
+	std::string problem = failure;
+	if (problem.empty () && feed.is_discarded ())
+		problem = "the update feed is not valid JSON";
+	else if (problem.empty ())
+		problem = FeedProblem (feed).value_or ("");
+	// Only a feed that can be read is kept for later sessions.
+	if (!problem.empty ()) {
+		ReportKeptAnswer (true, problem);
 		return;
 	}
 	updateUrl = feed.value ("updateUrl", "");
-	WriteFileAtomically (options.folder / keptAnswerFile,
-						 nlohmann::json {{"time", static_cast<std::int64_t> (std::time (nullptr))}, {"feed", feed}}.dump ());
+	FL::WriteFileAtomically (FL::Location (options.folder / keptAnswerFile),
+							 nlohmann::json {{"time", static_cast<std::int64_t> (std::time (nullptr))}, {"feed", feed}}.dump ());
 	Manager ().ReportCheckFinished (ResultOf (feed, GetInstalledVersion ()));
 }
 
@@ -206,17 +287,17 @@ void HostUpdateService::ReportKeptAnswer (bool checkFailed, const std::string& f
 			auto* self = static_cast<HostUpdateService*> (data);
 			self->pendingReport = 0;
 			Guarded ([&] {
-				std::ifstream kept (self->options.folder / keptAnswerFile);
-				nlohmann::json answer = nlohmann::json::parse (kept, nullptr, false);
-				if (answer.is_discarded () || !answer.contains ("feed")) {
+				std::optional<nlohmann::json> answer = ReadKeptAnswer (self->options.folder);
+				if (!answer.has_value ()) {
 					Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError,
 																   KR::UniString (self->keptAnswerFailure)));
 					return;
 				}
-				self->updateUrl = answer["feed"].value ("updateUrl", "");
-				auto result = ResultOf (answer["feed"], self->GetInstalledVersion ());
+				self->updateUrl = (*answer)["feed"].value ("updateUrl", "");
+				auto result = ResultOf ((*answer)["feed"], self->GetInstalledVersion ());
 				auto cached = std::make_unique<PQUpdate::CachedUpdateCheckResult> (
-					*result, static_cast<KR::Int32> (answer.value ("time", std::int64_t {0})));
+					*result, static_cast<KR::Int32> (std::clamp<std::int64_t> ((*answer)["time"].get<std::int64_t> (), 0,
+																			 std::numeric_limits<KR::Int32>::max ())));
 				cached->Flag = self->keptAnswerFailed;
 				Manager ().ReportCheckFinished (std::move (cached));
 			});
@@ -302,12 +383,14 @@ KR::Int32 HostUpdateService::Install (const PQUpdate::UpdateCheckResult& result,
 	}
 	std::filesystem::create_directories (options.folder / "installed", fileError);
 	std::filesystem::rename (package, options.folder / "installed" / package.filename (), fileError);
-	if (fileError || !WriteFileAtomically (options.folder / installedVersionFile, result.VersionText.ToUtf8 ()).IsOK ()) {
+	if (fileError ||
+		!FL::WriteFileAtomically (FL::Location (options.folder / installedVersionFile), result.VersionText.ToUtf8 ())
+			 .IsOK ()) {
 		error = KR::ErrorStatus (PQUpdate::DownloadFailedError, "the update could not be filed as installed");
 		return PQUpdate::DownloadFailedError;
 	}
 	if (options.onInstalled)
-		options.onInstalled ();
+		options.onInstalled (result.VersionText.ToUtf8 ());
 	return 0;
 }
 
@@ -320,6 +403,13 @@ void HostUpdateService::ResetHostAppView () const
 KR::UniString HostUpdateService::GetUpdateUrl () const
 {
 	return updateUrl;
+}
+
+std::string HostUpdateService::InstalledNotice (const std::string& version)
+{
+	return "The update package for version " + version +
+	       " was checked and prepared. Restart the application to use the new version; until then this "
+	       "session goes on with the version it started with.";
 }
 
 std::string HostUpdateService::GetInstalledVersion () const

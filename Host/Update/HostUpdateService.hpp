@@ -30,8 +30,10 @@ public:
 		// A kept answer younger than this serves an unforced check without asking the feed.
 		int cacheSeconds = 24 * 60 * 60;
 		bool needInstallConfirmation = false;
-		// Told after a successful installation (the host restarts) and after an aborted one.
-		std::function<void ()> onInstalled;
+		// Told the version after a successful installation: the package is prepared and waits for
+		// the application's restart.
+		std::function<void (const std::string& version)> onInstalled;
+		// Told after an aborted installation.
 		std::function<void ()> onResetView;
 	};
 
@@ -49,6 +51,9 @@ public:
 	bool NeedInstallConfirmation () const override { return options.needInstallConfirmation; }
 	void ResetHostAppView () const override;
 	KR::UniString GetUpdateUrl () const override;
+
+	// What the user is told after an installation: what happened, and that a restart is needed.
+	static std::string InstalledNotice (const std::string& version);
 
 	// "27.1.0" from the product, or the version installed through this service since.
 	std::string GetInstalledVersion () const;

@@ -4,7 +4,10 @@
 #include "PQUpdate/PackageType.hpp"
 #include "PQUpdate/UpdateCheckResult.hpp"
 #include "PQUpdate/UpdateManager.hpp"
+#include "LD/Resources.hpp"
 
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace PQUpdateUI {
@@ -19,6 +22,22 @@ bool DeclineInstallation (const PQUpdate::UpdateCheckResult&)
 	return false;
 }
 
+// The library's own texts, one string list per language like every module's.
+constexpr KR::Int32 PackageTypeStrings = 32100;
+constexpr std::string_view EnglishStrings = R"({ "32100": ["Hotfix", "Update", "Update with libraries", "Package"] })";
+constexpr std::string_view GermanStrings = R"({ "32100": ["Hotfix", "Update", "Update mit Bibliotheken", "Paket"] })";
+const LD::EmbeddedResource Resources[] = {
+	{LD::StringsType, 0, "en", reinterpret_cast<const unsigned char*> (EnglishStrings.data ()), EnglishStrings.size ()},
+	{LD::StringsType, 0, "de", reinterpret_cast<const unsigned char*> (GermanStrings.data ()), GermanStrings.size ()},
+};
+const LD::ModuleImage Image {Resources, std::size (Resources)};
+
+long long ResourceModule ()
+{
+	static const long long handle = LDInitModuleImageCache (&Image);
+	return handle;
+}
+
 InstallUpdateDialog& CurrentInstallDialog ()
 {
 	static InstallUpdateDialog dialog = &DeclineInstallation;
@@ -31,15 +50,15 @@ KR::UniString GetPackageTypeString (const PQUpdate::UpdateCheckResult& result)
 {
 	switch (PQUpdate::GetPackageType (result)) {
 		case PQUpdate::PackageType::Hotfix:
-			return "Hotfix";
+			return LDGetIndString (PackageTypeStrings, 1, ResourceModule ());
 		case PQUpdate::PackageType::Update:
-			return "Update";
+			return LDGetIndString (PackageTypeStrings, 2, ResourceModule ());
 		case PQUpdate::PackageType::UpdateWithLibraries:
-			return "Update with libraries";
+			return LDGetIndString (PackageTypeStrings, 3, ResourceModule ());
 		case PQUpdate::PackageType::Unknown:
 			break;
 	}
-	return "Package";
+	return LDGetIndString (PackageTypeStrings, 4, ResourceModule ());
 }
 
 KR::Int32 InvokeInstallUpdateDialog ()

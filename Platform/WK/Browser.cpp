@@ -3,6 +3,7 @@
 
 #include "WK/HeadlessBrowserEngine.hpp"
 #include "WK/Panel.hpp"
+#include "WK/TabLoadOrder.hpp"
 
 #include <utility>
 
@@ -51,8 +52,17 @@ std::shared_ptr<BrowserEngine> CreateBrowserEngine (Panel& panel, short index)
 Browser::Browser (const Panel& panel, short index) :
 	Item (panel, index, {ItemKind::Browser}), BrowserBase (EngineOf (panel, index))
 {
+	GetEngine ().AddBootedHandler (this, [this] { TabLoadOrder::Booted (GetPanel ()); });
 }
 
-Browser::~Browser () = default;
+Browser::~Browser ()
+{
+	GetEngine ().RemoveBootedHandlers (this);
+}
+
+void Browser::RequestLoad (const KR::UniString& url)
+{
+	TabLoadOrder::RequestLoad (GetPanel (), GetEngine (), url);
+}
 
 }

@@ -30,6 +30,41 @@ bool BrowserEngine::FilterKey (const BrowserKeyboardEventArg& key) const
 	return std::any_of (filters.begin (), filters.end (), [&] (const auto& entry) { return entry.second (key); });
 }
 
+void BrowserEngine::SetBootedFlag (const KR::UniString& /*globalName*/) {}
+
+void BrowserEngine::ReportBooted ()
+{
+	booted = true;
+	// A copy: a handler may load other controls, whose bindings add or remove handlers.
+	std::vector<std::pair<const void*, std::function<void ()>>> handlers = bootedHandlers;
+	for (const auto& entry : handlers)
+		entry.second ();
+}
+
+void BrowserEngine::AddBootedHandler (const void* owner, std::function<void ()> handler)
+{
+	bootedHandlers.emplace_back (owner, std::move (handler));
+}
+
+void BrowserEngine::RemoveBootedHandlers (const void* owner)
+{
+	std::erase_if (bootedHandlers, [owner] (const auto& entry) { return entry.first == owner; });
+}
+
+void BrowserEngine::Load (const KR::UniString& url)
+{
+	deferredUrl.reset ();
+	askedToLoad = true;
+	booted = false;
+	LoadUrl (url);
+}
+
+void BrowserEngine::StartDeferredLoad ()
+{
+	if (deferredUrl.has_value ())
+		Load (KR::UniString (*deferredUrl));
+}
+
 BrowserBase::BrowserBase (std::shared_ptr<BrowserEngine> engine) : engine (std::move (engine))
 {
 	KR_PRECOND (this->engine != nullptr);
@@ -52,11 +87,25 @@ void BrowserBase::RegisterScriptObject (KR::Ref<WB::Object> object)
 
 void BrowserBase::LoadUrl (const KR::UniString& url)
 {
-	engine->LoadUrl (url);
+	RequestLoad (url);
+}
+
+void BrowserBase::RequestLoad (const KR::UniString& url)
+{
+	engine->Load (url);
+}
+
+void BrowserBase::SetBootedFlag (const KR::UniString& globalName)
+{
+	engine->SetBootedFlag (globalName);
 }
 
 void BrowserBase::ExecuteScript (const KR::UniString& script) const
 {
+	// A control still waiting for its turn has no document; what it is told now is lost, as a
+	// message to a document that is still loading would be.
+	if (engine->HasDeferredLoad ())
+		return;
 	engine->ExecuteScript (script);
 }
 

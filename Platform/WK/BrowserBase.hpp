@@ -31,7 +31,11 @@ public:
 
 	// Register before loading: the object must be there when the document's scripts start.
 	void RegisterScriptObject (KR::Ref<WB::Object> object);
+	// A control on a hidden tab page may load late (see WK::TabLoadOrder).
 	void LoadUrl (const KR::UniString& url);
+	// The global that the document sets to true once it has booted; name it before the load.
+	void SetBootedFlag (const KR::UniString& globalName);
+	// Scripts for a control that has not started its load yet are dropped.
 	void ExecuteScript (const KR::UniString& script) const;
 
 	// Hooks run in order for every key press until one keeps the key; they live as long as
@@ -42,6 +46,8 @@ public:
 
 protected:
 	explicit BrowserBase (std::shared_ptr<BrowserEngine> engine);
+	// Where a load goes: at once, unless the control decides its turn comes later.
+	virtual void RequestLoad (const KR::UniString& url);
 
 private:
 	bool RunKeyboardEventHooks (const BrowserKeyboardEventArg& key) const;

@@ -5,6 +5,7 @@
 #include "WK/BrowserKeyboardEventArg.hpp"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,8 +38,29 @@ public:
 	// Engines call this for every key press; the filters run in order until one keeps the key.
 	bool FilterKey (const BrowserKeyboardEventArg& key) const;
 
+	// Booting. A document counts as booted once it sets the named global to true; without a name,
+	// once it has finished loading. Name it before the load.
+	virtual void SetBootedFlag (const KR::UniString& globalName);
+	bool IsBooted () const { return booted; }
+	// Engines call this when the document has booted; the handlers run in order.
+	void ReportBooted ();
+	void AddBootedHandler (const void* owner, std::function<void ()> handler);
+	void RemoveBootedHandlers (const void* owner);
+
+	// Late loading: a control that waits for its turn keeps the URL and loads it when released.
+	// Loads go through Load, which notes that the control was asked for a document.
+	void Load (const KR::UniString& url);
+	void DeferLoad (const KR::UniString& url) { deferredUrl = url; }
+	bool HasDeferredLoad () const { return deferredUrl.has_value (); }
+	void StartDeferredLoad ();
+	bool WasAskedToLoad () const { return askedToLoad; }
+
 private:
 	std::vector<std::pair<const void*, KeyFilter>> keyFilters;
+	std::vector<std::pair<const void*, std::function<void ()>>> bootedHandlers;
+	std::optional<KR::UniString> deferredUrl;
+	bool askedToLoad = false;
+	bool booted = false;
 };
 
 }

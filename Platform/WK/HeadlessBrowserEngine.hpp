@@ -33,8 +33,11 @@ public:
 	void RegisterScriptObject (const KR::Ref<WB::Object>& object) override;
 	void LoadUrl (const KR::UniString& url) override;
 	void ExecuteScript (const KR::UniString& script) override;
+	void SetBootedFlag (const KR::UniString& globalName) override { bootedFlag = globalName; }
 
 	const std::vector<KR::UniString>& Urls () const { return urls; }
+	// The global the document is to set once booted; a test reports the boot with ReportBooted.
+	const KR::UniString& BootedFlag () const { return bootedFlag; }
 	const std::vector<KR::UniString>& Scripts () const { return scripts; }
 	const std::vector<Operation>& Operations () const { return operations; }
 	// The function names of the registered objects, in registration and table order.
@@ -57,6 +60,7 @@ private:
 	std::vector<KR::UniString> urls;
 	std::vector<KR::UniString> scripts;
 	std::vector<Operation> operations;
+	KR::UniString bootedFlag;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "KR/Assert.hpp"
 #include "WK/Panel.hpp"
 #include "WK/SimpleTab.hpp"
+#include "WK/TabLoadOrder.hpp"
 #include "WK/TabPage.hpp"
 
 namespace WK {
@@ -72,6 +73,7 @@ void TabControl::SelectItem (short tabItem) const
 		return;
 	record->selectedTabItem = tabItem;
 	Changed ();
+	TabLoadOrder::TabShown (*record);
 }
 
 short TabControl::GetSelectedItem () const

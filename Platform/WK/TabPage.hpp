@@ -22,6 +22,7 @@ public:
 private:
 	friend class Panel;
 	friend class TabControl;
+	friend class TabLoadOrder;
 
 	Panel* owner;
 	short controlIndex;

@@ -62,7 +62,12 @@ NativePoint MousePosition ()
 
 void RecordContextHelp (const KR::UniString& anchor)
 {
-	TheState ().helpAnchors.push_back (anchor);
+	// Only the latest are kept: a host without a help viewer may run for a long time.
+	constexpr std::size_t kept = 64;
+	std::vector<KR::UniString>& anchors = TheState ().helpAnchors;
+	if (anchors.size () >= kept)
+		anchors.erase (anchors.begin (), anchors.begin () + static_cast<std::ptrdiff_t> (anchors.size () - kept + 1));
+	anchors.push_back (anchor);
 }
 
 }

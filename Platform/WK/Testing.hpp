@@ -49,7 +49,7 @@ struct ShownContextMenu {
 
 // Every context menu displayed, in order.
 const std::vector<ShownContextMenu>& ShownContextMenus ();
-// The anchors the default context-help handler was asked to open, in order.
+// The latest anchors (up to 64) the default context-help handler was asked to open, in order.
 const std::vector<KR::UniString>& ContextHelpAnchors ();
 // Forgets menus, anchors, queued answers and the mouse position.
 void Reset ();

@@ -192,9 +192,12 @@ TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
 		WK::TabPage& page;
 		const char* route;
 	};
+	// Each page loads its route when it is shown.
 	for (const Route& r : {Route{*homePage, "#/home"}, Route{*recentPage, "#/recent"}, Route{*learnPage, "#/learn"},
-	                       Route{*newsPage, "#/news"}})
+	                       Route{*newsPage, "#/news"}}) {
+		tabControl.SelectItem (r.page.GetTabItem ());
 		EXPECT_TRUE (WK::Testing::EngineOf (WK::Browser (r.page, 1)).Urls ().at (0).EndsWith (r.route)) << r.route;
+	}
 }
 
 TEST_F (EntryTest, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)

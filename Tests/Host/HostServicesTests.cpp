@@ -3,7 +3,10 @@
 #include "KR/Pref/PreferencesFile.hpp"
 #include "Model/IProjectOperations.hpp"
 #include "Model/IRecentProjectManager.hpp"
+#include "KRUtils/BrowserTesting.hpp"
+#include "Services/ContextHelp.hpp"
 #include "Services/HostServices.hpp"
+#include "WK/Testing.hpp"
 #include "Services/LoginOperations.hpp"
 #include "Services/ProductDescriptor.hpp"
 #include "Services/RecentProjectStore.hpp"
@@ -178,3 +181,25 @@ TEST (HostServices, SeedOnlyTheFirstRunAndShareOneRecentList)
 }
 
 } // namespace
+
+namespace {
+
+// "How updates work" on the About page asks for the context help: on the desktop it opens the help
+// page for the anchor through the redirect address, and nothing piles up.
+TEST (HostContextHelp, OpensTheAnchorsHelpPageInTheSystemBrowser)
+{
+	KRUtils::Testing::Reset ();
+	WK::Testing::Reset ();
+	{
+		Host::ContextHelp help;
+		WKShowContextHelpWithAnchor (0, 0, "PlanoraUpdates");
+	}
+	ASSERT_EQ (KRUtils::Testing::RedirectCalls ().size (), 1u);
+	EXPECT_EQ (KRUtils::Testing::RedirectCalls ()[0],
+			   (KRUtils::Testing::RedirectCall {"help", "contexthelp", "PlanoraUpdates"}));
+	EXPECT_EQ (KRUtils::Testing::OpenedUrls ().size (), 1u);
+	EXPECT_TRUE (WK::Testing::ContextHelpAnchors ().empty ());
+	KRUtils::Testing::Reset ();
+}
+
+}

@@ -3,6 +3,8 @@
 #include "Services/ProjectOpener.hpp"
 #include "Services/ProjectOperations.hpp"
 #include "Services/RecentProjectOpeningStrategy.hpp"
+#include "FL/FileContents.hpp"
+#include "KR/Pref/PreferencesFile.hpp"
 #include "Services/RecentProjectStore.hpp"
 
 #include <gtest/gtest.h>
@@ -151,6 +153,25 @@ TEST_F (HostProjectOperationsTest, OpeningOptionsAreKeptInThePreferences)
 
 	later.SetOption (Option::Archive, false);
 	EXPECT_FALSE (strategy.GetOption (Option::Archive));
+}
+
+// A damaged preferences file must not swallow later choices: it is put aside and the choice kept;
+// when it cannot be put aside the failure reaches the caller (the page's promise rejects).
+TEST_F (HostProjectOperationsTest, ADamagedPreferencesFileNeitherBlocksNorHidesAChoice)
+{
+	std::filesystem::path file = KRPref::GetPreferencesFile ();
+	ASSERT_FALSE (file.empty ());
+	std::filesystem::create_directories (file.parent_path ());
+	std::ofstream (file) << "[not closed\n";
+	Host::RecentProjectOpeningStrategy strategy;
+	EXPECT_NO_THROW (strategy.SetOption (Option::Archive, true));
+	EXPECT_TRUE (Host::RecentProjectOpeningStrategy ().GetOption (Option::Archive));
+
+	std::ofstream (file) << "[not closed\n";
+	FL::Testing::FailPuttingAside (EACCES);
+	EXPECT_THROW (strategy.SetOption (Option::Archive, false), std::runtime_error);
+	FL::Testing::FailPuttingAside (0);
+	std::filesystem::remove (file);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Host/HostTestSupport.hpp"
 
-#include "Services/AtomicFile.hpp"
+#include "FL/AtomicFile.hpp"
+#include "FL/FileContents.hpp"
 #include "Services/DemoProjectSeeder.hpp"
 #include "Services/RecentProjectManager.hpp"
 #include "Services/RecentProjectStore.hpp"
@@ -104,7 +105,7 @@ TEST_F (HostRecentProjectStoreTest, ACrashBetweenWritingAndRenamingLeavesTheLast
 	// The next write got as far as half of its temporary file when the process died.
 	std::string next = complete;
 	next.replace (next.find ("\"B\""), 3, "\"C\"");
-	std::filesystem::path stale = data / (Host::TemporaryFilePrefix (file) + "Xy12Zq");
+	std::filesystem::path stale = data / (file.filename ().string () + ".Xy12Zq");
 	WriteFile (stale, next.substr (0, next.size () / 2));
 
 	Host::RecentProjectStore reopened (data);
@@ -114,25 +115,79 @@ TEST_F (HostRecentProjectStoreTest, ACrashBetweenWritingAndRenamingLeavesTheLast
 	EXPECT_FALSE (std::filesystem::exists (stale));
 
 	reopened.RecordUse (Entry (projects / "C.planora", "C"));
-	EXPECT_EQ (FilesIn (data), (std::vector<std::string>{"recent-projects.json"}));
+	EXPECT_EQ (FilesIn (data), (std::vector<std::string>{"recent-projects.json", "recent-projects.json.lock"}));
 	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string>{"C", "B", "A"}));
 }
 
-TEST_F (HostRecentProjectStoreTest, ABrokenListIsKeptAsideAndNeverOverwritten)
+// The copies of damaged lists, oldest first.
+std::vector<std::string> KeptCopies (const std::filesystem::path& data)
+{
+	std::vector<std::string> copies;
+	for (const std::string& name : FilesIn (data))
+		if (name.starts_with ("recent-projects.json.broken-"))
+			copies.push_back (ReadFile (data / name));
+	return copies;
+}
+
+TEST_F (HostRecentProjectStoreTest, EveryBrokenListIsKeptAsideAndNeverOverwritten)
 {
 	std::filesystem::path file = data / "recent-projects.json";
-	std::string broken = "{\"version\":1,\"projects\":[{\"path\":\"/x/A.planora\",\"na";
-	WriteFile (file, broken);
+	const std::string broken[] = {"{\"version\":1,\"projects\":[{\"path\":\"/x/A.planora\",\"na", "[]"};
+	for (const std::string& text : broken) {
+		WriteFile (file, text);
+		Host::RecentProjectStore store (data);
+		EXPECT_FALSE (store.GetLoadStatus ().IsOK ());
+		EXPECT_FALSE (store.IsFirstRun ()) << "a damaged list must not be replaced by the demo projects";
+		EXPECT_TRUE (store.GetEntries ().empty ());
+		store.RecordUse (Entry (projects / "N.planora", "N"));
+		EXPECT_TRUE (store.GetSaveStatus ().IsOK ());
+		EXPECT_TRUE (nlohmann::json::accept (ReadFile (file)));
+	}
+	EXPECT_EQ (KeptCopies (data), (std::vector<std::string> {broken[0], broken[1]}));
+}
 
+TEST_F (HostRecentProjectStoreTest, ABrokenListThatCannotBePutAsideIsReportedAndNeverWrittenOver)
+{
+	std::filesystem::path file = data / "recent-projects.json";
+	WriteFile (file, "{\"projects\": 5}");
+	FL::Testing::FailPuttingAside (EACCES);
 	Host::RecentProjectStore store (data);
-	EXPECT_FALSE (store.GetLoadStatus ().IsOK ());
-	EXPECT_FALSE (store.IsFirstRun ()) << "a damaged list must not be replaced by the demo projects";
-	EXPECT_TRUE (store.GetEntries ().empty ());
-	EXPECT_EQ (ReadFile (data / "recent-projects.json.broken"), broken);
+	FL::Testing::FailPuttingAside (0);
+	std::string message = store.GetLoadStatus ().GetErrorMessage ().ToUtf8 ();
+	EXPECT_NE (message.find ("could not be put aside"), std::string::npos) << message;
+	EXPECT_EQ (message.find ("kept as"), std::string::npos) << message;
 
 	store.RecordUse (Entry (projects / "N.planora", "N"));
-	EXPECT_EQ (ReadFile (data / "recent-projects.json.broken"), broken);
-	EXPECT_TRUE (nlohmann::json::accept (ReadFile (file)));
+	EXPECT_FALSE (store.GetSaveStatus ().IsOK ());
+	EXPECT_EQ (ReadFile (file), "{\"projects\": 5}");
+	EXPECT_EQ (Names (store), std::vector<std::string> {"N"}) << "the session still shows what the user did";
+}
+
+// A folder, or a file that cannot be read, where a stored list should be: reported, put aside,
+// and the host starts with an empty list instead of stopping.
+TEST_F (HostRecentProjectStoreTest, AListThatCannotBeReadIsHandledLikeADamagedOne)
+{
+	std::filesystem::path file = data / "recent-projects.json";
+	std::filesystem::create_directories (file / "inside");
+	Host::RecentProjectStore store (data);
+	EXPECT_FALSE (store.GetLoadStatus ().IsOK ());
+	EXPECT_TRUE (store.GetEntries ().empty ());
+	store.RecordUse (Entry (projects / "N.planora", "N"));
+	EXPECT_TRUE (store.GetSaveStatus ().IsOK ()) << store.GetSaveStatus ().GetErrorMessage ().ToUtf8 ();
+	EXPECT_EQ (Names (Host::RecentProjectStore (data)), std::vector<std::string> {"N"});
+}
+
+// Two hosts of one user at once: each change goes onto what the other one stored.
+TEST_F (HostRecentProjectStoreTest, TwoStoresOfOneFolderKeepEachOthersChanges)
+{
+	Host::RecentProjectStore first (data);
+	Host::RecentProjectStore second (data);
+	first.RecordUse (Entry (projects / "One.planora", "One"));
+	second.RecordUse (Entry (projects / "Two.planora", "Two"));
+	first.RecordUse (Entry (projects / "Three.planora", "Three"));
+	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"Three", "Two", "One"}));
+	second.Remove (projects / "One.planora");
+	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"Three", "Two"}));
 }
 
 TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)

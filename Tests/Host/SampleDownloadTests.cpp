@@ -356,4 +356,20 @@ TEST_F (HostSampleDownloadTest, ALibraryThatGoesDuringADownloadTellsNobodyAndLea
 	EXPECT_TRUE (FilesIn (samples).empty ());
 }
 
+// A folder, or a file that cannot be read, where the index should be: reported and put aside; the
+// library starts empty and keeps working.
+TEST_F (HostSampleDownloadTest, AnIndexThatCannotBeReadIsPutAsideAndTheLibraryStartsEmpty)
+{
+	std::filesystem::path folder = temporary.path / "Unreadable";
+	std::filesystem::create_directories (folder / "samples.json" / "inside");
+	std::unique_ptr<Host::SampleLibrary> own;
+	ASSERT_NO_THROW (own = std::make_unique<Host::SampleLibrary> (folder, opener));
+	std::size_t count = 0;
+	own->Enumerate ([&] (const HS::SampleProject&) { ++count; });
+	EXPECT_EQ (count, 0u);
+	std::vector<std::string> names = FilesIn (folder);
+	ASSERT_EQ (names.size (), 1u);
+	EXPECT_TRUE (names[0].starts_with ("samples.json.broken-")) << names[0];
+}
+
 } // namespace

@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,41 @@ class ProgressCounter final : public PQUpdate::UpdateManagerObserver {
 public:
 	void OnDownloadProgress () override { ++progress; }
 	int progress = 0;
+};
+
+// Answers "/updates" with a feed the test chooses.
+class FeedServer final {
+public:
+	explicit FeedServer (std::string body) : body (std::move (body))
+	{
+		soup_server_add_handler (server, "/updates", &FeedServer::Handle, this, nullptr);
+		GError* error = nullptr;
+		EXPECT_TRUE (soup_server_listen_local (server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error));
+		GSList* uris = soup_server_get_uris (server);
+		address = "http://127.0.0.1:" + std::to_string (g_uri_get_port (static_cast<GUri*> (uris->data)));
+		g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
+	}
+	~FeedServer ()
+	{
+		soup_server_disconnect (server);
+		g_object_unref (server);
+	}
+	FeedServer (const FeedServer&) = delete;
+	FeedServer& operator= (const FeedServer&) = delete;
+
+	std::string address;
+	std::string body;
+
+private:
+	static void Handle (SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer data)
+	{
+		auto* self = static_cast<FeedServer*> (data);
+		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+		soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, self->body.data (),
+										  self->body.size ());
+	}
+
+	SoupServer* server = soup_server_new (nullptr, nullptr);
 };
 
 // The update service against the demo feed of a local content server.
@@ -42,7 +79,7 @@ protected:
 		Host::HostUpdateService::Options options;
 		options.feedUrl = feedUrl;
 		options.folder = folder.path / "updates";
-		options.onInstalled = [this] { ++installedCalls; };
+		options.onInstalled = [this] (const std::string&) { ++installedCalls; };
 		auto owned = std::make_unique<Host::HostUpdateService> (options);
 		Host::HostUpdateService& service = *owned;
 		manager.SetBackend (std::move (owned));
@@ -182,6 +219,110 @@ TEST_F (HostUpdateServiceTest, ADamagedPackageIsNeverInstalled)
 	EXPECT_EQ (installedCalls, 0);
 	EXPECT_FALSE (std::filesystem::exists (package));
 	EXPECT_NE (service.GetInstalledVersion (), "27.2.0");
+}
+
+}
+
+namespace {
+
+// One field of the wrong type (or a checksum that is no SHA-256) must not stop update checks: the
+// check fails, the feed is not kept, and the next check runs.
+TEST_F (HostUpdateServiceTest, AFeedWithAWrongFieldFailsTheCheckAndIsNotKept)
+{
+	StartServer ();
+	std::string good = Fetch (server->GetAddress () + "/updates").body;
+	const char* const feeds[] = {
+		R"({"updateUrl":5})",
+		R"({"latest":{"version":27}})",
+		R"({"libraryUpdate":"yes"})",
+		R"({"latest":"27.2.0"})",
+		R"({"latest":{"version":"27.2.0","size":-1}})",
+		R"({"latest":{"version":"27.2.0","sha256":"abc"}})",
+		R"([1,2])",
+	};
+	for (const char* body : feeds) {
+		SCOPED_TRACE (body);
+		manager.SetBackend (nullptr);
+		std::filesystem::remove_all (folder.path / "updates");
+		FeedServer feed (body);
+		Install (feed.address + "/updates");
+		manager.CheckForUpdate (true);
+		ASSERT_TRUE (RunMainLoopUntil ([&] { return !manager.IsCheckRunning (); }));
+		EXPECT_EQ (manager.GetPQUpdateState (), State::NotChecked);
+		EXPECT_EQ (manager.GetErrorStatus ().GetErrorCode (), PQUpdate::DownloadFailedError);
+		EXPECT_FALSE (std::filesystem::exists (folder.path / "updates" / "last-check.json"));
+
+		// "Check again" runs.
+		feed.body = good;
+		manager.CheckForUpdate (true);
+		EXPECT_TRUE (WaitFor (State::ReadyToInstall));
+	}
+}
+
+// A kept answer that is damaged, or cannot be read, counts as none: selecting About (an unforced
+// check) never throws, and the damaged file is put aside.
+TEST_F (HostUpdateServiceTest, ADamagedKeptAnswerCountsAsNone)
+{
+	StartServer ();
+	std::string address = server->GetAddress ();
+	server.reset ();
+	const char* const answers[] = {"5", "[]", R"({"time":"x"})", R"({"time":1,"feed":{"updateUrl":5}})",
+								   R"({"feed":{}})", ""};
+	std::filesystem::path kept = folder.path / "updates" / "last-check.json";
+	for (const char* answer : answers) {
+		SCOPED_TRACE (answer);
+		std::filesystem::create_directories (folder.path / "updates");
+		if (*answer != '\0')
+			std::ofstream (kept) << answer;
+		else
+			std::filesystem::create_directories (kept / "a folder in its place");
+		Install (address + "/updates");
+		EXPECT_NO_THROW (manager.CheckForUpdate (false));
+		ASSERT_TRUE (RunMainLoopUntil ([&] { return !manager.IsCheckRunning (); }));
+		EXPECT_EQ (manager.GetPQUpdateState (), State::NotChecked);
+		EXPECT_FALSE (std::filesystem::exists (kept));
+	}
+}
+
+// Hex digits name the same digest in either case.
+TEST_F (HostUpdateServiceTest, AnUpperCaseChecksumMatches)
+{
+	StartServer ();
+	nlohmann::json announced = nlohmann::json::parse (Fetch (server->GetAddress () + "/updates").body);
+	std::string sha256 = announced["latest"]["sha256"];
+	std::transform (sha256.begin (), sha256.end (), sha256.begin (), [] (char c) { return g_ascii_toupper (c); });
+	announced["latest"]["sha256"] = sha256;
+	FeedServer feed (announced.dump ());
+	Install (feed.address + "/updates");
+	manager.CheckForUpdate (true);
+	ASSERT_TRUE (WaitFor (State::ReadyToInstall));
+	EXPECT_EQ (PQUpdateUI::StartUpdateInstallation (true, false), 0);
+	EXPECT_EQ (installedCalls, 1);
+}
+
+// A download dropped when the host goes leaves no partial file behind, even though the main loop
+// does not run again; partial files of earlier sessions go at start-up.
+TEST_F (HostUpdateServiceTest, PartialPackagesDoNotPileUp)
+{
+	StartServer (512 * 1024);
+	Install (server->GetAddress () + "/updates");
+	manager.CheckForUpdate (true);
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return counter.progress > 0; }));
+	manager.SetBackend (nullptr);
+	EXPECT_TRUE (Packages ().empty ()) << testing::PrintToString (Packages ());
+
+	std::ofstream (folder.path / "updates" / "packages" / ".download-Ab12Cd") << "left by a crash";
+	Install (server->GetAddress () + "/updates");
+	EXPECT_TRUE (Packages ().empty ()) << testing::PrintToString (Packages ());
+}
+
+TEST (HostUpdateNotice, SaysThePackageIsPreparedAndARestartIsNeeded)
+{
+	std::string notice = Host::HostUpdateService::InstalledNotice ("27.2.0");
+	EXPECT_NE (notice.find ("27.2.0"), std::string::npos);
+	EXPECT_NE (notice.find ("prepared"), std::string::npos);
+	EXPECT_NE (notice.find ("Restart"), std::string::npos);
+	EXPECT_EQ (notice.find ("About page"), std::string::npos);
 }
 
 }

@@ -164,6 +164,23 @@ TEST_F (EngineTest, ScriptErrorsAreLoggedNotRaised)
 		HS::Integration::RunUntil ([&] { return Run ("return window.ran;") == "\"yes\""; }, std::chrono::seconds (5)));
 }
 
+// Messages reach an async `onMessage`, whose Promise the engine cannot hand back as a result; that
+// is no failure. Only a script that throws is reported, and once.
+TEST_F (EngineTest, OnlyAScriptThatThrowsIsReported)
+{
+	warnings.clear ();
+	browser->ExecuteScript ("window.onMessage = async function (message) { window.got = message; };");
+	browser->ExecuteScript ("window.onMessage ('reinit')");
+	browser->ExecuteScript ("throw new Error ('thrown once');");
+	browser->ExecuteScript ("window.ran = 'yes';");
+	ASSERT_TRUE (HS::Integration::RunUntil (
+		[&] { return Run ("return window.ran === 'yes' ? window.got : null;") == "\"reinit\""; },
+		std::chrono::seconds (5)));
+	HS::Integration::RunUntil ([] { return false; }, std::chrono::milliseconds (200));
+	ASSERT_EQ (warnings.size (), 1u) << testing::PrintToString (warnings);
+	EXPECT_THAT (warnings[0], HasSubstr ("thrown once"));
+}
+
 TEST_F (EngineTest, ADeadWebProcessIsReportedAndThePageLoadedAgain)
 {
 	ASSERT_TRUE (Run ("window.marker = 7; return 1;").has_value ());

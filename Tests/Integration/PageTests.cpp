@@ -99,6 +99,40 @@ TEST_F (PageTest, EachPageBootsInOneWebProcessWithOnlyItsOwnFunctions)
 	EXPECT_EQ (HS::Integration::CountWebProcesses (), 1);
 }
 
+// The pages share one web process: the one in front parses alone, the hidden ones follow once it
+// has booted.
+TEST_F (PageTest, HiddenPagesLoadOnceThePageInFrontHasBooted)
+{
+	HS::Integration::HostRecord ownRecord;
+	ownRecord.specFolder = Desktop ().GetSpecFolder ();
+	HS::Integration::HomeScreenSession own (HS::Integration::SessionOptions (), ownRecord);
+	WK::Gtk::WebKitBrowserEngine* home = own.FindEngine ("home");
+	WK::Gtk::WebKitBrowserEngine* learn = own.FindEngine ("learn");
+	ASSERT_TRUE (home != nullptr && learn != nullptr);
+	EXPECT_FALSE (home->GetDocumentUrl ().IsEmpty ());
+	EXPECT_TRUE (learn->GetDocumentUrl ().IsEmpty ()) << "Learn must wait for Home";
+	ASSERT_TRUE (HS::Integration::RunUntil ([&] { return home->IsBooted (); }, std::chrono::seconds (30)));
+	EXPECT_EQ (HS::Integration::Evaluate (home->GetView (), "return window.isInitialized === true;"),
+			   std::optional<std::string> ("true"));
+	ASSERT_TRUE (HS::Integration::RunUntil ([&] { return learn->IsBooted (); }, std::chrono::seconds (30)));
+	EXPECT_TRUE (learn->GetDocumentUrl ().EndsWith ("#/learn"));
+}
+
+// The style block's faces: every weight the styles use is embedded and decodes in the engine.
+TEST_F (PageTest, TheWebFontsWeightsLoad)
+{
+	ASSERT_TRUE (WaitForBoot ("home"));
+	EXPECT_EQ (Run ("home", "await document.fonts.ready;"
+							"return Array.from (document.fonts).filter (function (f) {"
+							"  return f.family.indexOf ('Proxima Nova') >= 0 && f.status === 'loaded'; })"
+							".map (function (f) { return f.weight; })"
+							".filter (function (w, i, all) { return all.indexOf (w) === i; }).sort ().join (' ');"),
+			   std::optional<std::string> ("\"400 500 700\""));
+	EXPECT_EQ (Run ("home", "return Array.from (document.fonts).filter (function (f) {"
+							"  return f.status === 'error'; }).length;"),
+			   std::optional<std::string> ("0"));
+}
+
 TEST_F (PageTest, HostResultsResolveAndHostErrorsReject)
 {
 	ASSERT_TRUE (WaitForBoot ("recent"));

@@ -1,9 +1,12 @@
+#include "FL/FileContents.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 
@@ -82,13 +85,48 @@ TEST_F (FixPathSessionTest, FailedReadsLeaveTheDefaultAndSayWhy)
 TEST_F (FixPathSessionTest, UnreadableFileKeepsDefaults)
 {
 	std::filesystem::create_directories (file);	// a folder where the file should be
-	KRPref::FixPathSession session ("Onboarding", true);
+	KRPref::FixPathSession session ("Onboarding", false);
 	EXPECT_EQ (session.GetOpenError (), KRPref::FileUnreadable);
 	KR::UniString text;
 	EXPECT_EQ (session.GetStringValue ("CustomServer", text, "fallback", WriteBackMode::NoWriteBack),
 			   KRPref::FileUnreadable);
 	EXPECT_EQ (text, "fallback");
-	EXPECT_EQ (session.SetStringValue ("CustomServer", "x"), KRPref::FileUnreadable);
+	EXPECT_EQ (session.SetStringValue ("CustomServer", "x"), KRPref::NoWriteAccess);
+	EXPECT_TRUE (std::filesystem::is_directory (file)) << "a session that only reads moves nothing";
+}
+
+// A damaged or unreadable file must not disable every later write: a writing session keeps it
+// aside and starts new preferences from the defaults; one that cannot be put aside fails the write.
+TEST_F (FixPathSessionTest, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
+{
+	const char* const damaged[] = {"this is not a key file\n[unclosed\n", nullptr};
+	for (const char* content : damaged) {
+		std::filesystem::remove_all (file.parent_path ());
+		if (content != nullptr)
+			Write (content);
+		else
+			std::filesystem::create_directories (file);
+		{
+			KRPref::FixPathSession session ("Onboarding", true);
+			EXPECT_EQ (session.SetLongValue ("ServerType", 2), KRPref::NoError);
+		}
+		KRPref::FixPathSession later ("Onboarding", false);
+		long value = 0;
+		EXPECT_EQ (later.GetLongValue ("ServerType", value, 0, WriteBackMode::NoWriteBack), KRPref::NoError);
+		EXPECT_EQ (value, 2);
+		std::size_t kept = 0;
+		for (const auto& item : std::filesystem::directory_iterator (file.parent_path ()))
+			kept += item.path ().filename ().string ().starts_with ("preferences.ini.broken-") ? 1 : 0;
+		EXPECT_EQ (kept, 1u);
+	}
+
+	Write ("[unclosed\n");
+	FL::Testing::FailPuttingAside (EACCES);
+	KRPref::FixPathSession session ("Onboarding", true);
+	FL::Testing::FailPuttingAside (0);
+	EXPECT_EQ (session.SetLongValue ("ServerType", 2), KRPref::FileCorrupt);
+	std::ifstream stream (file);
+	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (stream), {}), "[unclosed\n");
 }
 
 TEST_F (FixPathSessionTest, WritesCreateTheFileAndKeepOtherSections)

@@ -4,6 +4,7 @@
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/UpdateManager.hpp"
 #include "PQUpdate/UpdateManagerObserver.hpp"
+#include "LD/Resources.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,12 @@ TEST_F (PQUpdateManagerTest, PackageTypeNames)
 	EXPECT_EQ (PQUpdateUI::GetPackageTypeString (*offer), "Hotfix");
 	offer->Type = PQUpdate::PackageType::UpdateWithLibraries;
 	EXPECT_EQ (PQUpdateUI::GetPackageTypeString (*offer), "Update with libraries");
+
+	// Texts of the string resources, in the language the host chose.
+	KR::UniString previous = LD::GetLanguage ();
+	LD::SetLanguage ("de");
+	EXPECT_EQ (PQUpdateUI::GetPackageTypeString (*offer), "Update mit Bibliotheken");
+	LD::SetLanguage (previous);
 }
 
 TEST_F (PQUpdateManagerTest, ADestroyedObserverIsNotToldAnyMore)

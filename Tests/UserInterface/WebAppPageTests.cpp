@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using HS::UI::WebAppPage;
@@ -81,6 +85,9 @@ protected:
 	{
 		getters.push_back (std::make_unique<Testing::FolderGetter> (specFolder));
 		tabControl.AppendItem ();
+		// In front, so that it loads at once.
+		if (shownWhenMade)
+			tabControl.SelectItem (tabControl.GetItemCount ());
 		return std::make_unique<WebAppPage> (tabControl, tabControl.GetItemCount (), startPage, *getters.back (),
 		                                     std::move (extensions));
 	}
@@ -94,6 +101,7 @@ protected:
 	WK::Dialog dialog;
 	WK::SimpleTab tabControl;
 	std::vector<std::unique_ptr<Testing::FolderGetter>> getters;
+	bool shownWhenMade = true;
 };
 
 TEST_F (WebAppPageTest, EmbeddedDocumentIsTheBuiltWebApp)
@@ -131,6 +139,45 @@ TEST_F (WebAppPageTest, LoadsTheWorkingFileAtTheEntrysRoute)
 	}
 }
 
+// Four pages of one dialog share a web process: the one in front loads first, the hidden ones once
+// it has booted (the shell sets `isInitialized`) or when they are shown; what the host tells a page
+// that has not loaded yet is lost (its first load reads fresh data anyway).
+TEST_F (WebAppPageTest, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
+{
+	shownWhenMade = false;
+	std::vector<std::unique_ptr<WebAppPage>> pages;
+	for (WebAppPage::StartPage startPage : {WebAppPage::StartPage::Home, WebAppPage::StartPage::Recent,
+	                                        WebAppPage::StartPage::Learn, WebAppPage::StartPage::News})
+		pages.push_back (MakePage (startPage, spec.Path ()));
+	auto loaded = [&] {
+		std::string routes;
+		for (const auto& page : pages) {
+			const auto& engine = EngineOf (*page);
+			if (!engine.Urls ().empty ())
+				routes += engine.Urls ().back ().ToUtf8 ().substr (engine.Urls ().back ().ToUtf8 ().find ('#'));
+		}
+		return routes;
+	};
+	EXPECT_EQ (loaded (), "");
+	EXPECT_EQ (EngineOf (*pages[0]).BootedFlag (), "isInitialized");
+
+	tabControl.SelectItem (pages[1]->GetTabItem ());
+	EXPECT_EQ (loaded (), "#/recent");
+	WK::Browser homeBrowser (*pages[0], 1);
+	HS::WebAppMessageSender toHome (homeBrowser);
+	toHome.ExecuteScript ("onMessage ({ key: 'home', type: 'reinit', payload: '' });");
+	EXPECT_TRUE (EngineOf (*pages[0]).Scripts ().empty ());
+
+	tabControl.SelectItem (pages[2]->GetTabItem ());
+	EXPECT_EQ (loaded (), "#/recent#/learn");
+	WK::Testing::EngineOf (WK::Browser (*pages[1], 1)).ReportBooted ();
+	EXPECT_EQ (loaded (), "#/recent#/learn") << "Recent is no longer in front";
+	WK::Testing::EngineOf (WK::Browser (*pages[2], 1)).ReportBooted ();
+	EXPECT_EQ (loaded (), "#/home#/recent#/learn#/news");
+	toHome.ExecuteScript ("onMessage ({ key: 'home', type: 'reinit', payload: '' });");
+	EXPECT_EQ (EngineOf (*pages[0]).Scripts ().size (), 1u);
+}
+
 TEST_F (WebAppPageTest, CreatesTheFolderAndReplacesALongerEarlierFile)
 {
 	std::filesystem::path folder = spec.Path () / "HomeScreenWebApp";
@@ -141,6 +188,50 @@ TEST_F (WebAppPageTest, CreatesTheFolderAndReplacesALongerEarlierFile)
 	std::ofstream (folder / "WebApp.html", std::ios::binary) << EmbeddedDocument () << std::string (5000, 'x');
 	auto second = MakePage (WebAppPage::StartPage::News, spec.Path ());
 	EXPECT_EQ (Read (folder / "WebApp.html"), EmbeddedDocument ());
+}
+
+// Other pages' views may be reading the file while a new page writes it: a reader that has the
+// file open keeps seeing a whole document, and a file that holds the document already is not
+// written at all.
+TEST_F (WebAppPageTest, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItChanged)
+{
+	std::filesystem::path folder = spec.Path () / "HomeScreenWebApp";
+	std::filesystem::create_directories (folder);
+	const std::string earlier = "<!doctype html><title>earlier build</title>";
+	std::ofstream (folder / "WebApp.html", std::ios::binary) << earlier;
+	int reader = ::open ((folder / "WebApp.html").c_str (), O_RDONLY | O_CLOEXEC);
+	ASSERT_GE (reader, 0);
+
+	auto first = MakePage (WebAppPage::StartPage::Home, spec.Path ());
+	std::string seen (earlier.size () + 16, '\0');
+	ssize_t count = ::pread (reader, seen.data (), seen.size (), 0);
+	::close (reader);
+	EXPECT_EQ (seen.substr (0, count > 0 ? static_cast<std::size_t> (count) : 0), earlier);
+	EXPECT_EQ (Read (folder / "WebApp.html"), EmbeddedDocument ());
+
+	struct stat before {};
+	ASSERT_EQ (::stat ((folder / "WebApp.html").c_str (), &before), 0);
+	auto second = MakePage (WebAppPage::StartPage::News, spec.Path ());
+	struct stat after {};
+	ASSERT_EQ (::stat ((folder / "WebApp.html").c_str (), &after), 0);
+	EXPECT_EQ (after.st_ino, before.st_ino);
+	EXPECT_EQ (after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+	std::vector<std::string> names;
+	for (const auto& item : std::filesystem::directory_iterator (folder))
+		names.push_back (item.path ().filename ().string ());
+	EXPECT_EQ (names, std::vector<std::string> {"WebApp.html"});
+}
+
+TEST_F (WebAppPageTest, ARelativeSpecFolderIsTakenFromTheCurrentFolder)
+{
+	std::filesystem::path previous = std::filesystem::current_path ();
+	std::filesystem::current_path (spec.Path ());
+	std::filesystem::path expected = std::filesystem::current_path () / "relative" / "HomeScreenWebApp" / "WebApp.html";
+	auto page = MakePage (WebAppPage::StartPage::Learn, "relative");
+	std::filesystem::current_path (previous);
+	ASSERT_EQ (EngineOf (*page).Urls ().size (), 1u);
+	EXPECT_EQ (EngineOf (*page).Urls ()[0], "file://" + expected.string () + "#/learn");
+	EXPECT_TRUE (std::filesystem::exists (expected));
 }
 
 TEST_F (WebAppPageTest, FolderNamesWithBlankHashAndPercentStillNameTheFile)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace WK {
 namespace {
 
@@ -73,6 +75,17 @@ TEST (WKContextHelp, GoesToTheHandlerOrIsRecorded)
 	EXPECT_EQ (Testing::ContextHelpAnchors ().size (), 1u);
 	Testing::Reset ();
 	EXPECT_TRUE (Testing::ContextHelpAnchors ().empty ());
+}
+
+// Without a help viewer every request is recorded; a long session must not grow without end.
+TEST (WKContextHelp, KeepsOnlyTheLatestAnchors)
+{
+	Testing::Reset ();
+	for (int i = 0; i < 1000; ++i)
+		WKShowContextHelpWithAnchor (0, 0, KR::UniString (std::to_string (i)));
+	ASSERT_LE (Testing::ContextHelpAnchors ().size (), 64u);
+	EXPECT_EQ (Testing::ContextHelpAnchors ().back (), "999");
+	Testing::Reset ();
 }
 
 }

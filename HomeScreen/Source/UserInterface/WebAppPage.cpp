@@ -1,6 +1,6 @@
 #include "UserInterface/WebAppPage.hpp"
 
-#include "FL/File.hpp"
+#include "FL/AtomicFile.hpp"
 #include "FL/Folder.hpp"
 #include "FL/Location.hpp"
 #include "KR/Assert.hpp"
@@ -10,9 +10,12 @@
 #include "Model/ISpecFolderGetter.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WB/Object.hpp"
+#include "WK/BrowserFolders.hpp"
 #include "WK/BrowserKeyboardEventArg.hpp"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace HS::UI {
@@ -41,26 +44,36 @@ void Warn (const KR::ErrorStatus& status)
 		KR_WARNING (status.GetErrorMessage ().ToCString ());
 }
 
-// Writes the document, replacing what the file held. A failure is reported, not fatal: the page
-// still loads the address, and an earlier copy of the file shows.
+// Writes the document, replacing what the file held, in one step: the views of other pages may be
+// loading the same file. A failure is reported, not fatal: the page still loads the address, and
+// an earlier copy of the file shows.
 FL::Location WriteWorkingFile (const FL::Location& folderLocation, const KR::UniString& document)
 {
 	FL::Folder folder (folderLocation);
-	FL::File file (folder, FL::Name ("WebApp.html"));
+	FL::Location file (folderLocation, FL::Name ("WebApp.html"));
 	if (!folder.IsValid ()) {
 		Warn (folder.GetStatus ());
-		return file.GetLocation ();
+		return file;
 	}
-	std::string bytes = document.ToCStr (KR::CodePage::Default);
-	KR::ErrorStatus status = file.GetStatus ();
-	if (status.IsOK ())
-		status = file.Open (FL::File::OpenMode::WriteEmpty);
-	if (status.IsOK ())
-		status = file.WriteBin (bytes.data (), bytes.size ());
-	if (status.IsOK ())
-		status = file.Close ();
-	Warn (status);
-	return file.GetLocation ();
+	Warn (FL::WriteFileAtomically (file, document.ToCStr (KR::CodePage::Default)));
+	return file;
+}
+
+// The working file below the host's spec folder; a relative folder is taken from the current
+// folder, since a file URI needs an absolute path.
+FL::Location PrepareWorkingFile (const ISpecFolderGetter& specFolderGetter)
+{
+	FL::Location folder = specFolderGetter.GetSpecFolder ();
+	if (!folder.IsEmpty () && !folder.GetPath ().is_absolute ()) {
+		std::error_code error;
+		std::filesystem::path absolute = std::filesystem::absolute (folder.GetPath (), error);
+		if (!error)
+			folder = FL::Location (absolute);
+	}
+	folder.AppendToLocal (FL::Name ("HomeScreenWebApp"));
+	FL::Location file = WriteWorkingFile (folder, LoadWebApp ());
+	WK::AllowBrowserReading (folder.GetPath ());
+	return file;
 }
 
 }
@@ -70,22 +83,26 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 						std::vector<std::unique_ptr<IHostAppExtension>> extensionList) :
 	WK::TabPage (tabControl, tabItem, HomeScreenDialogDecorator::GetLibResModule (), TemplateId,
 				 HomeScreenDialogDecorator::GetLibResModule ()),
+	workingFile (PrepareWorkingFile (specFolderGetter)),
 	browser (*this, 1),
 	extensions (browser, std::move (extensionList)),
 	specFolderGetter (specFolderGetter)
 {
 	AutoResizeHelper (browser);
 
-	FL::Location folder = this->specFolderGetter.GetSpecFolder ();
-	folder.AppendToLocal (FL::Name ("HomeScreenWebApp"));
-	FL::Location file = WriteWorkingFile (folder, LoadWebApp ());
-
 	// The platform's file URI (percent-encoded), so that a folder name holding a blank, "#", "%"
 	// or "?" still names the file; the route follows as the fragment.
-	KR::UniString url = file.ToFileUri () + GetRoute (startPage);
+	KR::UniString fileUri = workingFile.ToFileUri ();
 
 	browser.RegisterScriptObject (extensions.CreateHostAppObject ());
-	browser.LoadUrl (url);
+	// The shell sets this once it has rendered for the first time; on a hidden tab page the load
+	// waits until the page in front has booted or this one is shown.
+	browser.SetBootedFlag ("isInitialized");
+	if (fileUri.IsEmpty ())
+		KR_WARNING (KR::UniString::Printf ("the web app cannot be loaded from \"%T\"", workingFile.ToDisplayText ())
+						.ToCString ());
+	else
+		browser.LoadUrl (fileUri + GetRoute (startPage));
 	browser.AppendKeyboardEventHook (FilterKey);
 }
 

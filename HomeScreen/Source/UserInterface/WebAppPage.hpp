@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FL/Location.hpp"
 #include "HomeScreenExport.hpp"
 #include "WebApp/HostAppExtensionSet.hpp"
 #include "WebApp/IHostAppExtension.hpp"
@@ -47,6 +48,8 @@ public:
 													  const WK::BrowserKeyboardEventArg& key);
 
 private:
+	// Written, and named to the browser engine, before the browser control is made.
+	FL::Location workingFile;
 	WK::Browser browser;
 	HostAppExtensionSet extensions;
 	const ISpecFolderGetter& specFolderGetter;

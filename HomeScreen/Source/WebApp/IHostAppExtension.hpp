@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeScreenExport.hpp"
 #include "KR/Ref.hpp"
 
 namespace WB {
@@ -11,7 +12,7 @@ namespace HS {
 class WebAppMessageSender;
 
 // A set of host functions that a web page can call through its hostApp object.
-class IHostAppExtension {
+class HS_EXPORT IHostAppExtension {
 public:
 	IHostAppExtension () = default;
 	IHostAppExtension (const IHostAppExtension&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeScreenExport.hpp"
 #include "KR/UniString.hpp"
 
 namespace WK {
@@ -9,7 +10,7 @@ class BrowserBase;
 namespace HS {
 
 // What an extension keeps to push messages into its page: the page's browser, not owned.
-class WebAppMessageSender final {
+class HS_EXPORT WebAppMessageSender final {
 public:
 	explicit WebAppMessageSender (const WK::BrowserBase& browser);
 

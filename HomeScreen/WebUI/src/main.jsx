@@ -1,4 +1,5 @@
 import './styles/index.css';
+import './styles/webFont.css';
 import { boot } from './app/boot.js';
 import { loadWebFont } from './app/webFont.js';
 

@@ -1,5 +1,7 @@
 #include "KR/Pref/FixPathSession.hpp"
 
+#include "FL/FileContents.hpp"
+#include "KR/Assert.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
 
 #include <glib.h>
@@ -8,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace KRPref {
 
@@ -67,6 +70,7 @@ FixPathSession::FixPathSession (const KR::UniString& section, bool writeAccess) 
 	auto status = std::filesystem::status (path, statusError);
 	if (std::filesystem::exists (status) && !std::filesystem::is_regular_file (status)) {
 		openError = FileUnreadable;
+		PutDamagedFileAside ();
 		return;
 	}
 	GError* error = nullptr;
@@ -82,6 +86,26 @@ FixPathSession::FixPathSession (const KR::UniString& section, bool writeAccess) 
 	// Whatever was read of a broken file is dropped: every read falls back to its default.
 	g_key_file_unref (keyFile->file);
 	keyFile->file = g_key_file_new ();
+	PutDamagedFileAside ();
+}
+
+void FixPathSession::PutDamagedFileAside ()
+{
+	// Only a session that writes moves the file: the preferences then start over from the
+	// defaults, and the user's damaged file is kept under a name of its own.
+	if (!writeAccess)
+		return;
+	const std::filesystem::path& path = GetPreferencesFile ();
+	FL::Location aside;
+	KR::ErrorStatus status = FL::PutAside (FL::Location (path), aside);
+	std::string text = "the preferences file \"" + path.string () + "\" could not be read; ";
+	if (status.IsOK ()) {
+		damagedFileAside = true;
+		text += "it was kept as \"" + aside.ToDisplayText ().ToUtf8 () + "\" and the preferences start from the defaults";
+	} else {
+		text += "it could not be put aside (" + status.GetErrorMessage ().ToUtf8 () + "), so nothing is written to it";
+	}
+	KR_WARNING (text.c_str ());
 }
 
 FixPathSession::~FixPathSession () = default;
@@ -148,7 +172,7 @@ ErrorCode FixPathSession::Save ()
 	if (path.empty ())
 		return NoPreferencesFile;
 	// A file that could not be read is not overwritten: what the user had there is kept.
-	if (openError != NoError && openError != FileNotFound)
+	if (openError != NoError && openError != FileNotFound && !damagedFileAside)
 		return openError;
 	std::error_code ignored;
 	if (path.has_parent_path ())

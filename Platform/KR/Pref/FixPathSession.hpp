@@ -8,7 +8,8 @@
 namespace KRPref {
 
 // A session on one section of the preferences file. The file is read when the session opens;
-// a missing, unreadable or corrupt file leaves every read at its default and reports why.
+// a missing, unreadable or corrupt file leaves every read at its default and reports why. A
+// session with write access puts such a file aside, so that its writes start a new one.
 class FixPathSession final {
 public:
 	FixPathSession (const KR::UniString& section, bool writeAccess);
@@ -33,11 +34,14 @@ private:
 	struct KeyFile;
 
 	ErrorCode Save ();
+	void PutDamagedFileAside ();
 
 	KR::UniString section;
 	bool writeAccess;
 	std::unique_ptr<KeyFile> keyFile;
 	ErrorCode openError;
+	// The damaged file was moved aside: writes start a new file.
+	bool damagedFileAside = false;
 };
 
 }

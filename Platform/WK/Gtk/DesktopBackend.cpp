@@ -1,5 +1,6 @@
 #include "WK/Gtk/DesktopBackend.hpp"
 
+#include "WK/BrowserFolders.hpp"
 #include "WK/Gtk/GtkPresenter.hpp"
 #include "WK/Gtk/WebEngineContext.hpp"
 #include "WK/Gtk/WebKitBrowserEngine.hpp"
@@ -38,11 +39,16 @@ DesktopBackend::DesktopBackend (WebEngineSettings settings) :
 			return nullptr;
 		return std::make_shared<WebKitBrowserEngine> (shared, DialogOf (panel));
 	});
+	previousFolderGrant = SetBrowserFolderGrant ([weakContext] (const std::filesystem::path& folder) {
+		std::shared_ptr<WebEngineContext> shared = weakContext.lock ();
+		return shared != nullptr && shared->AllowReading (folder);
+	});
 }
 
 DesktopBackend::~DesktopBackend ()
 {
 	SetBrowserEngineFactory (std::move (previousFactory));
+	SetBrowserFolderGrant (std::move (previousFolderGrant));
 	if (WK::GetPresenter () == presenter.get ())
 		WK::SetPresenter (previousPresenter);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WK/BrowserEngineFactory.hpp"
+#include "WK/BrowserFolders.hpp"
 #include "WK/Gtk/WebEngineSettings.hpp"
 
 #include <memory>
@@ -32,6 +33,7 @@ private:
 	std::shared_ptr<WebEngineContext> context;
 	Presenter* previousPresenter;
 	BrowserEngineFactory previousFactory;
+	BrowserFolderGrant previousFolderGrant;
 };
 
 }

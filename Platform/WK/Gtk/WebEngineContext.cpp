@@ -59,6 +59,7 @@ WebEngineContext::~WebEngineContext () = default;
 
 GObjectHandle<WebKitWebView> WebEngineContext::CreateView (const void* dialog, WebKitUserContentManager* contentManager)
 {
+	sandboxFixed = true;
 	std::vector<WebKitWebView*>& views = dialogViews[dialog];
 	GtkWidget* widget = nullptr;
 	if (!views.empty ()) {
@@ -100,7 +101,8 @@ bool WebEngineContext::AllowReading (const std::filesystem::path& folderIn)
 		KR_WARNING (text.c_str ());
 		return false;
 	}
-	if (loadStarted) {
+	// WebKitGTK spawns the web process with the first view; adding a folder then would abort.
+	if (sandboxFixed) {
 		std::string text = "the web process sandbox is fixed; it cannot read " + folder.string ();
 		KR_WARNING (text.c_str ());
 		return false;

@@ -29,11 +29,11 @@ public:
 	GObjectHandle<WebKitWebView> CreateView (const void* dialog, WebKitUserContentManager* contentManager);
 	void ViewDestroyed (const void* dialog, WebKitWebView* view);
 
-	// Lets the web process read a folder. Only possible before the first document loads; later
-	// it is reported and refused.
+	// Lets the web process read a folder. Only possible before the first view is made; later it
+	// is reported and refused.
 	bool AllowReading (const std::filesystem::path& folder);
-	// Called before every load; the sandbox is fixed from the first one on.
-	void LoadStarting () { loadStarted = true; }
+	// Called before every load; the sandbox is fixed from the first view or load on.
+	void LoadStarting () { sandboxFixed = true; }
 
 private:
 	bool CanRead (const std::filesystem::path& folder) const;
@@ -44,7 +44,7 @@ private:
 	GObjectHandle<WebKitSettings> viewSettings;
 	std::vector<std::filesystem::path> readableFolders;
 	std::map<const void*, std::vector<WebKitWebView*>> dialogViews;
-	bool loadStarted = false;
+	bool sandboxFixed = false;
 };
 
 }

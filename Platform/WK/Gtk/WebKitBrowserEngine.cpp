@@ -129,6 +129,26 @@ constexpr const char* ScriptLinkGuard =
 	"  if (link && /^\\s*javascript:/i.test (link.getAttribute ('href'))) { event.preventDefault (); }\n"
 	"}, true);\n";
 
+constexpr const char* BootedHandlerName = "homeScreenBooted";
+
+// Turns the global into a property that tells the host when the document sets it to true.
+std::string BootedFlagScript (const std::string& globalName)
+{
+	return "(function () {\n"
+		   "'use strict';\n"
+		   "var handlers = window.webkit && window.webkit.messageHandlers;\n"
+		   "var handler = handlers && handlers." +
+		   std::string (BootedHandlerName) +
+		   ";\n"
+		   "var value;\n"
+		   "Object.defineProperty (window, " +
+		   globalName +
+		   ", { configurable: true, enumerable: true,\n"
+		   "  get: function () { return value; },\n"
+		   "  set: function (next) { value = next; if (next === true && handler) { handler.postMessage (''); } } });\n"
+		   "}) ();\n";
+}
+
 void ScriptFinished (GObject* source, GAsyncResult* result, gpointer)
 {
 	GuardedVoid ("WebKitBrowserEngine::ExecuteScript", [&] {
@@ -185,6 +205,10 @@ WebKitBrowserEngine::~WebKitBrowserEngine ()
 		g_source_remove (reloadSource);
 	g_cancellable_cancel (cancellable.Get ());
 	connections.clear ();
+	if (hasBootedFlag) {
+		bootedConnection.Disconnect ();
+		webkit_user_content_manager_unregister_script_message_handler (contentManager.Get (), BootedHandlerName);
+	}
 	for (const std::unique_ptr<ScriptObjectBinding>& binding : scriptObjects) {
 		binding->connection.Disconnect ();
 		webkit_user_content_manager_unregister_script_message_handler (contentManager.Get (),
@@ -237,9 +261,39 @@ void WebKitBrowserEngine::ExecuteScript (const KR::UniString& script)
 	// defined, it is lost.
 	if (!ShowsDocument ())
 		return;
-	webkit_web_view_evaluate_javascript (view.Get (), script.ToCString (),
-										 static_cast<gssize> (script.ToUtf8 ().size ()), nullptr, nullptr,
-										 cancellable.Get (), ScriptFinished, nullptr);
+	// The host wants no result, and one the engine cannot hand back (the Promise of an async
+	// `onMessage`) would fail the evaluation: the script ends with undefined, so only a script
+	// that throws is reported.
+	std::string source = script.ToUtf8 () + "\n;void 0;";
+	webkit_web_view_evaluate_javascript (view.Get (), source.c_str (), static_cast<gssize> (source.size ()), nullptr,
+										 nullptr, cancellable.Get (), ScriptFinished, nullptr);
+}
+
+void WebKitBrowserEngine::SetBootedFlag (const KR::UniString& globalName)
+{
+	if (hasBootedFlag || globalName.IsEmpty ())
+		return;
+	if (!webkit_user_content_manager_register_script_message_handler (contentManager.Get (), BootedHandlerName)) {
+		KR_WARNING ("the boot message handler cannot be registered");
+		return;
+	}
+	std::string signal = std::string ("script-message-received::") + BootedHandlerName;
+	bootedConnection = SignalConnection (contentManager.Get (), signal.c_str (), G_CALLBACK (OnBootedMessage), this);
+	std::string source = BootedFlagScript (ScriptLiteral (globalName));
+	WebKitUserScript* script = webkit_user_script_new (source.c_str (), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+													   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+	webkit_user_content_manager_add_script (contentManager.Get (), script);
+	webkit_user_script_unref (script);
+	hasBootedFlag = true;
+}
+
+void WebKitBrowserEngine::OnBootedMessage (WebKitUserContentManager*, JSCValue*, gpointer data)
+{
+	auto* engine = static_cast<WebKitBrowserEngine*> (data);
+	GuardedVoid ("WebKitBrowserEngine::OnBootedMessage", [&] {
+		if (engine->ShowsDocument ())
+			engine->ReportBooted ();
+	});
 }
 
 std::vector<KR::UniString> WebKitBrowserEngine::GetFunctionNames () const
@@ -412,8 +466,12 @@ void WebKitBrowserEngine::OnLoadChanged (WebKitWebView*, WebKitLoadEvent event, 
 		engine->committed = false;
 	else if (event == WEBKIT_LOAD_COMMITTED)
 		engine->committed = true;
-	else if (event == WEBKIT_LOAD_FINISHED)
+	else if (event == WEBKIT_LOAD_FINISHED) {
 		engine->crashesSinceLoad = 0;
+		// Without a flag of its own, a document has booted once it has loaded.
+		if (!engine->hasBootedFlag && engine->ShowsDocument ())
+			GuardedVoid ("WebKitBrowserEngine::OnLoadChanged", [&] { engine->ReportBooted (); });
+	}
 }
 
 gboolean WebKitBrowserEngine::OnKeyPress (GtkWidget*, GdkEventKey* event, gpointer data)

@@ -34,6 +34,7 @@ public:
 	void RegisterScriptObject (const KR::Ref<WB::Object>& object) override;
 	void LoadUrl (const KR::UniString& url) override;
 	void ExecuteScript (const KR::UniString& script) override;
+	void SetBootedFlag (const KR::UniString& globalName) override;
 
 	GtkWidget* GetWidget () const { return GTK_WIDGET (view.Get ()); }
 	WebKitWebView* GetView () const { return view.Get (); }
@@ -57,6 +58,7 @@ private:
 	static void OnLoadChanged (WebKitWebView*, WebKitLoadEvent, gpointer);
 	static gboolean OnKeyPress (GtkWidget*, GdkEventKey*, gpointer);
 	static gboolean OnScriptMessage (WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer);
+	static void OnBootedMessage (WebKitUserContentManager*, JSCValue*, gpointer);
 
 	bool DecidePolicy (WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
 	void ReloadAfterCrash ();
@@ -69,6 +71,8 @@ private:
 	GObjectHandle<GCancellable> cancellable;
 	std::vector<std::unique_ptr<ScriptObjectBinding>> scriptObjects;
 	std::vector<SignalConnection> connections;
+	SignalConnection bootedConnection;
+	bool hasBootedFlag = false;
 	KR::UniString documentUrl;
 	int webProcessTerminations = 0;
 	int crashesSinceLoad = 0;

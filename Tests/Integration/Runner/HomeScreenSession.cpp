@@ -72,8 +72,10 @@ HomeScreenSession::HomeScreenSession (const SessionOptions& options, HostRecord&
 	}
 	auto pages = std::make_unique<ContentGroup> (GroupId (PageGroupGuid));
 	for (const std::string& route : options.pages) {
-		if (std::unique_ptr<INavigatorItem> page = MakePage (route, options, record))
+		if (std::unique_ptr<INavigatorItem> page = MakePage (route, options, record)) {
 			pages->AddItem (std::move (page));
+			routes.push_back (route);
+		}
 	}
 	EntryId start = options.pages.empty () || options.pages.front () == "home" ? HomeEntryId
 					: options.pages.front () == "recent"					   ? RecentProjectsEntryId
@@ -117,7 +119,13 @@ WK::Gtk::WebKitBrowserEngine* HomeScreenSession::FindEngine (const std::string& 
 
 WK::TabPage* HomeScreenSession::FindPage (const std::string& route) const
 {
-	for (WK::TabPage* page : GetPages ()) {
+	// The content entries' pages sit on the tab items in the order the pages were made.
+	std::vector<WK::TabPage*> pages = GetPages ();
+	if (pages.size () == routes.size ()) {
+		auto found = std::find (routes.begin (), routes.end (), route);
+		return found != routes.end () ? pages[static_cast<std::size_t> (found - routes.begin ())] : nullptr;
+	}
+	for (WK::TabPage* page : pages) {
 		const WK::ItemRecord* record = page->FindRecord (1);
 		if (record == nullptr || record->kind != WK::ItemKind::Browser)
 			continue;

@@ -48,7 +48,8 @@ public:
 
 	// The pages of the dialog's tab control, in tab order.
 	std::vector<WK::TabPage*> GetPages () const;
-	// The browser engine of the page with the route ("learn"), or nullptr.
+	// The browser engine of the page with the route ("learn"), or nullptr. A hidden page's engine
+	// exists before its document loads.
 	WK::Gtk::WebKitBrowserEngine* FindEngine (const std::string& route) const;
 	WK::TabPage* FindPage (const std::string& route) const;
 	std::vector<WK::Gtk::WebKitBrowserEngine*> GetEngines () const;
@@ -59,6 +60,8 @@ private:
 	std::unique_ptr<HS::HomeScreen> homeScreen;
 	std::unique_ptr<WK::Dialog> dialog;
 	std::unique_ptr<HS::UI::HomeScreenDialogDecorator> decorator;
+	// The routes of the pages made, in tab order.
+	std::vector<std::string> routes;
 };
 
 }

@@ -1,31 +1,20 @@
-import { webFontFaces } from './fontData.js';
-
 export const webFontFamily = 'Proxima Nova';
 
-export function dataUrlToBytes(dataUrl) {
-  const base64 = dataUrl.slice(dataUrl.indexOf(',') + 1);
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i += 1) {
-    bytes[i] = text.charCodeAt(i);
-  }
-  return bytes;
-}
+// The weights of the embedded faces (src/styles/webFont.css); the styles use no other.
+export const webFontWeights = ['400', '500', '700'];
 
-// Registers the embedded WOFF data under the family the styles use. Settles when every face has
-// loaded or failed; a browser without FontFace keeps the fallback fonts.
-export function loadWebFont(faces = webFontFaces) {
-  if (typeof FontFace === 'undefined' || typeof document === 'undefined' || !document.fonts) {
+// Text whose faces the boot waits for: the basic Latin ones. Faces for other ranges load when text
+// needs them.
+const sampleText = 'Aa';
+
+// Loads the style block's faces of the family, one per weight. Settles when every weight has
+// loaded or failed; a browser without the font loading interface, or a build without the font,
+// keeps the fallback fonts.
+export function loadWebFont(fonts = typeof document !== 'undefined' ? document.fonts : undefined) {
+  if (!fonts || typeof fonts.load !== 'function') {
     return Promise.resolve([]);
   }
-  return Promise.allSettled(faces.map(async ({ dataUrl, weight, unicodeRange }) => {
-    const face = new FontFace(webFontFamily, dataUrlToBytes(dataUrl).buffer, {
-      style: 'normal',
-      weight,
-      unicodeRange,
-      display: 'swap',
-    });
-    document.fonts.add(face);
-    return face.load();
-  }));
+  return Promise.allSettled(
+    webFontWeights.map((weight) => fonts.load(`${weight} 1em "${webFontFamily}"`, sampleText)),
+  );
 }

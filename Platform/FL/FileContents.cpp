@@ -1,0 +1,84 @@
+#include "FL/FileContents.hpp"
+
+#include <glib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include <fcntl.h>
+
+namespace FL {
+
+namespace {
+
+int puttingAsideFails = 0;
+
+KR::ErrorStatus Failure (const char* what, const Location& file, int code)
+{
+	std::string message = std::string (what) + " \"" + file.ToDisplayText ().ToUtf8 () + "\": " + std::strerror (code);
+	return KR::ErrorStatus (code, KR::UniString (message));
+}
+
+std::string TimeStamp ()
+{
+	std::time_t now = std::time (nullptr);
+	std::tm utc {};
+	gmtime_r (&now, &utc);
+	char text[32] = {};
+	std::strftime (text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+	return text;
+}
+
+}
+
+KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes)
+{
+	bytes.clear ();
+	gchar* content = nullptr;
+	gsize size = 0;
+	GError* error = nullptr;
+	if (!g_file_get_contents (file.GetPath ().c_str (), &content, &size, &error)) {
+		int code = error != nullptr && error->domain == G_FILE_ERROR
+					   ? (error->code == G_FILE_ERROR_NOENT ? ENOENT
+						  : error->code == G_FILE_ERROR_ISDIR ? EISDIR
+						  : error->code == G_FILE_ERROR_ACCES ? EACCES
+															  : EIO)
+					   : EIO;
+		g_clear_error (&error);
+		return Failure ("cannot read", file, code);
+	}
+	bytes.assign (content, size);
+	g_free (content);
+	return {};
+}
+
+KR::ErrorStatus PutAside (const Location& file, Location& aside)
+{
+	if (puttingAsideFails != 0)
+		return Failure ("cannot put aside", file, puttingAsideFails);
+	std::string base = file.GetPath ().string () + ".broken-" + TimeStamp ();
+	for (int counter = 1; counter < 1000; ++counter) {
+		std::string candidate = counter == 1 ? base : base + "-" + std::to_string (counter);
+		if (::renameat2 (AT_FDCWD, file.GetPath ().c_str (), AT_FDCWD, candidate.c_str (), RENAME_NOREPLACE) == 0) {
+			aside = Location (std::filesystem::path (candidate));
+			return {};
+		}
+		if (errno != EEXIST)
+			return Failure ("cannot put aside", file, errno);
+	}
+	return Failure ("cannot put aside", file, EEXIST);
+}
+
+namespace Testing {
+
+void FailPuttingAside (int errorCode)
+{
+	puttingAsideFails = errorCode;
+}
+
+}
+
+}
