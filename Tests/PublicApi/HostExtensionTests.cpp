@@ -45,6 +45,8 @@ TEST (HostExtension, AHostsOwnExtensionServesItsPage)
 					   HS::UI::HomeScreenDialogDecorator::GetResId ());
 	WK::SimpleTab tabControl (dialog, 1);
 	tabControl.AppendItem ();
+	// In front, so that the page loads at once and hears what its host tells it.
+	tabControl.SelectItem (1);
 	auto extension = std::make_unique<GreetingExtension> ();
 	GreetingExtension& greeting = *extension;
 	std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions;
