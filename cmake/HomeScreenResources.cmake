@@ -18,11 +18,12 @@ if(NOT TARGET HomeScreenResourceCompiler)
 endif()
 
 # homescreen_embed_resources(<target> RESOURCES <folder> REQUIREMENTS <file> NAMESPACE <ns> SYMBOL <name>
-#                            [DATA <id> <file> ...])
+#                            [IDS <header>] [DATA <id> <file> ...])
 # Adds the generated source to <target> and its header folder to the include path; the header
-# "EmbeddedResources.hpp" declares <ns>::<name>.
+# "EmbeddedResources.hpp" declares <ns>::<name>. With IDS, <header> holds the ids' names as constants
+# (<ns>::Icons::..., see the requirements' "names"), for <target> and whoever links it.
 function(homescreen_embed_resources target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "RESOURCES;REQUIREMENTS;NAMESPACE;SYMBOL" "DATA")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "RESOURCES;REQUIREMENTS;NAMESPACE;SYMBOL;IDS" "DATA")
   set(out "${CMAKE_CURRENT_BINARY_DIR}/EmbeddedResources")
   file(GLOB strings CONFIGURE_DEPENDS "${ARG_RESOURCES}/Strings/*.json")
   file(GLOB dialogs CONFIGURE_DEPENDS "${ARG_RESOURCES}/Dialogs/*.json")
@@ -58,13 +59,23 @@ function(homescreen_embed_resources target)
     list(APPEND inputs "${file}")
   endwhile()
 
+  set(id_header)
+  if(ARG_IDS)
+    set(id_header "${out}/${ARG_IDS}")
+    list(APPEND args --ids "${id_header}")
+  endif()
+
   add_custom_command(OUTPUT "${out}/EmbeddedResources.cpp" "${out}/EmbeddedResources.hpp"
+      "${out}/EmbeddedResources.S" "${out}/EmbeddedResources.bin" ${id_header}
     COMMAND HomeScreenResourceCompiler ${args}
     DEPENDS HomeScreenResourceCompiler ${inputs}
     COMMENT "Checking and embedding the resources of ${target}"
     VERBATIM)
-  target_sources(${target} PRIVATE "${out}/EmbeddedResources.cpp")
-  target_include_directories(${target} PRIVATE "${out}")
+  # The assembler's .incbin is no include the dependency scanner sees: name the bytes here.
+  set_source_files_properties("${out}/EmbeddedResources.S" PROPERTIES
+    OBJECT_DEPENDS "${out}/EmbeddedResources.bin")
+  target_sources(${target} PRIVATE "${out}/EmbeddedResources.cpp" "${out}/EmbeddedResources.S" ${id_header})
+  target_include_directories(${target} PUBLIC "${out}")
 endfunction()
 
 # The resource tests run the compiler on broken files; they learn where it is once the test

@@ -1,5 +1,4 @@
 #include "KRUtils/Browser.hpp"
-#include "KRUtils/BrowserTesting.hpp"
 
 #include "KR/Assert.hpp"
 #include "KR/Pref/FixPathSession.hpp"
@@ -23,16 +22,10 @@ UrlLauncher& CurrentLauncher ()
 	return launcher;
 }
 
-struct Recorder {
-	std::vector<KR::UniString> urls;
-	std::vector<Testing::RedirectCall> redirects;
-	bool active = false;
-};
-
-Recorder& TheRecorder ()
+RedirectCallListener& CurrentRedirectCallListener ()
 {
-	static Recorder recorder;
-	return recorder;
+	static RedirectCallListener listener;
+	return listener;
 }
 
 std::string Escape (const KR::UniString& text)
@@ -98,38 +91,14 @@ KR::UniString GetRedirectUrl (const KR::UniString& key1, const KR::UniString& ke
 
 bool OpenRedirectCallInBrowser (const KR::UniString& key1, const KR::UniString& key2, const KR::UniString& extra)
 {
-	if (TheRecorder ().active)
-		TheRecorder ().redirects.push_back ({key1, key2, extra});
+	if (RedirectCallListener listener = CurrentRedirectCallListener ())
+		listener (key1, key2, extra);
 	return OpenWithDefaultBrowser (GetRedirectUrl (key1, key2, extra));
 }
 
-namespace Testing {
-
-void RecordBrowserCalls ()
+RedirectCallListener SetRedirectCallListener (RedirectCallListener listener)
 {
-	TheRecorder ().active = true;
-	SetUrlLauncher ([] (const KR::UniString& url) {
-		TheRecorder ().urls.push_back (url);
-		return true;
-	});
-}
-
-const std::vector<KR::UniString>& OpenedUrls ()
-{
-	return TheRecorder ().urls;
-}
-
-const std::vector<RedirectCall>& RedirectCalls ()
-{
-	return TheRecorder ().redirects;
-}
-
-void Reset ()
-{
-	TheRecorder ().urls.clear ();
-	TheRecorder ().redirects.clear ();
-}
-
+	return std::exchange (CurrentRedirectCallListener (), std::move (listener));
 }
 
 }

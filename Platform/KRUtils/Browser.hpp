@@ -26,4 +26,10 @@ using UrlLauncher = std::function<bool (const KR::UniString& url)>;
 UrlLauncher SetUrlLauncher (UrlLauncher launcher);
 bool LaunchWithSystemBrowser (const KR::UniString& url);
 
+// Told of every OpenRedirectCallInBrowser call with its keys, before the address is opened
+// (tests record the calls through it). Returns the previous listener; none by default.
+using RedirectCallListener =
+	std::function<void (const KR::UniString& key1, const KR::UniString& key2, const KR::UniString& extra)>;
+RedirectCallListener SetRedirectCallListener (RedirectCallListener listener);
+
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -145,30 +146,32 @@ MHHandle LDLoadResource (KR::UInt32 type, long long resModule, KR::Int32 id)
 
 namespace LD {
 
-const EmbeddedResource* FindResource (long long resModule, KR::UInt32 type, KR::Int32 id)
+namespace {
+
+// The first resource of the module that the test accepts.
+template <class Test> const EmbeddedResource* FindFirst (long long resModule, Test test)
 {
 	Module* module = FindModule (resModule);
 	if (module == nullptr)
 		return nullptr;
-	for (std::size_t i = 0; i < module->image->count; ++i) {
-		const EmbeddedResource& resource = module->image->resources[i];
-		if (resource.type == type && resource.id == id)
-			return &resource;
-	}
-	return nullptr;
+	const EmbeddedResource* end = module->image->resources + module->image->count;
+	const EmbeddedResource* found = std::find_if (module->image->resources, end, test);
+	return found != end ? found : nullptr;
+}
+
+}
+
+const EmbeddedResource* FindResource (long long resModule, KR::UInt32 type, KR::Int32 id)
+{
+	return FindFirst (resModule,
+					  [&] (const EmbeddedResource& resource) { return resource.type == type && resource.id == id; });
 }
 
 const EmbeddedResource* FindNamedResource (long long resModule, KR::UInt32 type, std::string_view name)
 {
-	Module* module = FindModule (resModule);
-	if (module == nullptr)
-		return nullptr;
-	for (std::size_t i = 0; i < module->image->count; ++i) {
-		const EmbeddedResource& resource = module->image->resources[i];
-		if (resource.type == type && resource.name != nullptr && name == resource.name)
-			return &resource;
-	}
-	return nullptr;
+	return FindFirst (resModule, [&] (const EmbeddedResource& resource) {
+		return resource.type == type && resource.name != nullptr && name == resource.name;
+	});
 }
 
 void SetLanguage (const KR::UniString& languageCode)

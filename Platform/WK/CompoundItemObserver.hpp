@@ -7,8 +7,8 @@ namespace WK {
 class Panel;
 
 // Observes every item of the panels it is attached to, present and future: a derived class
-// that is also a ButtonItemObserver hears button clicks, one that is an XC::LinkTextObserver
-// hears link activations. Attachments end when either side is destroyed.
+// that is also a ButtonItemObserver hears button clicks, one that is an ItemActivationObserver
+// (an XC::LinkTextObserver, say) hears the other items' activations. Attachments end when either side is destroyed.
 class CompoundItemObserver {
 public:
 	CompoundItemObserver () = default;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
+#include "LD/DialogItemKinds.hpp"
+
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace WK {
 
-// What a panel item is. The names are those of the dialog template files; the resource
-// compiler reads this table too, so a template that names an unknown kind fails the build.
+// What a panel item is. The names are those of the dialog template files (LD::DialogItemKindNames).
 enum class ItemKind {
 	Button,
 	Separator,
@@ -22,37 +23,29 @@ enum class ItemKind {
 	Browser
 };
 
-inline constexpr std::array<std::pair<ItemKind, std::string_view>, 11> ItemKindNames{{
-	{ItemKind::Button, "Button"},
-	{ItemKind::Separator, "Separator"},
-	{ItemKind::LeftText, "LeftText"},
-	{ItemKind::RightText, "RightText"},
-	{ItemKind::CenterText, "CenterText"},
-	{ItemKind::IconItem, "IconItem"},
-	{ItemKind::ProgressBar, "ProgressBar"},
-	{ItemKind::TabControl, "TabControl"},
-	{ItemKind::SimpleTab, "SimpleTab"},
-	{ItemKind::LinkText, "LinkText"},
-	{ItemKind::Browser, "Browser"},
-}};
-
 constexpr std::optional<ItemKind> ItemKindFromName (std::string_view name)
 {
-	for (const auto& [kind, kindName] : ItemKindNames) {
-		if (kindName == name)
-			return kind;
+	for (std::size_t i = 0; i < LD::DialogItemKindNames.size (); ++i) {
+		if (LD::DialogItemKindNames[i] == name)
+			return static_cast<ItemKind> (i);
 	}
 	return std::nullopt;
 }
 
 constexpr std::string_view ItemKindName (ItemKind kind)
 {
-	for (const auto& [candidate, name] : ItemKindNames) {
-		if (candidate == kind)
-			return name;
-	}
-	return {};
+	const auto i = static_cast<std::size_t> (kind);
+	return i < LD::DialogItemKindNames.size () ? LD::DialogItemKindNames[i] : std::string_view ();
 }
+
+// The enumerators follow the template format's list.
+static_assert (ItemKindName (ItemKind::Button) == "Button" && ItemKindName (ItemKind::Separator) == "Separator" &&
+			   ItemKindName (ItemKind::LeftText) == "LeftText" && ItemKindName (ItemKind::RightText) == "RightText" &&
+			   ItemKindName (ItemKind::CenterText) == "CenterText" && ItemKindName (ItemKind::IconItem) == "IconItem" &&
+			   ItemKindName (ItemKind::ProgressBar) == "ProgressBar" &&
+			   ItemKindName (ItemKind::TabControl) == "TabControl" && ItemKindName (ItemKind::SimpleTab) == "SimpleTab" &&
+			   ItemKindName (ItemKind::LinkText) == "LinkText" && ItemKindName (ItemKind::Browser) == "Browser" &&
+			   LD::DialogItemKindNames.size () == 11);
 
 constexpr bool IsTabControlKind (ItemKind kind)
 {

@@ -1,6 +1,7 @@
 // The observer bases: default notifications do nothing; attachments end with either side.
 #include "WK/ButtonItemObserver.hpp"
 #include "WK/CompoundItemObserver.hpp"
+#include "WK/ItemActivationObserver.hpp"
 #include "WK/Panel.hpp"
 #include "WK/PanelObserver.hpp"
 
@@ -17,6 +18,8 @@ PanelObserver::~PanelObserver ()
 void PanelObserver::PanelResized (const PanelResizeEvent&) {}
 
 void PanelObserver::PanelRedrawn () {}
+
+ItemActivationObserver::~ItemActivationObserver () = default;
 
 CompoundItemObserver::~CompoundItemObserver ()
 {

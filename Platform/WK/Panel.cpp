@@ -5,12 +5,12 @@
 #include "WK/CompoundItemObserver.hpp"
 #include "WK/DialogTemplate.hpp"
 #include "WK/HelpEventArg.hpp"
+#include "WK/ItemActivationObserver.hpp"
 #include "WK/Item.hpp"
 #include "WK/ItemClickEvent.hpp"
 #include "WK/PanelObserver.hpp"
 #include "WK/Presenter.hpp"
 #include "WK/TabPage.hpp"
-#include "XC/LinkTextObserver.hpp"
 
 #include <algorithm>
 
@@ -175,11 +175,11 @@ void Panel::ItemClicked (short index)
 			if (stillThere ())
 				observer.ButtonClicked (event);
 		});
-	} else if (kind == ItemKind::LinkText) {
-		XC::LinkTextActivationEvent event (*this, index);
-		NotifyCompoundObservers<XC::LinkTextObserver> ([&] (XC::LinkTextObserver& observer) {
+	} else {
+		ItemActivationEvent event (*this, index, kind);
+		NotifyCompoundObservers<ItemActivationObserver> ([&] (ItemActivationObserver& observer) {
 			if (stillThere ())
-				observer.LinkTextActivated (event);
+				observer.ItemActivated (event);
 		});
 	}
 }

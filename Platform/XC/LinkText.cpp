@@ -32,4 +32,10 @@ LinkTextObserver::~LinkTextObserver () = default;
 
 void LinkTextObserver::LinkTextActivated (const LinkTextActivationEvent&) {}
 
+void LinkTextObserver::ItemActivated (const WK::ItemActivationEvent& event)
+{
+	if (event.GetKind () == WK::ItemKind::LinkText)
+		LinkTextActivated (LinkTextActivationEvent (event.GetPanel (), event.GetIndex ()));
+}
+
 }

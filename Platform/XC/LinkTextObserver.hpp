@@ -1,11 +1,12 @@
 #pragma once
 
+#include "WK/ItemActivationObserver.hpp"
 #include "XC/LinkTextActivationEvent.hpp"
 
 namespace XC {
 
 // Hears of link activations on the panels its compound observer side is attached to.
-class LinkTextObserver {
+class LinkTextObserver : public WK::ItemActivationObserver {
 public:
 	LinkTextObserver () = default;
 	LinkTextObserver (const LinkTextObserver&) = default;
@@ -13,6 +14,10 @@ public:
 	virtual ~LinkTextObserver ();
 
 	virtual void LinkTextActivated (const LinkTextActivationEvent& event);
+
+private:
+	// Passes the panel's activations of link texts on as link activations.
+	void ItemActivated (const WK::ItemActivationEvent& event) final;
 };
 
 }

@@ -27,14 +27,15 @@ constexpr const char* GoodDialog = R"({ "size": [400, 300], "items": [
 	{ "item": 1, "kind": "SimpleTab", "rect": [151, 0, 200, 200], "tabItems": 1 },
 	{ "item": 2, "kind": "LinkText", "rect": [0, 200, 100, 16] } ] })";
 
-class LDResourceCompilerTest : public ::testing::TestWithParam<CompilerCase> {
+template <class Case>
+class CompilerRun : public ::testing::TestWithParam<Case> {
 protected:
 	void SetUp () override
 	{
 #ifndef HS_RESOURCE_COMPILER
 		GTEST_SKIP () << "the resource compiler's location is not known to this build";
 #endif
-		folder = fs::temp_directory_path () / ("hs-resources-" + std::to_string (::getpid ()) + "-" + GetParam ().name);
+		folder = fs::temp_directory_path () / ("hs-resources-" + std::to_string (::getpid ()) + "-" + this->GetParam ().name);
 		fs::create_directories (folder);
 	}
 	void TearDown () override { fs::remove_all (folder); }
@@ -46,14 +47,15 @@ protected:
 		return file;
 	}
 
-	// The compiler's exit code and what it printed.
-	std::pair<int, std::string> Compile ()
+	std::pair<int, std::string> Run (const std::string& requirements, const char* strings, const char* dialog,
+									 const std::string& extraArguments)
 	{
 		std::string command = std::string ("'") + HS_RESOURCE_COMPILER + "' --requirements '" +
-							  Write ("Requirements.json", Requirements).string () + "' --strings '" +
-							  Write ("en.json", GetParam ().strings).string () + "' --dialog '" +
-							  Write ("30000.json", GetParam ().dialog).string () + "' --output '" +
-							  (folder / "out.cpp").string () + "' --header '" + (folder / "out.hpp").string () + "' 2>&1";
+							  Write ("Requirements.json", requirements.c_str ()).string () + "' --strings '" +
+							  Write ("en.json", strings).string () + "' --dialog '" +
+							  Write ("30000.json", dialog).string () + "' --output '" +
+							  (folder / "out.cpp").string () + "' --header '" + (folder / "out.hpp").string () + "' " +
+							  extraArguments + " 2>&1";
 		std::string output;
 		FILE* pipe = ::popen (command.c_str (), "r");
 		std::array<char, 256> buffer;
@@ -66,12 +68,21 @@ protected:
 	fs::path folder;
 };
 
+class LDResourceCompilerTest : public CompilerRun<CompilerCase> {
+protected:
+	std::pair<int, std::string> Compile () { return Run (Requirements, GetParam ().strings, GetParam ().dialog, ""); }
+};
+
 TEST_P (LDResourceCompilerTest, NamesTheFileAndTheReason)
 {
 	auto [code, output] = Compile ();
 	if (GetParam ().expectedMessage == nullptr) {
 		EXPECT_EQ (code, 0) << output;
 		EXPECT_TRUE (fs::exists (folder / "out.cpp"));
+		// The bytes themselves: a file as they stand and the assembler source that embeds it.
+		EXPECT_TRUE (fs::exists (folder / "out.S"));
+		ASSERT_TRUE (fs::exists (folder / "out.bin"));
+		EXPECT_GT (fs::file_size (folder / "out.bin"), 0u);
 		return;
 	}
 	EXPECT_NE (code, 0);
@@ -111,5 +122,53 @@ INSTANTIATE_TEST_SUITE_P (
 			{ "item": 2, "kind": "LinkText", "rect": [20, 20, 100, 16] } ] })",
 					 "30000.json: item 2 lies in the area"}),
 	[] (const ::testing::TestParamInfo<CompilerCase>& info) { return info.param.name; });
+
+// The ids' names (--ids): every id the module reads has one C++ name, emitted as a constant.
+struct NamesCase {
+	const char* name;
+	const char* names;
+	const char* expected; // in the header when the run succeeds, else in the message
+	bool succeeds;
+};
+
+constexpr const char* GoodNames = R"({ "strings": { "Tips": 31004, "Recent": 31512 },
+	"dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1, "Link": 2 } } } })";
+
+class LDResourceNamesTest : public CompilerRun<NamesCase> {};
+
+TEST_P (LDResourceNamesTest, EmitsConstantsOrNamesTheFault)
+{
+	std::string requirements (Requirements);
+	requirements.insert (requirements.rfind ('}'), std::string (", \"names\": ") + GetParam ().names);
+	auto [code, output] = Run (requirements, GoodStrings, GoodDialog, "--ids '" + (folder / "ids.hpp").string () + "'");
+	if (!GetParam ().succeeds) {
+		EXPECT_NE (code, 0);
+		EXPECT_NE (output.find (GetParam ().expected), std::string::npos) << output;
+		return;
+	}
+	ASSERT_EQ (code, 0) << output;
+	std::ifstream stream (folder / "ids.hpp");
+	std::string header {std::istreambuf_iterator<char> (stream), std::istreambuf_iterator<char> ()};
+	EXPECT_NE (header.find (GetParam ().expected), std::string::npos) << header;
+}
+
+INSTANTIATE_TEST_SUITE_P (
+	Cases, LDResourceNamesTest,
+	::testing::Values (
+		NamesCase{"StringList", GoodNames, "namespace Resources::StringLists {", true},
+		NamesCase{"DialogItem", GoodNames, "namespace Resources::MainItems {\n\ninline constexpr short Link = 2;", true},
+		NamesCase{"Dialog", GoodNames, "inline constexpr short Main = 30000;", true},
+		NamesCase{"Missing", R"({ "strings": { "Tips": 31004 }, "dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1, "Link": 2 } } } })",
+				  "Requirements.json: string list 31512 has no name", false},
+		NamesCase{"ItemMissing", R"({ "strings": { "Tips": 31004, "Recent": 31512 }, "dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1 } } } })",
+				  "Main item 2 has no name", false},
+		NamesCase{"TwoNames", R"({ "strings": { "Tips": 31004, "Hints": 31004, "Recent": 31512 }, "dialogs": {} })",
+				  "string list 31004 has two names", false},
+		NamesCase{"NotACppName", R"({ "strings": { "2Tips": 31004, "Recent": 31512 }, "dialogs": {} })",
+				  "\"2Tips\" cannot name a string list: it is no C++ name", false},
+		NamesCase{"UnknownId", R"({ "strings": { "Tips": 31004, "Recent": 31512, "Other": 31999 }, "dialogs": {} })",
+				  "the string list name Other is for 31999, which the module does not read", false},
+		NamesCase{"NoNames", "null", "\"names\" is missing", false}),
+	[] (const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
 
 }

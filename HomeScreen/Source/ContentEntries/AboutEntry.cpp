@@ -3,12 +3,13 @@
 #include "ContentEntries/AboutPage.hpp"
 #include "Model/EntryIds.hpp"
 #include "PQUpdate/UpdateManager.hpp"
+#include "ResourceIds.hpp"
 
 namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {AboutEntryId, 32000, 32026, 32006, 31000, "About Page"};
+const EntryPresentation Presentation {AboutEntryId, Icons::AboutEntryNormal, Icons::AboutEntrySelected, Icons::Information, StringLists::AboutEntry, "About Page"};
 
 }
 

@@ -12,6 +12,7 @@
 #include "PQUpdateUI/UpdateDialogs.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WK/ContextHelp.hpp"
+#include "ResourceIds.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -22,7 +23,7 @@ namespace {
 
 using State = AboutPage::LatestPQUpdateState;
 
-constexpr short aboutPageTemplateId = 30002;
+constexpr short aboutPageTemplateId = Dialogs::AboutPage;
 
 PQUpdate::UpdateManager& Manager ()
 {

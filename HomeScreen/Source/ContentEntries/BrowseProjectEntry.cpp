@@ -2,6 +2,7 @@
 
 #include "Model/EntryIds.hpp"
 #include "Model/IProjectOperations.hpp"
+#include "ResourceIds.hpp"
 
 #include <utility>
 
@@ -9,7 +10,7 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {BrowseProjectEntryId, 32003, 32028, 0, 31002, "BrowseProject"};
+const EntryPresentation Presentation {BrowseProjectEntryId, Icons::BrowseProjectEntryNormal, Icons::BrowseProjectEntrySelected, 0, StringLists::BrowseProjectEntry, "BrowseProject"};
 
 }
 

@@ -15,6 +15,7 @@
 #include "WebApp/ProjectOperationsExtension.hpp"
 #include "WebApp/RecentProjectOperationsExtension.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
+#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {HomeEntryId, 32010, 32022, 32009, 31006, "Home Page"};
+const EntryPresentation Presentation {HomeEntryId, Icons::HomeEntryNormal, Icons::HomeEntrySelected, Icons::HomeHeader, StringLists::HomeEntry, "Home Page"};
 
 }
 

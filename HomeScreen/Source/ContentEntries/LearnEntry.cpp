@@ -11,6 +11,7 @@
 #include "WebApp/ProductExtension.hpp"
 #include "WebApp/ProjectOperationsExtension.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
+#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {LearnEntryId, 32014, 32024, 32013, 31007, "Learn Page"};
+const EntryPresentation Presentation {LearnEntryId, Icons::LearnEntryNormal, Icons::LearnEntrySelected, Icons::LearnHeader, StringLists::LearnEntry, "Learn Page"};
 
 }
 

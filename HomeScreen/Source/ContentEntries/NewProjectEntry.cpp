@@ -2,6 +2,7 @@
 
 #include "Model/EntryIds.hpp"
 #include "Model/IProjectOperations.hpp"
+#include "ResourceIds.hpp"
 
 #include <utility>
 
@@ -9,7 +10,7 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {NewProjectEntryId, 32002, 32027, 0, 31001, "NewProject"};
+const EntryPresentation Presentation {NewProjectEntryId, Icons::NewProjectEntryNormal, Icons::NewProjectEntrySelected, 0, StringLists::NewProjectEntry, "NewProject"};
 
 }
 

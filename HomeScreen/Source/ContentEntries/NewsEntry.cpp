@@ -6,6 +6,7 @@
 #include "WebApp/GeneralExtension.hpp"
 #include "WebApp/LoggingExtension.hpp"
 #include "WebApp/NewsProviderExtension.hpp"
+#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {NewsEntryId, 32016, 32025, 32015, 31008, "News Page"};
+const EntryPresentation Presentation {NewsEntryId, Icons::NewsEntryNormal, Icons::NewsEntrySelected, Icons::NewsHeader, StringLists::NewsEntry, "News Page"};
 
 }
 

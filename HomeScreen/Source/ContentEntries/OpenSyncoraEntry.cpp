@@ -2,6 +2,7 @@
 
 #include "Model/EntryIds.hpp"
 #include "Model/IProjectOperations.hpp"
+#include "ResourceIds.hpp"
 
 #include <utility>
 
@@ -9,7 +10,7 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {OpenSyncoraEntryId, 32004, 32029, 0, 31003, "JoinSyncoraProject"};
+const EntryPresentation Presentation {OpenSyncoraEntryId, Icons::OpenSyncoraEntryNormal, Icons::OpenSyncoraEntrySelected, 0, StringLists::OpenSyncoraEntry, "JoinSyncoraProject"};
 
 }
 

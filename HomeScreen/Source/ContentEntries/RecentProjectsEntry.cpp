@@ -13,6 +13,7 @@
 #include "WebApp/ProductExtension.hpp"
 #include "WebApp/ProjectOperationsExtension.hpp"
 #include "WebApp/RecentProjectOperationsExtension.hpp"
+#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"};
+const EntryPresentation Presentation {RecentProjectsEntryId, Icons::RecentProjectsEntryNormal, Icons::RecentProjectsEntrySelected, Icons::RecentProjectsHeader, StringLists::RecentProjectsEntry, "Recent Page"};
 
 }
 

@@ -15,12 +15,13 @@
 #include "WK/ItemAlignmentProperty.hpp"
 #include "WK/ItemClickEvent.hpp"
 #include "WK/PanelResizeEvent.hpp"
+#include "ResourceIds.hpp"
 
 namespace HS::UI {
 
 namespace {
 
-constexpr short DialogTemplateId = 30000;
+constexpr short DialogTemplateId = Dialogs::HomeScreenDialog;
 constexpr short ButtonWidth = 150;
 constexpr short ButtonHeight = 30;
 constexpr short ButtonType = 0;
@@ -38,15 +39,15 @@ HomeScreenDialogDecorator::HomeScreenDialogDecorator (const HomeScreenDialogCont
 	loginOperations (std::move (loginOperations)),
 	dialog (context.Dialog ()),
 	homeScreen (context.HomeScreen ()),
-	tabControl (dialog, 1),
-	headerText (dialog, 3),
-	headerIcon (dialog, 2),
-	navigatorSeparator (dialog, 4),
-	loginPromptText (dialog, 7),
-	userNameText (dialog, 6),
-	userIcon (dialog, 5),
-	communityLink (dialog, 8),
-	supportLink (dialog, 9)
+	tabControl (dialog, HomeScreenDialogItems::TabControl),
+	headerText (dialog, HomeScreenDialogItems::HeaderText),
+	headerIcon (dialog, HomeScreenDialogItems::HeaderIcon),
+	navigatorSeparator (dialog, HomeScreenDialogItems::NavigatorSeparator),
+	loginPromptText (dialog, HomeScreenDialogItems::LoginPromptText),
+	userNameText (dialog, HomeScreenDialogItems::UserNameText),
+	userIcon (dialog, HomeScreenDialogItems::UserIcon),
+	communityLink (dialog, HomeScreenDialogItems::CommunityLink),
+	supportLink (dialog, HomeScreenDialogItems::SupportLink)
 {
 	RegisterEvents ();
 	InitializeLinks ();

@@ -11,17 +11,18 @@
 #include "WK/HelpEventArg.hpp"
 #include "WK/Menu.hpp"
 #include "WK/MousePosData.hpp"
+#include "ResourceIds.hpp"
 
 namespace HS::UI {
 
 namespace {
 
-constexpr int LoggedInUserIcon = 32005;
-constexpr int LoggedOutUserIcon = 32007;
-constexpr int AccountCommandIcon = 32008;
-constexpr KR::Int32 ToolTipTexts = 31004;
-constexpr KR::Int32 LoginMenuTexts = 31502;
-constexpr KR::Int32 LoginPromptTexts = 31503;
+constexpr int LoggedInUserIcon = Icons::SignedInUser;
+constexpr int LoggedOutUserIcon = Icons::SignedOutUser;
+constexpr int AccountCommandIcon = Icons::AccountCommand;
+constexpr KR::Int32 ToolTipTexts = StringLists::UserAreaToolTips;
+constexpr KR::Int32 LoginMenuTexts = StringLists::LoginMenu;
+constexpr KR::Int32 LoginPromptTexts = StringLists::LoginPrompt;
 
 KR::UniString Text (KR::Int32 listId, KR::Int32 index)
 {

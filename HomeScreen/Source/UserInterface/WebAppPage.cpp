@@ -12,6 +12,7 @@
 #include "WB/Object.hpp"
 #include "WK/BrowserFolders.hpp"
 #include "WK/BrowserKeyboardEventArg.hpp"
+#include "ResourceIds.hpp"
 
 #include <filesystem>
 #include <string>
@@ -81,10 +82,10 @@ FL::Location PrepareWorkingFile (const ISpecFolderGetter& specFolderGetter)
 WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPage startPage,
 						const ISpecFolderGetter& specFolderGetter,
 						std::vector<std::unique_ptr<IHostAppExtension>> extensionList) :
-	WK::TabPage (tabControl, tabItem, HomeScreenDialogDecorator::GetLibResModule (), TemplateId,
+	WK::TabPage (tabControl, tabItem, HomeScreenDialogDecorator::GetLibResModule (), Dialogs::WebAppPage,
 				 HomeScreenDialogDecorator::GetLibResModule ()),
 	workingFile (PrepareWorkingFile (specFolderGetter)),
-	browser (*this, 1),
+	browser (*this, WebAppPageItems::Browser),
 	extensions (browser, std::move (extensionList)),
 	specFolderGetter (specFolderGetter)
 {

@@ -39,8 +39,6 @@ public:
 	// The extensions go first, then the browser, then the page.
 	~WebAppPage () override;
 
-	static constexpr short TemplateId = 30003;
-
 	// The hash route of a start page ("#/learn").
 	static const char* GetRoute (StartPage startPage);
 	// Which keys reach the page: typing, navigation keys and the usual editing shortcuts.

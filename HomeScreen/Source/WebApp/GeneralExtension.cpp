@@ -11,6 +11,7 @@
 #include "WB/Value.hpp"
 #include "WebApp/HostAppFunction.hpp"
 #include "WebApp/WebLink.hpp"
+#include "ResourceIds.hpp"
 
 #include <cstdint>
 
@@ -25,11 +26,17 @@ struct LocalizationSection {
 };
 
 constexpr LocalizationSection LocalizationSections[] = {
-    {"SideBar", 4, 31504},  {"Loading", 2, 31505},     {"News", 3, 31506},
-    {"NewsCard", 2, 31507}, {"Learn", 22, 31508},      {"Update", 8, 31509},
-    {"Home", 15, 31510},    {"ProjectCard", 7, 31511}, {"Recent", 24, 31512},
+    {"SideBar", 4, StringLists::WebSideBar},
+    {"Loading", 2, StringLists::WebLoading},
+    {"News", 3, StringLists::WebNews},
+    {"NewsCard", 2, StringLists::WebNewsCard},
+    {"Learn", 22, StringLists::WebLearn},
+    {"Update", 8, StringLists::WebUpdate},
+    {"Home", 15, StringLists::WebHome},
+    {"ProjectCard", 7, StringLists::WebProjectCard},
+    {"Recent", 24, StringLists::WebRecent},
     // Beyond the nine sections above: content freshness, sample updates, presentation mode.
-    {"Display", 8, 31513},
+    {"Display", 8, StringLists::WebDisplay},
 };
 
 // "ServerType" of section "Onboarding" chooses the content server.

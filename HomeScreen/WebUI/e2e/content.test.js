@@ -25,7 +25,9 @@ describe('content server and offline cache', () => {
     });
     await page.waitForSelector('#sidebar-news li');
     assert.deepEqual(await sidebarTitles(page), expectedTitles);
-    assert.deepEqual(server.requests, ['/api/homescreen/pq27/full/int/news/sidebar']);
+    // The Home page asks for its examples as well; the side panel asks for its news once.
+    const newsRequests = () => server.requests.filter((path) => path.includes('/news'));
+    assert.deepEqual(newsRequests(), ['/api/homescreen/pq27/full/int/news/sidebar']);
     // The cache write is not awaited by the query; wait until the record is there.
     await page.waitForFunction(() => new Promise((resolve) => {
       const open = indexedDB.open('HomeScreenDb', 3);
@@ -37,6 +39,8 @@ describe('content server and offline cache', () => {
       open.onerror = () => resolve(false);
     }));
 
+    await page.waitForLoadState('networkidle');
+    const requestsOnline = server.requests.length;
     await browser.context.setOffline(true);
     try {
       await page.reload();
@@ -44,7 +48,7 @@ describe('content server and offline cache', () => {
       await page.waitForSelector('#sidebar-news li');
       assert.equal(await page.evaluate(() => navigator.onLine), false);
       assert.deepEqual(await sidebarTitles(page), expectedTitles);
-      assert.equal(server.requests.length, 1, 'no request while offline');
+      assert.equal(server.requests.length, requestsOnline, 'no request while offline');
     } finally {
       await browser.context.setOffline(false);
     }

@@ -128,7 +128,8 @@ describe('failure paths', () => {
         await page.waitForSelector('#home-page');
         await page.waitForSelector('#sidebar-open');
         await page.waitForFunction(() => !document.getElementById('sidebar-news').textContent.includes('Loading'));
-        assert.equal(bad.requests.length, 1);
+        // The Home page asks for its examples too; the news are asked once.
+        assert.equal(bad.requests.filter((path) => path.includes('/news')).length, 1);
       });
     } finally {
       await bad.close();

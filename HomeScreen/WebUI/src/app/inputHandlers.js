@@ -1,8 +1,25 @@
 const zoomKeys = new Set(['=', '+', '_', '-']);
 export const contentAreaId = 'scroll_container__content';
 
+// Text fields keep their own selection and context menu (select, copy, paste).
+export function isEditableTarget(target) {
+  const element = target?.nodeType === 3 ? target.parentElement : target;
+  if (!element || typeof element.closest !== 'function') {
+    return false;
+  }
+  const field = element.closest('input, textarea, [contenteditable]');
+  if (!field) {
+    return false;
+  }
+  if (field.isContentEditable) {
+    return true;
+  }
+  const textTypes = ['text', 'search', 'url', 'email', 'tel', 'password', 'number'];
+  return field.tagName === 'TEXTAREA' || (field.tagName === 'INPUT' && textTypes.includes(field.type));
+}
+
 // Page-wide input rules: no zoom by keyboard or wheel, no scrolling of the document behind the
-// content area at its ends, no text selection and no context menu.
+// content area at its ends, no text selection and no context menu outside text fields.
 export function registerInputHandlers(doc = document, win = window) {
   let ctrlDown = false;
 
@@ -38,7 +55,11 @@ export function registerInputHandlers(doc = document, win = window) {
     }
   };
 
-  const cancel = (event) => event.preventDefault();
+  const cancel = (event) => {
+    if (!isEditableTarget(event.target)) {
+      event.preventDefault();
+    }
+  };
 
   doc.addEventListener('keydown', onKeyDown);
   doc.addEventListener('keyup', onKeyUp);

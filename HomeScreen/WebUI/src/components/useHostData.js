@@ -7,12 +7,14 @@ function convert(answer, map) {
   return Array.isArray(answer) ? answer.map(map) : [];
 }
 
-// Loads a host data source ({ data: loader or ready value, map }); returns [value, setValue, reload].
-// The source is taken when the component mounts; a failed load keeps the current value.
+// Loads a host data source ({ data: loader or ready value, map }); returns
+// [value, setValue, reload, settled], settled turning true once the first load has answered or
+// failed. The source is taken when the component mounts; a failed load keeps the current value.
 export function useHostData(source) {
   const [{ data, map }] = useState(source);
   const [value, setValue] = useState(() => (typeof data === 'function' ? [] : data));
   const [reloadCount, setReloadCount] = useState(0);
+  const [settled, setSettled] = useState(typeof data !== 'function');
 
   useEffect(() => {
     if (typeof data !== 'function') {
@@ -22,8 +24,18 @@ export function useHostData(source) {
     Promise.resolve()
       .then(() => data())
       .then(
-        (answer) => current && setValue(convert(answer, map)),
-        (error) => console.warn('Host data could not be loaded:', error),
+        (answer) => {
+          if (current) {
+            setValue(convert(answer, map));
+            setSettled(true);
+          }
+        },
+        (error) => {
+          console.warn('Host data could not be loaded:', error);
+          if (current) {
+            setSettled(true);
+          }
+        },
       );
     return () => {
       current = false;
@@ -37,5 +49,5 @@ export function useHostData(source) {
       setValue(data);
     }
   }, [data]);
-  return [value, setValue, reload];
+  return [value, setValue, reload, settled];
 }

@@ -1,9 +1,67 @@
+import { useCallback, useMemo, useState } from 'react';
+import { SimpleAccordion } from '../../components/SimpleAccordion.jsx';
+import { useExampleList } from '../../components/samples/useExampleList.js';
 import { useDocumentTitle } from '../../components/useDocumentTitle.js';
+import { useHostData } from '../../components/useHostData.js';
+import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
 import { useSidePanel } from '../../components/SidePanelContext.js';
+import { useTranslate } from '../../components/useTranslate.js';
+import { OpenSelectedBar } from '../recent/OpenSelectedBar.jsx';
+import { projectHandlers } from '../recent/projectHandlers.js';
+import { useProjectActions, useRecentProjectsSource } from '../recent/useProjectActions.js';
+import { useProjectSelection } from '../recent/useProjectSelection.js';
+import { HomeExamples } from './HomeExamples.jsx';
+import { HomeRecentCards } from './HomeRecentCards.jsx';
+import { ProjectButtons } from './ProjectButtons.jsx';
+import '../recent/recent.css';
 
-// The Home page's frame; its sections are added here.
+// The project buttons, the three most recent projects and the first three examples.
 export function HomePage() {
   useDocumentTitle('Home');
   useSidePanel(true);
-  return <div id="home-page" className="flex flex-col gap-8 py-12" />;
+  const t = useTranslate();
+  const actions = useProjectActions();
+  const [projects, setProjects, reloadProjects, settled] = useHostData(useRecentProjectsSource());
+  const { examples, reload: reloadExamples } = useExampleList();
+
+  // Judged once, when the host's first answer is in: examples start closed beside recent projects.
+  const [examplesClosed, setExamplesClosed] = useState(undefined);
+  if (settled && examplesClosed === undefined) {
+    setExamplesClosed(projects.length > 0);
+  }
+
+  const selection = useProjectSelection({
+    page: 'home', projects, displayed: projects, setProjects, actions, afterRemove: reloadProjects,
+  });
+  const handlers = useMemo(() => projectHandlers(selection), [selection]);
+  const reloadAll = useCallback(() => {
+    reloadExamples();
+    reloadProjects();
+  }, [reloadExamples, reloadProjects]);
+  const listeners = useMemo(() => [messageHandler('reinit', reloadAll)], [reloadAll]);
+  useMessageListener('home', listeners);
+
+  return (
+    <div id="home-page" className="flex flex-col gap-8 py-12">
+      <h1 className="sr-only">Home</h1>
+      <SimpleAccordion title={t('home_project_buttons_title')} uniqueId="home-project-accordion"
+        isBorderless isTitleUpper>
+        <ProjectButtons actions={actions} />
+      </SimpleAccordion>
+      {projects.length > 0 && (
+        <SimpleAccordion title={t('home_recent_title')} uniqueId="home-recent-accordion" isBorderless isTitleUpper>
+          <HomeRecentCards projects={projects} selection={selection} handlers={handlers}
+            onMore={() => actions.navigate('recent')} />
+        </SimpleAccordion>
+      )}
+      {examplesClosed !== undefined && (
+        <SimpleAccordion title={t('home_examples_title')} uniqueId="home-examples-accordion"
+          accordionKey="sampleAccordion" defaultClosed={examplesClosed} isBorderless isTitleUpper>
+          <HomeExamples examples={examples} onReload={reloadExamples}
+            onMore={() => actions.discoverMoreSampleProjects()} />
+        </SimpleAccordion>
+      )}
+      {selection.selected.length >= 2 && <OpenSelectedBar projects={selection.selected} onOpen={selection.open} />}
+    </div>
+  );
 }

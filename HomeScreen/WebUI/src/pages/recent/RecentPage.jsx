@@ -1,9 +1,89 @@
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useDocumentTitle } from '../../components/useDocumentTitle.js';
+import { useHostData } from '../../components/useHostData.js';
+import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
 import { useSidePanel } from '../../components/SidePanelContext.js';
+import { useTranslate } from '../../components/useTranslate.js';
+import { ProjectButtons } from '../home/ProjectButtons.jsx';
+import { OpenSelectedBar } from './OpenSelectedBar.jsx';
+import { RecentControlRow } from './RecentControlRow.jsx';
+import { RecentGrid } from './RecentGrid.jsx';
+import { RecentSettingsDialog } from './RecentSettingsDialog.jsx';
+import { RecentTable } from './RecentTable.jsx';
+import { projectHandlers } from './projectHandlers.js';
+import { displayedList, prepareRecentList } from './recentList.js';
+import { selectAll } from './selection.js';
+import { useProjectActions, useRecentProjectsSource } from './useProjectActions.js';
+import { useProjectSelection } from './useProjectSelection.js';
+import { useRecentPageState } from './useRecentPageState.js';
+import './recent.css';
 
-// The Recent page's frame; its sections are added here.
+// Every recent project as cards or a table, filtered, sorted, selected, opened and removed.
 export function RecentPage() {
   useDocumentTitle('Recent');
   useSidePanel(true);
-  return <div id="recent-page" className="flex flex-col gap-8 py-12" />;
+  const t = useTranslate();
+  const actions = useProjectActions();
+  const [projects, setProjects, reload, settled] = useHostData(useRecentProjectsSource());
+  const { viewMode, setViewMode, sortKey, setSortKey, direction, toggleDirection } = useRecentPageState();
+  const [filterText, setFilterText] = useState('');
+  const [settingsOpen, setSettingsOpen] = useState(false);
+
+  // The filter box hands its text on once a keystroke is on screen; typing renders only the box.
+  const prepared = useMemo(() => prepareRecentList(projects), [projects]);
+  // The search texts are made while the browser is idle, not on the first keystroke.
+  useEffect(() => {
+    const timer = setTimeout(() => prepared.prepareSearch(), 0);
+    return () => clearTimeout(timer);
+  }, [prepared]);
+  const displayed = useMemo(
+    () => displayedList(prepared, { filterText, sortKey, direction }),
+    [prepared, filterText, sortKey, direction],
+  );
+
+  const selection = useProjectSelection({ page: 'recent', projects, displayed, setProjects, actions });
+  const handlers = useMemo(() => projectHandlers(selection), [selection]);
+  const listeners = useMemo(() => [messageHandler('reinit', reload)], [reload]);
+  useMessageListener('recent', listeners);
+
+  const { selectAllPaths } = selection;
+  const onSelectAll = useCallback(
+    (checked) => selectAllPaths(checked ? selectAll(displayed) : []),
+    [selectAllPaths, displayed],
+  );
+  const showSettings = useCallback(() => setSettingsOpen(true), []);
+
+  const empty = projects.length === 0;
+  const shownPath = selection.selected.length === 1 ? selection.selected[0].path : undefined;
+  const barFrom = viewMode === 'list' ? 1 : 2;
+  const listLabel = t('home_recent_title') || 'Recent projects';
+
+  return (
+    <div id="recent-page" className="flex flex-col gap-6 pb-12 pt-8">
+      <h1 className="sr-only">Recent</h1>
+      <RecentControlRow empty={empty} onFilterText={setFilterText}
+        viewMode={viewMode} onViewMode={setViewMode} sortKey={sortKey} onSortKey={setSortKey}
+        direction={direction} onToggleDirection={toggleDirection} onShowSettings={showSettings} />
+      {/* Not before the host's first answer: a pending list is empty too. */}
+      {empty && settled && (
+        <div className="flex flex-col gap-8">
+          <p id="recent-no-projects" className="text-lg">{t('recent_no_projects')}</p>
+          <ProjectButtons actions={actions} />
+        </div>
+      )}
+      {!empty && viewMode === 'grid' && (
+        <RecentGrid projects={displayed} selection={selection.selection} shownPath={shownPath}
+          handlers={handlers} label={listLabel} />
+      )}
+      {!empty && viewMode === 'list' && (
+        <RecentTable projects={displayed} selection={selection.selection} shownPath={shownPath}
+          handlers={handlers} label={listLabel}
+          onSelectAll={onSelectAll} />
+      )}
+      <RecentSettingsDialog open={settingsOpen} onClose={() => setSettingsOpen(false)} actions={actions} />
+      {selection.selected.length >= barFrom && (
+        <OpenSelectedBar projects={selection.selected} onOpen={selection.open} />
+      )}
+    </div>
+  );
 }

@@ -1,3 +1,4 @@
+// The test driver of the toolkit model; linked by tests only, never part of the platform library.
 #include "WK/Testing.hpp"
 
 #include "WK/Dialog.hpp"
@@ -5,26 +6,12 @@
 #include "WK/Item.hpp"
 #include "XC/LinkText.hpp"
 
-#include <deque>
 #include <stdexcept>
 #include <string>
 
 namespace WK {
 
 namespace {
-
-struct State {
-	std::deque<std::optional<short>> menuAnswers;
-	NativePoint mousePosition;
-	std::vector<Testing::ShownContextMenu> shownMenus;
-	std::vector<KR::UniString> helpAnchors;
-};
-
-State& TheState ()
-{
-	static State state;
-	return state;
-}
 
 void RequireClickable (const Item& item)
 {
@@ -34,40 +21,6 @@ void RequireClickable (const Item& item)
 		throw std::logic_error ("item " + std::to_string (item.GetIndex ()) + " is hidden and cannot be clicked");
 	if (!item.IsEnabled ())
 		throw std::logic_error ("item " + std::to_string (item.GetIndex ()) + " is disabled and cannot be clicked");
-}
-
-}
-
-namespace HeadlessState {
-
-std::optional<std::optional<short>> TakeMenuAnswer ()
-{
-	State& state = TheState ();
-	if (state.menuAnswers.empty ())
-		return std::nullopt;
-	std::optional<short> answer = state.menuAnswers.front ();
-	state.menuAnswers.pop_front ();
-	return answer;
-}
-
-void RecordShownMenu (Testing::ShownContextMenu menu)
-{
-	TheState ().shownMenus.push_back (std::move (menu));
-}
-
-NativePoint MousePosition ()
-{
-	return TheState ().mousePosition;
-}
-
-void RecordContextHelp (const KR::UniString& anchor)
-{
-	// Only the latest are kept: a host without a help viewer may run for a long time.
-	constexpr std::size_t kept = 64;
-	std::vector<KR::UniString>& anchors = TheState ().helpAnchors;
-	if (anchors.size () >= kept)
-		anchors.erase (anchors.begin (), anchors.begin () + static_cast<std::ptrdiff_t> (anchors.size () - kept + 1));
-	anchors.push_back (anchor);
 }
 
 }
@@ -100,27 +53,27 @@ void ActivateLink (const XC::LinkText& link)
 
 void ChooseNextContextMenuCommand (std::optional<short> command)
 {
-	TheState ().menuAnswers.push_back (command);
+	HeadlessState::QueueMenuAnswer (command);
 }
 
 void SetMousePosition (const NativePoint& position)
 {
-	TheState ().mousePosition = position;
+	HeadlessState::SetMousePosition (position);
 }
 
 const std::vector<ShownContextMenu>& ShownContextMenus ()
 {
-	return TheState ().shownMenus;
+	return HeadlessState::ShownMenus ();
 }
 
 const std::vector<KR::UniString>& ContextHelpAnchors ()
 {
-	return TheState ().helpAnchors;
+	return HeadlessState::ContextHelpAnchors ();
 }
 
 void Reset ()
 {
-	TheState () = State ();
+	HeadlessState::Reset ();
 }
 
 }

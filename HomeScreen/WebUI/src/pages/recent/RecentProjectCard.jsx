@@ -1,0 +1,86 @@
+import { CrossIcon } from '../../components/Icons.jsx';
+import { joinClassNames } from '../../components/joinClassNames.js';
+import { useTranslate } from '../../components/useTranslate.js';
+import { ProjectPicture } from './ProjectPicture.jsx';
+import { cardTitle, localDate, projectTone } from './projectTexts.js';
+
+export const cardTextHeight = 88;
+
+export function pictureHeight(cardWidth) {
+  return Math.round(cardWidth * 0.62);
+}
+
+export function cardHeight(cardWidth) {
+  return pictureHeight(cardWidth) + cardTextHeight;
+}
+
+// The texts every card shows, looked up once per grid.
+export function useCardTexts() {
+  const t = useTranslate();
+  return { missing: t('recent_is_missing_not_available'), open: t('recent_open_project') || 'Open' };
+}
+
+// A recent project as a card. `handlers` come from the page (clicks, keys, tooltip); the card
+// only tells which project they concern.
+export function RecentProjectCard({
+  project, width, selected, shown, handlers, tabIndex = 0, tooltipId, position, index, onFocus, texts,
+}) {
+  const stop = (event) => event.stopPropagation();
+  return (
+    <div
+      role="gridcell"
+      aria-selected={selected}
+      aria-disabled={project.isMissing || undefined}
+      aria-colindex={position}
+      aria-describedby={tooltipId}
+      tabIndex={tabIndex}
+      data-path={project.path}
+      data-index={index}
+      className={joinClassNames([
+        'recent-card group relative flex cursor-pointer select-none flex-col gap-2 rounded-box p-2',
+        selected ? 'recent-card-selected' : '',
+        shown ? 'project show' : '',
+      ])}
+      style={{ width, height: cardHeight(width) }}
+      onClick={(event) => handlers.click(project, event)}
+      onDoubleClick={() => handlers.doubleClick(project)}
+      onKeyDown={(event) => handlers.keyDown(project, event)}
+      onPointerEnter={(event) => handlers.pointerEnter(project, event)}
+      onPointerLeave={handlers.pointerLeave}
+      onFocus={onFocus}
+    >
+      <div className="relative">
+        <ProjectPicture project={project} missingText={texts.missing}
+          className="bg-base-300" style={{ height: pictureHeight(width) - 16 }} />
+        {shown && !project.isMissing && (
+          <button type="button" className="btn btn-primary btn-sm absolute bottom-2 right-2"
+            onClick={(event) => {
+              stop(event);
+              handlers.open([project]);
+            }}
+            onDoubleClick={stop}>
+            {texts.open}
+          </button>
+        )}
+      </div>
+      <button type="button"
+        className={joinClassNames([
+          'recent-remove absolute right-1 top-1 z-10',
+          selected ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
+        ])}
+        aria-label={`Remove ${project.name}`}
+        tabIndex={-1}
+        onClick={(event) => {
+          stop(event);
+          handlers.remove([project]);
+        }}
+        onDoubleClick={stop}>
+        <CrossIcon className="h-3 w-3" />
+      </button>
+      <div className={joinClassNames(['flex flex-col gap-1 px-1', projectTone(project)])}>
+        <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(project.name)}</span>
+        <span className="text-xs">{localDate(project.date)}</span>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,50 @@
+export const titleLength = 50;
+
+export function cardTitle(name) {
+  const text = String(name ?? '');
+  return text.length > titleLength ? `${text.slice(0, titleLength)}...` : text;
+}
+
+// One formatter each: toLocaleDateString makes a new one per call, which long lists feel.
+let dateFormat;
+let dateTimeFormat;
+
+function format(milliseconds, formatter) {
+  const date = new Date(milliseconds);
+  return Number.isNaN(date.getTime()) ? '' : formatter.format(date);
+}
+
+export function localDate(milliseconds) {
+  dateFormat ??= new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'numeric', day: 'numeric' });
+  return format(milliseconds, dateFormat);
+}
+
+export function localDateTime(milliseconds) {
+  dateTimeFormat ??= new Intl.DateTimeFormat(undefined, {
+    year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric', second: 'numeric',
+  });
+  return format(milliseconds, dateTimeFormat);
+}
+
+// Metadata lines "name value" of every pair whose value is not empty.
+export function metadataLines(project) {
+  const lines = [];
+  for (const entry of Array.isArray(project.metadata) ? project.metadata : []) {
+    if (entry !== null && typeof entry === 'object') {
+      for (const [name, value] of Object.entries(entry)) {
+        if (value !== null && value !== undefined && String(value) !== '') {
+          lines.push(`${name} ${value}`);
+        }
+      }
+    }
+  }
+  return lines;
+}
+
+// The look of a project's title and date: red for a recovery copy, grey when missing.
+export function projectTone(project) {
+  if (project.isMissing) {
+    return 'recent-missing';
+  }
+  return project.isRecovery ? 'recent-recovery' : '';
+}
