@@ -25,6 +25,15 @@ describe('presentation mode', () => {
     await recent.reload();
     await recent.waitForFunction(() => window.isInitialized === true);
     assert.equal(await pressed(recent), 'true');
+    // The recent projects show as placeholders; a double click still opens the real project.
+    await recent.waitForSelector('.recent-card');
+    const text = await recent.locator('#scroll_container__content').innerText();
+    assert.doesNotMatch(text, /Riverside Library|Harbour Offices/);
+    assert.match(text, /Project \d+/);
+    await recent.locator('.recent-card').first().dblclick();
+    await recent.waitForFunction(() => window.fakeHost.callsOf('openExistingProject').length === 1);
+    const [[opened]] = await recent.evaluate(() => window.fakeHost.callsOf('openExistingProject'));
+    assert.match(opened[0].path, /\.pln$/);
 
     // Another page keeps its own choice.
     const learn = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers() });
@@ -37,6 +46,7 @@ describe('presentation mode', () => {
     await recent.reload();
     await recent.waitForFunction(() => window.isInitialized === true);
     assert.equal(await pressed(recent), 'false');
+    await recent.waitForSelector('.recent-card >> text=Riverside Library');
     await recent.close();
     await learn.close();
   });

@@ -92,7 +92,7 @@ export function SidePanelLayout() {
             inert={closed ? '' : undefined}
             onKeyDown={closeOnEscape}
             className={joinClassNames([
-              'absolute right-0 top-0 z-20 h-screen min-w-[400px] max-w-[15vw] bg-base-100',
+              'absolute right-0 top-0 z-30 h-screen min-w-[400px] max-w-[15vw] bg-base-100',
               'shadow-[-6px_0_16px_rgba(0,0,0,0.12)] transition-transform duration-300 ease-out',
               closed ? 'translate-x-[110%]' : 'translate-x-0',
             ])}
@@ -115,14 +115,15 @@ export function SidePanelLayout() {
         <main id="scroll_container__content" className="h-screen overflow-y-auto overflow-x-hidden pb-[30vh]">
           {showPanel && (
             <button id="sidebar-open" ref={openButton} type="button"
-              className="btn btn-circle btn-secondary fixed right-4 top-4 z-10 h-8 min-h-8 w-8"
+              className="btn btn-circle btn-secondary fixed right-4 top-4 z-[25] h-8 min-h-8 w-8"
               aria-label={label('sidebar_toggle')} aria-expanded={!closed} aria-controls="sidebar"
               onClick={toggleFromButton}>
               <MegaphoneIcon className="h-4 w-4" />
             </button>
           )}
-          {/* After the panel's button, so that the first Tab still reaches that one first. */}
-          <PresentationToggle className={joinClassNames(['fixed top-4 z-10', showPanel ? 'right-14' : 'right-4'])} />
+          {/* After the panel's button, so that the first Tab still reaches that one first. Both
+              float over a page's sticky rows (z-20) and under the open panel (z-30). */}
+          <PresentationToggle className={joinClassNames(['fixed top-4 z-[25]', showPanel ? 'right-14' : 'right-4'])} />
           <FreshnessBanner />
           <ViewErrorBoundary resetKey={pathname} fallback={<LoadErrorView />}>
             <Outlet />

@@ -1,3 +1,4 @@
+import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 import { memo, useEffect, useMemo, useRef, useState } from 'react';
 import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
@@ -29,7 +30,9 @@ function HeaderCheckbox({ state, onChange, label }) {
 
 function ProjectRow({ project, index, selected, handlers, tabIndex, described, onFocus }) {
   const t = useTranslate();
-  const image = projectImages(project)[0];
+  // What the row shows: placeholders in presentation mode; the handlers get the project itself.
+  const view = usePresentedProject()(project);
+  const image = projectImages(view)[0];
   const stop = (event) => event.stopPropagation();
   return (
     <tr
@@ -57,7 +60,7 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
     >
       <td className="w-10">
         {!project.isMissing && (
-          <input type="checkbox" tabIndex={-1} aria-label={project.name}
+          <input type="checkbox" tabIndex={-1} aria-label={view.name}
             className={joinClassNames([
               'checkbox checkbox-sm',
               selected ? '' : 'opacity-0 group-hover:opacity-100',
@@ -76,14 +79,14 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
           <span className="recent-row-thumb h-8 w-12 shrink-0 overflow-hidden rounded">
             {image && <img src={image} alt="" loading="lazy" decoding="async" draggable={false} className="h-8 w-12 object-cover" />}
           </span>
-          <span className="truncate font-semibold">{project.name}</span>
+          <span className="truncate font-semibold">{view.name}</span>
         </span>
       </td>
       <td>{project.isMissing ? t('recent_is_missing_not_available_capital') : project.type}</td>
       <td className="recent-size whitespace-nowrap">{projectSize(project)}</td>
       <td className="whitespace-nowrap">{localDate(project.date)}</td>
       <td className="w-10">
-        <button type="button" tabIndex={-1} aria-label={`Remove ${project.name}`}
+        <button type="button" tabIndex={-1} aria-label={`Remove ${view.name}`}
           className="recent-remove opacity-0 group-hover:opacity-100"
           onClick={(event) => {
             stop(event);
