@@ -11,6 +11,7 @@
 #include "HomeScreenAPI.hpp"
 #include "PQUpdate/UpdateManager.hpp"
 #include "Services/ContextHelp.hpp"
+#include "Services/FileManager.hpp"
 #include "Services/HostServices.hpp"
 #include "Update/HostUpdateService.hpp"
 #include "WK/Dialog.hpp"
@@ -28,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <functional>
+#include <utility>
 #include <string>
 
 namespace {
@@ -150,32 +152,50 @@ std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialog
 	struct Stop {
 		const HS::EntryId& id;
 		const char* file;
+		const char* script;
 	};
+	// The Recent page once more as a keyboard user sees it: the focus moved along the cards.
+	const char* keyboardFocus = R"js((() => {
+	  const card = document.querySelector('#grid-recent-files [role="gridcell"][tabindex="0"]');
+	  if (!card) return;
+	  card.focus();
+	  for (const key of ['ArrowRight', 'ArrowRight']) {
+	    document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+	  }
+	  // Keys sent by a script do not count as the user's: the ring is asked for as a keyboard would.
+	  setTimeout(() => {
+	    const focused = document.activeElement;
+	    focused.blur();
+	    focused.focus({ focusVisible: true });
+	  }, 100);
+	})())js";
 	const Stop stops[] = {
-	    {HS::HomeEntryId, "home.png"},
-	    {HS::RecentProjectsEntryId, "recent-projects.png"},
-	    {HS::LearnEntryId, "learn.png"},
-	    {HS::NewsEntryId, "news.png"},
-	    {HS::AboutEntryId, "about.png"},
+	    {HS::HomeEntryId, "home.png", ""},
+	    {HS::RecentProjectsEntryId, "recent-projects.png", ""},
+	    {HS::RecentProjectsEntryId, "recent-projects-keyboard.png", keyboardFocus},
+	    {HS::LearnEntryId, "learn.png", ""},
+	    {HS::NewsEntryId, "news.png", ""},
+	    {HS::AboutEntryId, "about.png", ""},
 	};
 	std::vector<Host::Gtk::ScreenshotTour::Page> pages;
 	for (const Stop& stop : stops) {
 		HS::EntryId id = stop.id;
-		pages.push_back ({stop.file, [&decorator, id] { decorator.SwitchToEntryPage (id); }});
+		pages.push_back ({stop.file, [&decorator, id] { decorator.SwitchToEntryPage (id); }, stop.script});
 	}
-	pages.push_back ({"recent-presentation.png",
-	                  [&decorator] { decorator.SwitchToEntryPage (HS::RecentProjectsEntryId); },
-	                  PresentationToggleScript (true),
-	                  "document.querySelector('#presentation-mode-toggle[aria-pressed=\"true\"]') !== null",
-	                  // The page remembers the mode; the next run starts as the user left it.
-	                  PresentationToggleScript (false)});
-	pages.push_back ({"news-offline.png",
-	                  [&decorator, stopContentServer] {
-		                  stopContentServer ();
-		                  decorator.SwitchToEntryPage (HS::NewsEntryId);
-	                  },
-	                  "window.onMessage({ key: 'news', type: 'reinit', payload: '' })",
-	                  "document.getElementById('content-freshness') !== null"});
+	Host::Gtk::ScreenshotTour::Page presentation{"recent-presentation.png",
+	                                             [&decorator] { decorator.SwitchToEntryPage (HS::RecentProjectsEntryId); }};
+	presentation.prepare = PresentationToggleScript (true);
+	presentation.readyWhen = "document.querySelector('#presentation-mode-toggle[aria-pressed=\"true\"]') !== null";
+	// The page remembers the mode; the next run starts as the user left it.
+	presentation.afterScript = PresentationToggleScript (false);
+	pages.push_back (std::move (presentation));
+	Host::Gtk::ScreenshotTour::Page offline{"news-offline.png", [&decorator, stopContentServer] {
+		                                        stopContentServer ();
+		                                        decorator.SwitchToEntryPage (HS::NewsEntryId);
+	                                        }};
+	offline.prepare = "window.onMessage({ key: 'news', type: 'reinit', payload: '' })";
+	offline.readyWhen = "document.getElementById('content-freshness') !== null";
+	pages.push_back (std::move (offline));
 	return pages;
 }
 
@@ -200,6 +220,12 @@ int Run (const Options& options)
 
 	services = std::make_unique<Host::HostServices> (Host::HostFolders::FromXdg (), projectDialogs, loginDialogs);
 	const Host::HostFolders& folders = services->GetFolders ();
+	services->EnableRecentProjectActions (Host::DesktopActions{
+	    [] (const std::filesystem::path& file) { Host::ShowInFileManager (file); },
+	    [] (const std::string& text) {
+		    gtk_clipboard_set_text (gtk_clipboard_get (GDK_SELECTION_CLIPBOARD), text.c_str (),
+		                            static_cast<gint> (text.size ()));
+	    }});
 
 	server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
 	                                                Host::ContentServer::Options{sampleBytesPerSecond});

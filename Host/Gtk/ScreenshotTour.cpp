@@ -176,9 +176,9 @@ void ScreenshotTour::Tick ()
 				return;
 			}
 			const Page& page = pages[current];
-			if (!scriptRun && !page.script.empty ()) {
+			if (!scriptRun && !page.prepare.empty ()) {
 				scriptRun = true;
-				webkit_web_view_evaluate_javascript (view, page.script.c_str (), -1, nullptr, nullptr, nullptr,
+				webkit_web_view_evaluate_javascript (view, page.prepare.c_str (), -1, nullptr, nullptr, nullptr,
 				                                     nullptr, nullptr);
 				Schedule (timing.pollInterval);
 				return;
@@ -238,6 +238,14 @@ void ScreenshotTour::PageReady (bool ready)
 		allReady = false;
 		std::cerr << "The page of " << pages[current].fileName << " did not get ready within "
 		          << timing.pageTimeout.count () << " ms; capturing it as it is.\n";
+	}
+	WebKitWebView* view = ShownWebView (window.Get ());
+	if (view != nullptr && !pages[current].script.empty ()) {
+		// A script's focus shows only in a browser that has the keyboard focus itself.
+		gtk_window_present (window.Get ());
+		gtk_widget_grab_focus (GTK_WIDGET (view));
+		webkit_web_view_evaluate_javascript (view, pages[current].script.c_str (), -1, nullptr, nullptr,
+		                                     cancellable.Get (), nullptr, nullptr);
 	}
 	phase = Phase::Settling;
 	Schedule (timing.settle);

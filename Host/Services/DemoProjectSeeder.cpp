@@ -289,7 +289,15 @@ void SeedDemoProjects (RecentProjectStore& store, const std::filesystem::path& p
 		}
 		entries.push_back (std::move (entry));
 	}
+	// One project pinned, as a user would have it, so that the demo shows pins too: the fourth one
+	// that is there and no recovery copy.
+	std::filesystem::path pinned;
+	for (std::size_t i = 0, found = 0; i < demos.size () && pinned.empty (); ++i)
+		if (!demos[i].missing && !demos[i].isRecovery && ++found == 4)
+			pinned = entries[i].path;
 	store.Add (std::move (entries));
+	if (!pinned.empty ())
+		store.SetPinned (pinned, true);
 }
 
 } // namespace Host

@@ -26,6 +26,8 @@ HostServices::HostServices (const HostFolders& folders, IProjectDialogs& project
 	store = std::make_unique<RecentProjectStore> (folders.data);
 	if (store->IsFirstRun ())
 		SeedDemoProjects (*store, folders.projects, folders.data / "Images");
+	// The list never looks at project files on the main thread: a dead mount would freeze it.
+	store->AttachChecker (std::make_unique<AvailabilityChecker> ());
 	opener = std::make_unique<ProjectOpener> (*store, projectDialogs);
 	samples = std::make_unique<SampleLibrary> (folders.samples, *opener);
 }
@@ -37,9 +39,14 @@ std::unique_ptr<HS::IProjectOperations> HostServices::MakeProjectOperations ()
 	return std::make_unique<ProjectOperations> (*opener, folders.projects);
 }
 
+void HostServices::EnableRecentProjectActions (DesktopActions actions)
+{
+	desktop = std::move (actions);
+}
+
 std::unique_ptr<HS::IRecentProjectManager> HostServices::MakeRecentProjectManager ()
 {
-	return std::make_unique<RecentProjectManager> (*store);
+	return std::make_unique<RecentProjectManager> (*store, desktop.has_value () ? &*desktop : nullptr);
 }
 
 std::unique_ptr<HS::IRecentProjectOpeningStrategy> HostServices::MakeOpeningStrategy ()

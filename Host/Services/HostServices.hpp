@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Services/HostFolders.hpp"
+#include "Services/RecentProjectManager.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace HS {
 class ILogWriter;
@@ -35,6 +37,9 @@ public:
 	HostServices& operator= (const HostServices&) = delete;
 
 	std::unique_ptr<HS::IProjectOperations> MakeProjectOperations ();
+	// Recent project managers made after this offer pins, the file manager, the clipboard,
+	// the availability answers and undoing removals.
+	void EnableRecentProjectActions (DesktopActions actions);
 	std::unique_ptr<HS::IRecentProjectManager> MakeRecentProjectManager ();
 	std::unique_ptr<HS::IRecentProjectOpeningStrategy> MakeOpeningStrategy ();
 	std::unique_ptr<HS::ISampleProjectManager> MakeSampleProjectManager ();
@@ -51,6 +56,7 @@ private:
 	HostFolders folders;
 	ILoginDialogs& loginDialogs;
 	std::unique_ptr<RecentProjectStore> store;
+	std::optional<DesktopActions> desktop;
 	std::unique_ptr<ProjectOpener> opener;
 	std::unique_ptr<SampleLibrary> samples;
 };

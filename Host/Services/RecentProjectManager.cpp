@@ -4,7 +4,8 @@
 
 namespace Host {
 
-RecentProjectManager::RecentProjectManager (RecentProjectStore& store) : store (store)
+RecentProjectManager::RecentProjectManager (RecentProjectStore& store, const DesktopActions* desktop) :
+    store (store), desktop (desktop)
 {
 }
 
@@ -16,6 +17,8 @@ RecentProjectManager::~RecentProjectManager ()
 
 void RecentProjectManager::EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
 {
+	// Answers older than a few seconds are refreshed; the page hears when they differ.
+	store.CheckAvailability ();
 	store.Enumerate (callback);
 }
 
@@ -35,6 +38,58 @@ void RecentProjectManager::UnregisterChangeCallback (const KR::Guid& listenerId)
 {
 	listenerIds.erase (listenerId);
 	store.RemoveListener (listenerId);
+}
+
+HS::IRecentProjectActions* RecentProjectManager::GetActions ()
+{
+	return desktop != nullptr ? this : nullptr;
+}
+
+void RecentProjectManager::EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const
+{
+	for (const auto& pin : store.GetPins ())
+		callback (KR::UniString (pin.string ()));
+}
+
+void RecentProjectManager::SetProjectPinned (const FL::Location& path, bool pinned)
+{
+	store.SetPinned (path.GetPath (), pinned);
+}
+
+void RecentProjectManager::ShowInFileManager (const FL::Location& path)
+{
+	// Only projects of the list: the page cannot make the host open any folder it names.
+	if (desktop != nullptr && desktop->showInFileManager && store.Contains (path.GetPath ()))
+		desktop->showInFileManager (RecentProjectStore::Normalized (path.GetPath ()));
+}
+
+void RecentProjectManager::CopyPathToClipboard (const FL::Location& path)
+{
+	if (desktop != nullptr && desktop->copyText && store.Contains (path.GetPath ()))
+		desktop->copyText (RecentProjectStore::Normalized (path.GetPath ()).string ());
+}
+
+void RecentProjectManager::EnumerateUnavailableProjects (
+    KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback)
+{
+	store.CheckAvailability ();
+	const auto& answers = store.GetAvailability ();
+	for (const auto& entry : store.GetEntries ()) {
+		auto found = answers.find (entry.path);
+		if (found == answers.end () || found->second.state == FileProbe::State::Present)
+			continue;
+		callback (KR::UniString (entry.path.string ()), found->second.state == FileProbe::State::Missing
+		                                                    ? Availability::Missing
+		                                                    : Availability::Unreachable);
+	}
+}
+
+void RecentProjectManager::RestoreRecentProjects (const std::vector<FL::Location>& paths)
+{
+	std::vector<std::filesystem::path> files;
+	for (const auto& path : paths)
+		files.push_back (path.GetPath ());
+	store.Restore (files);
 }
 
 } // namespace Host

@@ -1,18 +1,30 @@
 #pragma once
 
+#include "Model/IRecentProjectActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 
+#include <filesystem>
+#include <functional>
 #include <set>
+#include <string>
 
 namespace Host {
 
 class RecentProjectStore;
 
+// What the desktop does for the recent list's further actions.
+struct DesktopActions {
+	std::function<void (const std::filesystem::path& file)> showInFileManager;
+	std::function<void (const std::string& text)> copyText;
+};
+
 // One entry's view of the shared recent list. Listeners it registered are removed with it, so
-// the store never calls into a page that is gone.
-class RecentProjectManager final : public HS::IRecentProjectManager {
+// the store never calls into a page that is gone. With desktop actions it also offers pins, the
+// file manager, the clipboard, availability and undoing removals.
+class RecentProjectManager final : public HS::IRecentProjectManager, public HS::IRecentProjectActions {
 public:
-	explicit RecentProjectManager (RecentProjectStore& store);
+	// `desktop` (when given) must outlive the manager.
+	explicit RecentProjectManager (RecentProjectStore& store, const DesktopActions* desktop = nullptr);
 	~RecentProjectManager () override;
 	RecentProjectManager (const RecentProjectManager&) = delete;
 	RecentProjectManager& operator= (const RecentProjectManager&) = delete;
@@ -22,9 +34,19 @@ public:
 	void RegisterChangeCallback (const KR::Guid& listenerId,
 	                             const std::function<void (const KR::Guid&)>& callback) override;
 	void UnregisterChangeCallback (const KR::Guid& listenerId) override;
+	HS::IRecentProjectActions* GetActions () override;
+
+	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const override;
+	void SetProjectPinned (const FL::Location& path, bool pinned) override;
+	void ShowInFileManager (const FL::Location& path) override;
+	void CopyPathToClipboard (const FL::Location& path) override;
+	void EnumerateUnavailableProjects (
+	    KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback) override;
+	void RestoreRecentProjects (const std::vector<FL::Location>& paths) override;
 
 private:
 	RecentProjectStore& store;
+	const DesktopActions* desktop;
 	std::set<KR::Guid> listenerIds;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <set>
 #include <string>
 
 #include <fcntl.h>
@@ -161,6 +162,15 @@ bool RecentProjectStore::ReadStoredList ()
 		if (FromJson (object, entry) && !Contains (entry.path) && entries.size () < maxEntries)
 			entries.push_back (std::move (entry));
 	}
+	pins.clear ();
+	auto pinned = document.find ("pinned");
+	if (pinned != document.end () && pinned->is_array ())
+		for (const auto& path : *pinned)
+			if (path.is_string ()) {
+				std::filesystem::path normalized = Normalized (path.get<std::string> ());
+				if (Contains (normalized) && std::find (pins.begin (), pins.end (), normalized) == pins.end ())
+					pins.push_back (normalized);
+			}
 	return true;
 }
 
@@ -206,15 +216,30 @@ void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProjec
 	auto url = urls.begin ();
 
 	for (const RecentEntry& entry : entries) {
-		std::error_code error;
-		bool exists = std::filesystem::is_regular_file (entry.path, error);
-		unsigned long long size = exists ? std::filesystem::file_size (entry.path, error) : 0;
-		if (error)
-			size = 0;
+		bool exists = false;
+		unsigned long long size = 0;
+		std::int64_t modified = 0;
+		if (checker != nullptr) {
+			// Only what the check off the main thread found: a folder that does not answer would
+			// block the window. A file not checked yet, or one that did not answer, is not reported
+			// missing, so nothing offers to drop it; the listeners hear when the answers come.
+			auto known = availability.find (entry.path);
+			exists = known == availability.end () || known->second.state != FileProbe::State::Missing;
+			if (known != availability.end () && known->second.state == FileProbe::State::Present) {
+				size = known->second.size;
+				modified = known->second.modified;
+			}
+		} else {
+			std::error_code error;
+			exists = std::filesystem::is_regular_file (entry.path, error);
+			size = exists ? std::filesystem::file_size (entry.path, error) : 0;
+			if (error)
+				size = 0;
+			if (exists)
+				modified = ModificationTime (entry.path);
+		}
 		// A project saved after it was last opened here was used then.
-		std::int64_t date = entry.lastUsed;
-		if (exists)
-			date = std::max (date, ModificationTime (entry.path));
+		std::int64_t date = std::max (entry.lastUsed, modified);
 		HS::RecentProject project (entry.name, KR::UniString (entry.path.string ()), entry.type, ClampToInt (date),
 		                           *url++, size, entry.isRecovery, !exists);
 		for (const auto& pair : entry.metadata)
@@ -230,7 +255,7 @@ void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProjec
 void RecentProjectStore::RecordUse (RecentEntry entry)
 {
 	entry.path = Normalized (entry.path);
-	Change ([&entry] (std::vector<RecentEntry>& list) {
+	Change ([this, &entry] (std::vector<RecentEntry>& list) {
 		auto found = std::find_if (list.begin (), list.end (),
 		                           [&] (const RecentEntry& known) { return known.path == entry.path; });
 		if (found != list.end ()) {
@@ -245,9 +270,21 @@ void RecentProjectStore::RecordUse (RecentEntry entry)
 			list.erase (found);
 		}
 		list.insert (list.begin (), std::move (entry));
-		if (list.size () > maxEntries)
-			list.resize (maxEntries);
+		TrimToMaximum (list);
 		return true;
+	});
+}
+
+void RecentProjectStore::TrimToMaximum (std::vector<RecentEntry>& list)
+{
+	// A pin keeps a project on the list.
+	for (std::size_t i = list.size (); i > 0 && list.size () > maxEntries; --i)
+		if (std::find (pins.begin (), pins.end (), list[i - 1].path) == pins.end ())
+			list.erase (list.begin () + static_cast<std::ptrdiff_t> (i - 1));
+	if (list.size () > maxEntries)
+		list.resize (maxEntries);
+	std::erase_if (pins, [&] (const std::filesystem::path& pin) {
+		return std::none_of (list.begin (), list.end (), [&] (const RecentEntry& entry) { return entry.path == pin; });
 	});
 }
 
@@ -269,13 +306,124 @@ void RecentProjectStore::Add (std::vector<RecentEntry> newEntries)
 bool RecentProjectStore::Remove (const std::filesystem::path& path)
 {
 	std::filesystem::path normalized = Normalized (path);
-	return Change ([&normalized] (std::vector<RecentEntry>& list) {
+	return Change ([this, &normalized] (std::vector<RecentEntry>& list) {
 		auto found = std::find_if (list.begin (), list.end (),
 		                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
 		if (found == list.end ())
 			return false;
+		RemovedEntry memory{*found, static_cast<std::size_t> (found - list.begin ()), {}, {}, std::nullopt};
+		if (found != list.begin ())
+			memory.before = std::prev (found)->path;
+		if (std::next (found) != list.end ())
+			memory.after = std::next (found)->path;
+		auto pin = std::find (pins.begin (), pins.end (), normalized);
+		if (pin != pins.end ()) {
+			memory.pinIndex = static_cast<std::size_t> (pin - pins.begin ());
+			pins.erase (pin);
+		}
 		list.erase (found);
+		removed.push_back (std::move (memory));
+		if (removed.size () > maxRemembered)
+			removed.erase (removed.begin ());
 		return true;
+	});
+}
+
+void RecentProjectStore::Restore (const std::vector<std::filesystem::path>& paths)
+{
+	std::set<std::filesystem::path> wanted;
+	for (const auto& path : paths)
+		wanted.insert (Normalized (path));
+	Change ([this, &wanted] (std::vector<RecentEntry>& list) {
+		auto At = [&] (const std::filesystem::path& path) {
+			return std::find_if (list.begin (), list.end (),
+			                     [&] (const RecentEntry& entry) { return !path.empty () && entry.path == path; });
+		};
+		bool restored = false;
+		// Undoing the removals in reverse order puts every entry back at its own place.
+		for (std::size_t i = removed.size (); i > 0; --i) {
+			RemovedEntry& memory = removed[i - 1];
+			if (wanted.count (memory.entry.path) == 0)
+				continue;
+			if (At (memory.entry.path) == list.end ()) {
+				std::size_t index = std::min (memory.index, list.size ());
+				if (memory.index == 0)
+					index = 0;
+				else if (auto before = At (memory.before); before != list.end ())
+					index = static_cast<std::size_t> (before - list.begin ()) + 1;
+				else if (auto after = At (memory.after); after != list.end ())
+					index = static_cast<std::size_t> (after - list.begin ());
+				if (memory.pinIndex.has_value ())
+					pins.insert (pins.begin () + static_cast<std::ptrdiff_t> (std::min (*memory.pinIndex, pins.size ())),
+					             memory.entry.path);
+				list.insert (list.begin () + static_cast<std::ptrdiff_t> (index), std::move (memory.entry));
+				restored = true;
+			}
+			wanted.erase (memory.entry.path);
+			removed.erase (removed.begin () + static_cast<std::ptrdiff_t> (i - 1));
+		}
+		if (restored)
+			TrimToMaximum (list);
+		return restored;
+	});
+}
+
+bool RecentProjectStore::SetPinned (const std::filesystem::path& path, bool pinned)
+{
+	std::filesystem::path normalized = Normalized (path);
+	return Change ([this, &normalized, pinned] (std::vector<RecentEntry>& list) {
+		auto pin = std::find (pins.begin (), pins.end (), normalized);
+		bool listed = std::any_of (list.begin (), list.end (),
+		                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
+		if (pinned == (pin != pins.end ()) || (pinned && !listed))
+			return false;
+		if (pinned)
+			pins.push_back (normalized);
+		else
+			pins.erase (pin);
+		return true;
+	});
+}
+
+void RecentProjectStore::AttachChecker (std::unique_ptr<AvailabilityChecker> newChecker)
+{
+	checker = std::move (newChecker);
+	availability.clear ();
+	lastCheck = {};
+	CheckAvailability ();
+}
+
+void RecentProjectStore::CheckAvailability (std::chrono::milliseconds maxAge)
+{
+	if (checker == nullptr)
+		return;
+	if (checker->IsRunning ()) {
+		checkPending = true;
+		return;
+	}
+	auto now = std::chrono::steady_clock::now ();
+	if (lastCheck != std::chrono::steady_clock::time_point{} && now - lastCheck < maxAge)
+		return;
+	std::vector<std::filesystem::path> paths;
+	for (const RecentEntry& entry : entries)
+		paths.push_back (entry.path);
+	lastCheck = now;
+	checkPending = false;
+	checker->Start (std::move (paths), [this] (const AvailabilityChecker::Results& results) {
+		// Sizes and dates count too: the list shows them from these answers.
+		auto Same = [] (const FileProbe& a, const FileProbe& b) {
+			return a.state == b.state && a.size == b.size && a.modified == b.modified;
+		};
+		bool differs = results.size () != availability.size ();
+		for (const auto& [path, probe] : results) {
+			auto known = availability.find (path);
+			differs = differs || known == availability.end () || !Same (known->second, probe);
+		}
+		availability = results;
+		if (differs)
+			NotifyListeners ();
+		if (checkPending)
+			CheckAvailability (std::chrono::milliseconds (0));
 	});
 }
 
@@ -303,7 +451,10 @@ bool RecentProjectStore::Change (const std::function<bool (std::vector<RecentEnt
 	}
 	if (changed) {
 		firstRun = false;
+		// The files are looked at again, so that a project just added gets its size and date.
+		lastCheck = {};
 		NotifyListeners ();
+		CheckAvailability (std::chrono::milliseconds (0));
 	}
 	return changed;
 }
@@ -320,7 +471,10 @@ void RecentProjectStore::Save ()
 	Json projects = Json::array ();
 	for (const RecentEntry& entry : entries)
 		projects.push_back (ToJson (entry));
-	Json document{{"version", formatVersion}, {"projects", projects}};
+	Json pinned = Json::array ();
+	for (const auto& pin : pins)
+		pinned.push_back (pin.string ());
+	Json document{{"version", formatVersion}, {"projects", projects}, {"pinned", pinned}};
 	saveStatus = FL::WriteFileAtomically (FL::Location (file),
 	                                      document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!saveStatus.IsOK ())

@@ -5,14 +5,18 @@
 #include "KR/Guid.hpp"
 #include "KR/UniString.hpp"
 #include "Model/RecentProject.hpp"
+#include "Services/AvailabilityChecker.hpp"
 #include "Services/ListenerMap.hpp"
 #include "WK/PictureAllowList.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,7 +60,9 @@ public:
 
 	const std::vector<RecentEntry>& GetEntries () const { return entries; }
 	bool Contains (const std::filesystem::path& path) const;
-	// Every entry as the page gets it, most recent first.
+	// Every entry as the page gets it, most recent first. With a checker attached, sizes, dates and
+	// the missing mark come from its last answers alone (no file is looked at here); without one,
+	// the files are looked at in the calling thread.
 	void Enumerate (KR::FunctionRef<void (const HS::RecentProject&)> callback) const;
 
 	// Puts the project at the top with the time of use; an entry of that path keeps its
@@ -64,7 +70,23 @@ public:
 	void RecordUse (RecentEntry entry);
 	// Appends entries below the others, as given (used to seed the list).
 	void Add (std::vector<RecentEntry> newEntries);
+	// Drops the entry and its pin; the store remembers it (place and pin included) for Restore.
 	bool Remove (const std::filesystem::path& path);
+	// Puts back removed entries at their places, the last removed first; unknown paths are ignored.
+	void Restore (const std::vector<std::filesystem::path>& paths);
+
+	// Pinned paths, first pinned first; stored with the list.
+	const std::vector<std::filesystem::path>& GetPins () const { return pins; }
+	bool SetPinned (const std::filesystem::path& path, bool pinned);
+
+	// From now on files are looked at off the main thread only: Enumerate reports what the checks
+	// found, and CheckAvailability refreshes the answers (each change to the list does too).
+	void AttachChecker (std::unique_ptr<AvailabilityChecker> checker);
+	// Starts a check when none runs and the last one is older than `maxAge` (or the list changed
+	// since); listeners are told when the answers differ from the last ones.
+	void CheckAvailability (std::chrono::milliseconds maxAge = std::chrono::seconds (5));
+	// The last answers (empty without a checker).
+	const AvailabilityChecker::Results& GetAvailability () const { return availability; }
 
 	void AddListener (const KR::Guid& listenerId, const ChangeCallback& callback);
 	void RemoveListener (const KR::Guid& listenerId);
@@ -83,6 +105,8 @@ private:
 	bool Change (const std::function<bool (std::vector<RecentEntry>&)>& apply);
 	void Save ();
 	void NotifyListeners ();
+	// Over the maximum, the oldest unpinned entries go first; pins of entries gone go too.
+	void TrimToMaximum (std::vector<RecentEntry>& list);
 
 	std::filesystem::path file;
 	WK::PictureAllowList& pictures;
@@ -90,6 +114,22 @@ private:
 	KR::ErrorStatus loadStatus;
 	KR::ErrorStatus saveStatus;
 	std::vector<RecentEntry> entries;
+	std::vector<std::filesystem::path> pins;
+	struct RemovedEntry {
+		RecentEntry entry;
+		std::size_t index = 0;
+		// Its neighbours then: it goes back beside them when they are still there.
+		std::filesystem::path before;
+		std::filesystem::path after;
+		std::optional<std::size_t> pinIndex;
+	};
+	// Bounded: a long session of removals keeps only the latest ones restorable.
+	static constexpr std::size_t maxRemembered = 500;
+	std::vector<RemovedEntry> removed;
+	std::unique_ptr<AvailabilityChecker> checker;
+	AvailabilityChecker::Results availability;
+	std::chrono::steady_clock::time_point lastCheck{};
+	bool checkPending = false;
 	// A damaged list that could not be put aside is the only copy: it is never written over.
 	bool keepsDamagedFile = false;
 	ListenerMap<ChangeCallback> listeners;

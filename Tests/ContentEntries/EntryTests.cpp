@@ -8,6 +8,8 @@
 
 #include "LD/Resources.hpp"
 #include "Model/EntryIds.hpp"
+#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentProjectManager.hpp"
 #include "Model/ISpecFolderGetter.hpp"
 #include "Support/FolderGetter.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -30,6 +32,9 @@
 #include "WebApp/RecentProjectOperationsExtension.hpp"
 #include "WebApp/RecordingHostServices.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
+
+#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentProjectManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -341,6 +346,22 @@ TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
 	EXPECT_EQ (journal, (Journal{"NewProject", "operations destroyed"}));
 }
 
+// A recent list whose host offers the further actions; they are never called here.
+class RecentProjectManagerWithActions final : public HS::IRecentProjectManager, public HS::IRecentProjectActions {
+public:
+	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)>) const override {}
+	void RemoveRecentProject (const FL::Location&) override {}
+	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override {}
+	void UnregisterChangeCallback (const KR::Guid&) override {}
+	HS::IRecentProjectActions* GetActions () override { return this; }
+	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)>) const override {}
+	void SetProjectPinned (const FL::Location&, bool) override {}
+	void ShowInFileManager (const FL::Location&) override {}
+	void CopyPathToClipboard (const FL::Location&) override {}
+	void EnumerateUnavailableProjects (KR::FunctionRef<void (const KR::UniString&, Availability)>) override {}
+	void RestoreRecentProjects (const std::vector<FL::Location>&) override {}
+};
+
 // The web app's scripted host must offer each route exactly what the real page gets. The web
 // tests read this list (HOMESCREEN_HOST_FUNCTIONS_JSON names the file) instead of a copy of it.
 TEST_F (EntryTest, WritesEachRoutesFunctionNamesForTheWebTests)
@@ -355,13 +376,21 @@ TEST_F (EntryTest, WritesEachRoutesFunctionNamesForTheWebTests)
 	HS::LearnEntry learn (std::make_unique<RecordingSampleProjectManager> (), Folder (),
 	                      std::make_unique<RecordingProductDescriptor> ());
 	HS::NewsEntry news (Folder ());
+	HS::HomeEntry homeWithActions (
+	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecentProjectManagerWithActions> (),
+	    std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
+	    std::make_unique<RecordingProductDescriptor> ());
+	HS::RecentProjectsEntry recentWithActions (
+	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecentProjectManagerWithActions> (),
+	    std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
 
 	struct Route {
 		const char* name;
 		std::unique_ptr<WK::TabPage> page;
 	};
 	Route routes[] = {{"home", Create (home)}, {"recent", Create (recentEntry)}, {"learn", Create (learn)},
-	                  {"news", Create (news)}};
+	                  {"news", Create (news)}, {"home+actions", Create (homeWithActions)},
+	                  {"recent+actions", Create (recentWithActions)}};
 
 	// Function names are identifiers: no character needs escaping in JSON.
 	std::string json = "{";

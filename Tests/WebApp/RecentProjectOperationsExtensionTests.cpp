@@ -1,6 +1,7 @@
 #include "ExtensionPage.hpp"
 #include "RecordingHostServices.hpp"
 
+#include "Model/IRecentProjectActions.hpp"
 #include "WebApp/RecentProjectOperationsExtension.hpp"
 
 #include <gtest/gtest.h>
@@ -176,3 +177,67 @@ TEST (WebAppRecentProjectOperationsExtension, TwoPagesEachHearOnlyTheirOwnChange
 }
 
 }
+
+namespace {
+
+using namespace HS;
+using Availability = IRecentProjectActions::Availability;
+
+// A recent list whose host offers the further actions, recording what it is asked.
+class RecordingManagerWithActions final : public IRecentProjectManager, public IRecentProjectActions {
+public:
+	void EnumerateRecentProjects (KR::FunctionRef<void (const RecentProject&)>) const override {}
+	void RemoveRecentProject (const FL::Location&) override {}
+	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override {}
+	void UnregisterChangeCallback (const KR::Guid&) override {}
+	IRecentProjectActions* GetActions () override { return this; }
+
+	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const override
+	{
+		for (const char* pin : {"/p/b.pln", "/p/a.pln"})
+			callback (pin);
+	}
+	void SetProjectPinned (const FL::Location& path, bool pinned) override
+	{
+		calls.push_back ((pinned ? "pin " : "unpin ") + path.GetPath ().string ());
+	}
+	void ShowInFileManager (const FL::Location& path) override { calls.push_back ("show " + path.GetPath ().string ()); }
+	void CopyPathToClipboard (const FL::Location& path) override { calls.push_back ("copy " + path.GetPath ().string ()); }
+	void EnumerateUnavailableProjects (KR::FunctionRef<void (const KR::UniString&, Availability)> callback) override
+	{
+		callback ("/p/gone.pln", Availability::Missing);
+		callback ("/net/share/x.pln", Availability::Unreachable);
+	}
+	void RestoreRecentProjects (const std::vector<FL::Location>& paths) override
+	{
+		for (const FL::Location& path : paths)
+			calls.push_back ("restore " + path.GetPath ().string ());
+	}
+
+	std::vector<std::string> calls;
+};
+
+TEST (WebAppRecentProjectActionsTest, OffersTheActionsWithTheirShapesOnlyWhenTheHostHasThem)
+{
+	Testing::RecordingRecentProjectManager plain;
+	Testing::RecordingOpeningStrategy strategy;
+	Testing::ExtensionPage without (std::make_unique<RecentProjectOperationsExtension> (plain, strategy, "{}"));
+	EXPECT_EQ (without.CallFromPage ("getPinnedProjects").resolved, false);
+
+	RecordingManagerWithActions manager;
+	Testing::ExtensionPage page (std::make_unique<RecentProjectOperationsExtension> (manager, strategy, "{}"));
+	EXPECT_EQ (page.CallFromPage ("getPinnedProjects").text, R"(["/p/b.pln","/p/a.pln"])");
+	EXPECT_EQ (page.CallFromPage ("getUnavailableProjects").text,
+	           R"([{"path":"/p/gone.pln","state":"missing"},{"path":"/net/share/x.pln","state":"unreachable"}])");
+	EXPECT_EQ (page.CallFromPage ("setProjectPinned", R"(["/p/a.pln",1])").text, "undefined");
+	page.CallFromPage ("setProjectPinned", R"(["/p/a.pln",0])");
+	page.CallFromPage ("showInFileManager", R"(["/p/a.pln"])");
+	page.CallFromPage ("copyProjectPath", R"(["/p/a.pln"])");
+	page.CallFromPage ("restoreRecent", R"([["/p/a.pln","/p/b.pln"]])");
+	EXPECT_EQ (manager.calls, (std::vector<std::string>{"pin /p/a.pln", "unpin /p/a.pln", "show /p/a.pln",
+	                                                    "copy /p/a.pln", "restore /p/a.pln", "restore /p/b.pln"}));
+	EXPECT_THROW (page.Call ("setProjectPinned", R"(["/p/a.pln"])"), std::logic_error);
+	EXPECT_THROW (page.Call ("showInFileManager", R"("")"), std::logic_error);
+}
+
+} // namespace

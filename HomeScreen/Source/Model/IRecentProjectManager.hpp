@@ -10,6 +10,8 @@
 
 namespace HS {
 
+class IRecentProjectActions;
+
 // The host's list of recently used projects.
 class HS_EXPORT IRecentProjectManager {
 public:
@@ -26,6 +28,8 @@ public:
 										 const std::function<void (const KR::Guid&)>& callback) = 0;
 	// After it returns the callback of that listener is never called again.
 	virtual void UnregisterChangeCallback (const KR::Guid& listenerId) = 0;
+	// The further actions this host offers on its list, or none (the default); owned by the manager.
+	virtual IRecentProjectActions* GetActions ();
 };
 
 }

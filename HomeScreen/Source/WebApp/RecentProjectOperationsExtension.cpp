@@ -1,6 +1,7 @@
 #include "WebApp/RecentProjectOperationsExtension.hpp"
 
 #include "FL/Location.hpp"
+#include "Model/IRecentProjectActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/RecentProject.hpp"
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace HS {
 
@@ -91,6 +93,14 @@ ProjectOpeningOption ReadOption (const KR::Ref<WB::Base>& key)
 	throw std::logic_error ("Invalid Project Opening Option!");
 }
 
+FL::Location ReadPath (const KR::Ref<WB::Base>& path)
+{
+	const KR::UniString text = WB::As<WB::Value> (path).GetString ();
+	if (text.IsEmpty ())
+		throw std::logic_error ("A project path is needed!");
+	return FL::Location (text);
+}
+
 }
 
 RecentProjectOperationsExtension::RecentProjectOperationsExtension (IRecentProjectManager& recentProjectManager,
@@ -117,6 +127,17 @@ void RecentProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> ho
 	    {"setSettings", &RecentProjectOperationsExtension::SetSettings},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
+	if (recentProjectManager.GetActions () == nullptr)
+		return;
+	static constexpr HostAppFunction<RecentProjectOperationsExtension> actionFunctions[] = {
+	    {"getPinnedProjects", &RecentProjectOperationsExtension::GetPinnedProjects},
+	    {"setProjectPinned", &RecentProjectOperationsExtension::SetProjectPinned},
+	    {"showInFileManager", &RecentProjectOperationsExtension::ShowInFileManager},
+	    {"copyProjectPath", &RecentProjectOperationsExtension::CopyProjectPath},
+	    {"getUnavailableProjects", &RecentProjectOperationsExtension::GetUnavailableProjects},
+	    {"restoreRecent", &RecentProjectOperationsExtension::RestoreRecent},
+	};
+	AddHostAppFunctions (hostApp, *this, actionFunctions);
 }
 
 void RecentProjectOperationsExtension::SetMessageSender (const WebAppMessageSender& sender)
@@ -154,6 +175,64 @@ KR::Ref<WB::Base> RecentProjectOperationsExtension::SetSettings (KR::Ref<WB::Bas
 	ProjectOpeningOption option = ReadOption (items[0]);
 	int value = WB::As<WB::Value> (items.GetLast ()).GetInteger ();
 	openingStrategy.SetOption (option, value != 0);
+	return {};
+}
+
+IRecentProjectActions& RecentProjectOperationsExtension::Actions () const
+{
+	IRecentProjectActions* actions = recentProjectManager.GetActions ();
+	if (actions == nullptr)
+		throw std::logic_error ("The host offers no actions on its recent projects!");
+	return *actions;
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::GetPinnedProjects (KR::Ref<WB::Base>) const
+{
+	auto paths = KR::MakeRef<WB::Array> ();
+	Actions ().EnumeratePinnedProjects ([&] (const KR::UniString& path) { paths->AddItem (Text (path)); });
+	return paths;
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::SetProjectPinned (KR::Ref<WB::Base> pathAndFlag) const
+{
+	const KR::Array<KR::Ref<WB::Base>>& items = WB::As<WB::Array> (pathAndFlag).GetItemArray ();
+	if (items.GetSize () < 2)
+		throw std::logic_error ("Invalid setProjectPinned parameters: a path and a flag are needed!");
+	Actions ().SetProjectPinned (ReadPath (items[0]), WB::As<WB::Value> (items[1]).GetInteger () != 0);
+	return {};
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::ShowInFileManager (KR::Ref<WB::Base> path) const
+{
+	Actions ().ShowInFileManager (ReadPath (path));
+	return {};
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::CopyProjectPath (KR::Ref<WB::Base> path) const
+{
+	Actions ().CopyPathToClipboard (ReadPath (path));
+	return {};
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::GetUnavailableProjects (KR::Ref<WB::Base>) const
+{
+	using Availability = IRecentProjectActions::Availability;
+	auto projects = KR::MakeRef<WB::Array> ();
+	Actions ().EnumerateUnavailableProjects ([&] (const KR::UniString& path, Availability availability) {
+		auto entry = KR::MakeRef<WB::Object> ();
+		entry->AddItem ("path", Text (path));
+		entry->AddItem ("state", Text (availability == Availability::Missing ? "missing" : "unreachable"));
+		projects->AddItem (entry);
+	});
+	return projects;
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::RestoreRecent (KR::Ref<WB::Base> paths) const
+{
+	std::vector<FL::Location> locations;
+	for (const KR::Ref<WB::Base>& path : WB::As<WB::Array> (paths).GetItemArray ())
+		locations.push_back (ReadPath (path));
+	Actions ().RestoreRecentProjects (locations);
 	return {};
 }
 

@@ -13,6 +13,7 @@ class Base;
 
 namespace HS {
 
+class IRecentProjectActions;
 class IRecentProjectManager;
 class IRecentProjectOpeningStrategy;
 
@@ -34,6 +35,15 @@ private:
 	KR::Ref<WB::Base> RemoveRecent (KR::Ref<WB::Base> path) const;
 	KR::Ref<WB::Base> GetSettings (KR::Ref<WB::Base> key) const;
 	KR::Ref<WB::Base> SetSettings (KR::Ref<WB::Base> keyAndValue) const;
+
+	// Offered only when the host has further actions on its list.
+	KR::Ref<WB::Base> GetPinnedProjects (KR::Ref<WB::Base>) const;
+	KR::Ref<WB::Base> SetProjectPinned (KR::Ref<WB::Base> pathAndFlag) const;
+	KR::Ref<WB::Base> ShowInFileManager (KR::Ref<WB::Base> path) const;
+	KR::Ref<WB::Base> CopyProjectPath (KR::Ref<WB::Base> path) const;
+	KR::Ref<WB::Base> GetUnavailableProjects (KR::Ref<WB::Base>) const;
+	KR::Ref<WB::Base> RestoreRecent (KR::Ref<WB::Base> paths) const;
+	IRecentProjectActions& Actions () const;
 
 	void RecentProjectsChanged (const KR::Guid& listenerId) const;
 

@@ -197,6 +197,40 @@ export class HostBridge {
     await this.call('removeRecent', path);
   }
 
+  // The further recent-list actions; a host without them gets none of their calls.
+  get hasRecentActions() {
+    return this.has('getPinnedProjects') && this.has('setProjectPinned');
+  }
+
+  async getPinnedProjects() {
+    const answer = await this.call('getPinnedProjects');
+    return Array.isArray(answer) ? answer.filter((path) => typeof path === 'string') : [];
+  }
+
+  async setProjectPinned(path, pinned) {
+    await this.call('setProjectPinned', path, pinned ? 1 : 0);
+  }
+
+  async showInFileManager(path) {
+    await this.call('showInFileManager', path);
+  }
+
+  async copyProjectPath(path) {
+    await this.call('copyProjectPath', path);
+  }
+
+  // [{ path, state: 'missing' | 'unreachable' }] from the host's last check.
+  async getUnavailableProjects() {
+    const answer = await this.call('getUnavailableProjects');
+    return Array.isArray(answer)
+      ? answer.filter((entry) => entry && typeof entry.path === 'string' && typeof entry.state === 'string')
+      : [];
+  }
+
+  async restoreRecent(paths) {
+    await this.call('restoreRecent', paths);
+  }
+
   newProject() {
     return this.logThen('logProjectAction', ['NewProject'], 'newProject', []);
   }

@@ -10,6 +10,11 @@
 //   settings { key: 0 | 1 }       the two project-opening options (getSettings/setSettings)
 //   only     [name]               publish only these functions
 //   route    'home' | 'recent' | 'learn' | 'news'
+//   recentActions true            the host offers its further recent-list actions (pins, file
+//                                 manager, clipboard, availability, undo); pins in `pinned`
+//   pinned   [path]               the pinned projects, first pinned first
+//   persist  'key'                 with recentActions: the recent list and the pins outlive a
+//                                 reload of the page (kept in the page's sessionStorage under key)
 //                                 publish exactly the functions the real page of that route gets,
 //                                 in its order; without it every function of every extension
 export function installFakeHost(target, options = {}) {
@@ -17,6 +22,10 @@ export function installFakeHost(target, options = {}) {
   const extensions = {
     projectOperations: ['newProject', 'openProject', 'openSyncoraProject', 'openExistingProject'],
     recentProjects: ['getRecentProjects', 'removeRecent', 'getSettings', 'setSettings'],
+    recentActions: [
+      'getPinnedProjects', 'setProjectPinned', 'showInFileManager', 'copyProjectPath',
+      'getUnavailableProjects', 'restoreRecent',
+    ],
     general: ['openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate', 'isPresentationMode'],
     logging: [
       'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
@@ -39,18 +48,30 @@ export function installFakeHost(target, options = {}) {
   if (options.route !== undefined && !Object.prototype.hasOwnProperty.call(routes, options.route)) {
     throw new Error(`Unknown route for the fake host: ${options.route}`);
   }
-  const allNames = [
+  // The further actions come right after the recent list's own functions, where the host adds them.
+  const withActions = (groups) => (options.recentActions
+    ? groups.flatMap((name) => (name === 'recentProjects' ? [name, 'recentActions'] : [name]))
+    : groups);
+  const allNames = withActions([
     'general', 'projectOperations', 'recentProjects', 'samples', 'logging', 'product', 'news',
-  ].flatMap((name) => extensions[name]);
+  ]).flatMap((name) => extensions[name]);
   const names = options.route === undefined
     ? allNames
-    : routes[options.route].flatMap((name) => extensions[name]);
+    : withActions(routes[options.route]).flatMap((name) => extensions[name]);
   const answers = options.answers || {};
   const omit = new Set(options.omit || []);
   const fail = new Set(options.fail || []);
   const only = options.only ? new Set(options.only) : null;
   const settings = { recent_legacy: 0, recent_archive: 0, ...(options.settings || {}) };
   const calls = [];
+  // With the further actions the host keeps a live list: removals take entries out (remembered
+  // for restoreRecent), pins follow it.
+  const storage = options.recentActions && options.persist && target.sessionStorage ? target.sessionStorage : null;
+  const stored = storage ? JSON.parse(storage.getItem(options.persist) || 'null') : null;
+  const pinned = stored ? stored.pinned : [...(options.pinned || [])];
+  const recentList = stored ? stored.list : JSON.parse(JSON.stringify(answers.getRecentProjects || []));
+  const removedEntries = [];
+  const save = () => storage && storage.setItem(options.persist, JSON.stringify({ pinned, list: recentList }));
 
   const optionKey = (key) => {
     if (key !== 'recent_legacy' && key !== 'recent_archive') {
@@ -63,6 +84,30 @@ export function installFakeHost(target, options = {}) {
     setSettings: (key, value) => {
       settings[optionKey(key)] = Number(value) !== 0 ? 1 : 0;
     },
+    getPinnedProjects: () => pinned,
+    setProjectPinned: (path, flag) => {
+      const index = pinned.indexOf(path);
+      if (Number(flag) !== 0 && index < 0 && recentList.some((entry) => entry.path === path)) {
+        pinned.push(path);
+      } else if (Number(flag) === 0 && index >= 0) {
+        pinned.splice(index, 1);
+      }
+      save();
+    },
+    restoreRecent: (paths) => {
+      for (let i = removedEntries.length - 1; i >= 0; i -= 1) {
+        const removed = removedEntries[i];
+        if (paths.includes(removed.entry.path)) {
+          recentList.splice(Math.min(removed.index, recentList.length), 0, removed.entry);
+          if (removed.pinIndex >= 0) {
+            pinned.splice(Math.min(removed.pinIndex, pinned.length), 0, removed.entry.path);
+          }
+          removedEntries.splice(i, 1);
+        }
+      }
+      save();
+    },
+    getUnavailableProjects: () => answers.getUnavailableProjects || [],
     isAccordionVisible: (name) => {
       const answer = answers.isAccordionVisible;
       if (answer !== null && typeof answer === 'object') {
@@ -73,6 +118,22 @@ export function installFakeHost(target, options = {}) {
   };
   // The real bridge hands over converted copies, never the host's own objects.
   const copy = (value) => (value === undefined ? undefined : JSON.parse(JSON.stringify(value)));
+
+  if (options.recentActions) {
+    computed.getRecentProjects = () => recentList;
+    computed.removeRecent = (path) => {
+      const index = recentList.findIndex((entry) => entry.path === path);
+      if (index >= 0) {
+        const pinIndex = pinned.indexOf(path);
+        removedEntries.push({ entry: recentList[index], index, pinIndex });
+        recentList.splice(index, 1);
+        if (pinIndex >= 0) {
+          pinned.splice(pinIndex, 1);
+        }
+        save();
+      }
+    };
+  }
 
   const hostApp = {};
   for (const name of names) {
@@ -99,6 +160,7 @@ export function installFakeHost(target, options = {}) {
     hostApp,
     calls,
     settings,
+    pinned,
     names: () => calls.map((call) => call.name),
     callsOf: (name) => calls.filter((call) => call.name === name).map((call) => call.args),
     clearCalls: () => {
@@ -113,7 +175,7 @@ export function installFakeHost(target, options = {}) {
 }
 
 // The function names, in order, that the fake host publishes for `route`.
-export function fakeHostFunctionNames(route) {
-  return Object.keys(installFakeHost({}, { route }).hostApp);
+export function fakeHostFunctionNames(route, options = {}) {
+  return Object.keys(installFakeHost({}, { ...options, route }).hostApp);
 }
 

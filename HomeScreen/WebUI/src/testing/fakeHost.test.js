@@ -9,9 +9,10 @@ const tablesFile = process.env.HOMESCREEN_HOST_FUNCTIONS_JSON;
 describe('the scripted fake host', () => {
   it.skipIf(!tablesFile)('offers each route exactly the functions of the real page, in order', () => {
     const tables = JSON.parse(readFileSync(tablesFile, 'utf8'));
-    expect(Object.keys(tables).sort()).toEqual(['home', 'learn', 'news', 'recent']);
-    for (const [route, names] of Object.entries(tables)) {
-      expect(fakeHostFunctionNames(route), route).toEqual(names);
+    expect(Object.keys(tables).sort()).toEqual(['home', 'home+actions', 'learn', 'news', 'recent', 'recent+actions']);
+    for (const [key, names] of Object.entries(tables)) {
+      const [route, actions] = key.split('+');
+      expect(fakeHostFunctionNames(route, { recentActions: actions === 'actions' }), key).toEqual(names);
     }
   });
 

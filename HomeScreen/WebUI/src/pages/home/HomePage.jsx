@@ -10,6 +10,9 @@ import { OpenSelectedBar } from '../recent/OpenSelectedBar.jsx';
 import { projectHandlers } from '../recent/projectHandlers.js';
 import { useProjectActions, useRecentProjectsSource } from '../recent/useProjectActions.js';
 import { useProjectSelection } from '../recent/useProjectSelection.js';
+import { extraHandlers } from '../recent/extraHandlers.js';
+import { withPinsFirst } from '../recent/recentList.js';
+import { useRecentExtras } from '../recent/useRecentExtras.js';
 import { HomeExamples } from './HomeExamples.jsx';
 import { HomeRecentCards } from './HomeRecentCards.jsx';
 import { ProjectButtons } from './ProjectButtons.jsx';
@@ -30,10 +33,14 @@ export function HomePage() {
     setExamplesClosed(projects.length > 0);
   }
 
+  // Pinned projects take the three places first when the host keeps pins.
+  const extras = useRecentExtras(projects);
+  const pins = extras.enabled ? extras.pins : undefined;
+  const shown = useMemo(() => withPinsFirst(projects, 0, pins), [projects, pins]);
   const selection = useProjectSelection({
-    page: 'home', projects, displayed: projects, setProjects, actions, afterRemove: reloadProjects,
+    page: 'home', projects, displayed: shown, setProjects, actions, afterRemove: reloadProjects,
   });
-  const handlers = useMemo(() => projectHandlers(selection), [selection]);
+  const handlers = useMemo(() => extraHandlers(projectHandlers(selection), extras, selection), [selection, extras]);
   const reloadAll = useCallback(() => {
     reloadExamples();
     reloadProjects();
@@ -50,7 +57,7 @@ export function HomePage() {
       </SimpleAccordion>
       {projects.length > 0 && (
         <SimpleAccordion title={t('home_recent_title')} uniqueId="home-recent-accordion" isBorderless isTitleUpper>
-          <HomeRecentCards projects={projects} selection={selection} handlers={handlers}
+          <HomeRecentCards projects={shown} selection={selection} handlers={handlers}
             onMore={() => actions.navigate('recent')} />
         </SimpleAccordion>
       )}

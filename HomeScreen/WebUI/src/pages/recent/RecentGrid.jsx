@@ -4,6 +4,7 @@ import { RecentProjectCard, cardHeight, useCardTexts } from './RecentProjectCard
 import { cardGap, useCardWidth } from '../../components/cards/useCardWidth.js';
 import { columnsFor } from './cardLayout.js';
 import { useElementWidth } from './useElementWidth.js';
+import { gridMove } from './keyboardMoves.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
 import { useProjectTooltip } from './useProjectTooltip.js';
 
@@ -34,11 +35,14 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
     pointerLeave: tooltip.leave,
     keyDown: (project, event) => {
       const index = projects.indexOf(project);
-      const next = nextIndex(event.key, index, projects.length, columns);
-      if (next !== undefined) {
+      const next = (handlers.extras ? gridMove : nextIndex)(event.key, index, projects.length, columns);
+      if (next !== undefined && !(handlers.extras && (event.ctrlKey || event.metaKey || event.altKey))) {
         event.preventDefault();
         setFocusIndex(next);
         focusItem(next, Math.floor(next / columns));
+        if (handlers.extras && event.shiftKey) {
+          handlers.extend(projects[next]);
+        }
         return;
       }
       handlers.keyDown(project, event);

@@ -7,6 +7,9 @@ import { useTranslate } from '../../components/useTranslate.js';
 import { ProjectButtons } from '../home/ProjectButtons.jsx';
 import { OpenSelectedBar } from './OpenSelectedBar.jsx';
 import { RecentControlRow } from './RecentControlRow.jsx';
+import { RecentExtraToolbar } from './RecentExtraToolbar.jsx';
+import { UndoToast } from './UndoToast.jsx';
+import { extraHandlers } from './extraHandlers.js';
 import { RecentGrid } from './RecentGrid.jsx';
 import { RecentSettingsDialog } from './RecentSettingsDialog.jsx';
 import { RecentTable } from './RecentTable.jsx';
@@ -15,6 +18,8 @@ import { displayedList, prepareRecentList } from './recentList.js';
 import { selectAll } from './selection.js';
 import { useProjectActions, useRecentProjectsSource } from './useProjectActions.js';
 import { useProjectSelection } from './useProjectSelection.js';
+import { useFilterShortcuts } from './useFilterShortcuts.js';
+import { useRecentExtras } from './useRecentExtras.js';
 import { useRecentPageState } from './useRecentPageState.js';
 import './recent.css';
 
@@ -36,17 +41,42 @@ export function RecentPage() {
     const timer = setTimeout(() => prepared.prepareSearch(), 0);
     return () => clearTimeout(timer);
   }, [prepared]);
+  const extras = useRecentExtras(projects);
+  const pins = extras.enabled ? extras.pins : undefined;
   const displayed = useMemo(
-    () => displayedList(prepared, { filterText, sortKey, direction }),
-    [prepared, filterText, sortKey, direction],
+    () => displayedList(prepared, { filterText, sortKey, direction, pins }),
+    [prepared, filterText, sortKey, direction, pins],
   );
 
-  const selection = useProjectSelection({ page: 'recent', projects, displayed, setProjects, actions });
-  const handlers = useMemo(() => projectHandlers(selection), [selection]);
+  // With the host's undo, every removal offers it for a while.
+  const [removal, setRemoval] = useState(undefined);
+  const afterRemove = useCallback((removed) => {
+    if (extras.enabled && removed.length > 0) {
+      setRemoval({ projects: removed });
+    }
+  }, [extras.enabled]);
+  const selection = useProjectSelection({ page: 'recent', projects, displayed, setProjects, actions, afterRemove });
+  const { selectAllPaths } = selection;
+  const selectAllDisplayed = useCallback(() => selectAllPaths(selectAll(displayed)), [selectAllPaths, displayed]);
+  const handlers = useMemo(
+    () => extraHandlers(projectHandlers(selection), extras, selection, selectAllDisplayed),
+    [selection, extras, selectAllDisplayed],
+  );
+  useFilterShortcuts(extras.enabled);
+  const dismissRemoval = useCallback(() => setRemoval(undefined), []);
+  const undoRemoval = useCallback(() => {
+    const paths = removal?.projects.map((project) => project.path) ?? [];
+    setRemoval(undefined);
+    if (extras.enabled) {
+      extras.restore(paths).then(reload, (error) => console.warn('Undo failed:', error));
+    }
+  }, [removal, extras, reload]);
+  const removeMissing = useCallback(() => {
+    selection.remove(projects.filter((project) => project.isMissing && !extras.unreachable?.has(project.path)));
+  }, [selection, projects, extras]);
   const listeners = useMemo(() => [messageHandler('reinit', reload)], [reload]);
   useMessageListener('recent', listeners);
 
-  const { selectAllPaths } = selection;
   const onSelectAll = useCallback(
     (checked) => selectAllPaths(checked ? selectAll(displayed) : []),
     [selectAllPaths, displayed],
@@ -64,6 +94,10 @@ export function RecentPage() {
       <RecentControlRow empty={empty} onFilterText={setFilterText}
         viewMode={viewMode} onViewMode={setViewMode} sortKey={sortKey} onSortKey={setSortKey}
         direction={direction} onToggleDirection={toggleDirection} onShowSettings={showSettings} />
+      {extras.enabled && !empty && (
+        <RecentExtraToolbar extras={extras} selected={selection.selected} projects={projects}
+          onRemoveMissing={removeMissing} />
+      )}
       {/* Not before the host's first answer: a pending list is empty too. */}
       {empty && settled && (
         <div className="flex flex-col gap-8">
@@ -80,6 +114,7 @@ export function RecentPage() {
           handlers={handlers} label={listLabel}
           onSelectAll={onSelectAll} />
       )}
+      <UndoToast removal={removal} onUndo={undoRemoval} onDismiss={dismissRemoval} />
       <RecentSettingsDialog open={settingsOpen} onClose={() => setSettingsOpen(false)} actions={actions} />
       {selection.selected.length >= barFrom && (
         <OpenSelectedBar projects={selection.selected} onOpen={selection.open} />

@@ -2,6 +2,7 @@ import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
+import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
 import { ProjectPicture } from './ProjectPicture.jsx';
 import { cardTitle, localDate, projectTone } from './projectTexts.js';
 
@@ -80,9 +81,16 @@ export function RecentProjectCard({
         onDoubleClick={stop}>
         <CrossIcon className="h-3 w-3" />
       </button>
+      {handlers.extras && (
+        <span className="absolute bottom-2 right-2 z-10">
+          <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />
+        </span>
+      )}
       <div className={joinClassNames(['flex flex-col gap-1 px-1', projectTone(project)])}>
         <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(view.name)}</span>
         <span className="text-xs">{localDate(project.date)}</span>
+        {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
+        {handlers.extras && <AccessibleMarks project={project} extras={handlers.extras} />}
       </div>
     </div>
   );

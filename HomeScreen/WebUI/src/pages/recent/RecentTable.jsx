@@ -3,6 +3,7 @@ import { memo, useEffect, useMemo, useRef, useState } from 'react';
 import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
+import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
 import { ProjectTooltip } from './ProjectTooltip.jsx';
 import { projectImages } from './ProjectPicture.jsx';
 import { localDate, projectTone } from './projectTexts.js';
@@ -80,12 +81,15 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
             {image && <img src={image} alt="" loading="lazy" decoding="async" draggable={false} className="h-8 w-12 object-cover" />}
           </span>
           <span className="truncate font-semibold">{view.name}</span>
+          {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
+          {handlers.extras && <AccessibleMarks project={project} extras={handlers.extras} />}
         </span>
       </td>
       <td>{project.isMissing ? t('recent_is_missing_not_available_capital') : project.type}</td>
       <td className="recent-size whitespace-nowrap">{projectSize(project)}</td>
       <td className="whitespace-nowrap">{localDate(project.date)}</td>
-      <td className="w-10">
+      <td className={handlers.extras ? 'whitespace-nowrap text-right' : 'w-10'}>
+        {handlers.extras && <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />}
         <button type="button" tabIndex={-1} aria-label={`Remove ${view.name}`}
           className="recent-remove opacity-0 group-hover:opacity-100"
           onClick={(event) => {
@@ -122,10 +126,14 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
     keyDown: (project, event) => {
       const index = projects.indexOf(project);
       const next = nextIndex(event.key, index, projects.length, 1);
-      if (next !== undefined && event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') {
+      if (next !== undefined && event.key !== 'ArrowLeft' && event.key !== 'ArrowRight'
+        && !(handlers.extras && (event.ctrlKey || event.metaKey || event.altKey))) {
         event.preventDefault();
         setFocusIndex(next);
         focusItem(next, next);
+        if (handlers.extras && event.shiftKey) {
+          handlers.extend(projects[next]);
+        }
         return;
       }
       handlers.keyDown(project, event);
@@ -144,7 +152,7 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
           <col className="w-48" />
           <col className="w-32" />
           <col className="w-36" />
-          <col className="w-12" />
+          <col className={handlers.extras ? 'w-28' : 'w-12'} />
         </colgroup>
         <thead>
           <tr aria-rowindex={1}>

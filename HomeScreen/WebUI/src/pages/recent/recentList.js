@@ -70,7 +70,27 @@ export function prepareRecentList(projects) {
   };
 }
 
-export function displayedList(prepared, { filterText, sortKey, direction }) {
+// Pinned projects (paths, first pinned first) that made it through the filter move up to just
+// below the recovery projects, in pin order; everything else keeps its place.
+export function withPinsFirst(list, recoveryCount, pins) {
+  if (!Array.isArray(pins) || pins.length === 0) {
+    return list;
+  }
+  const order = new Map(pins.map((path, index) => [path, index]));
+  const rest = list.slice(recoveryCount);
+  const pinned = rest.filter((project) => order.has(project.path));
+  if (pinned.length === 0) {
+    return list;
+  }
+  pinned.sort((a, b) => order.get(a.path) - order.get(b.path));
+  return list.slice(0, recoveryCount).concat(pinned, rest.filter((project) => !order.has(project.path)));
+}
+
+export function displayedList(prepared, { filterText, sortKey, direction, pins }) {
+  return withPinsFirst(unpinnedList(prepared, { filterText, sortKey, direction }), prepared.recovery.length, pins);
+}
+
+function unpinnedList(prepared, { filterText, sortKey, direction }) {
   const sortedOthers = prepared.sortedOthers(sortKey, direction);
   const words = filterWords(filterText);
   if (words.length === 0) {

@@ -66,3 +66,24 @@ describe('recent list building', () => {
       { filterText: 'a', sortKey: 'unknown', direction: 'asc' }))).toEqual(['A']);
   });
 });
+
+describe('pinned projects in the recent list', () => {
+  const pinnedList = [
+    project('Recovered', { isRecovery: true }),
+    project('Alpha', { date: 5, metadata: [{ Client: 'Linz' }] }),
+    project('Beta', { date: 4 }),
+    project('Gamma', { date: 3, metadata: [{ Client: 'Linz' }] }),
+    project('Delta', { date: 2 }),
+  ];
+  it.each([
+    ['no pins: the plain order', [], '', ['Recovered', 'Alpha', 'Beta', 'Gamma', 'Delta']],
+    ['after recovery, in pin order', ['/p/Delta', '/p/Beta'], '', ['Recovered', 'Delta', 'Beta', 'Alpha', 'Gamma']],
+    ['filtered like the rest', ['/p/Delta', '/p/Gamma'], 'linz', ['Recovered', 'Gamma', 'Alpha']],
+    ['a pin of a project not listed is ignored', ['/p/Gone', '/p/Gamma'], '', ['Recovered', 'Gamma', 'Alpha', 'Beta', 'Delta']],
+    ['a pinned recovery copy stays with the recovery copies', ['/p/Recovered', '/p/Beta'], '',
+      ['Recovered', 'Beta', 'Alpha', 'Gamma', 'Delta']],
+  ])('%s', (_, pins, filterText, expected) => {
+    const list = displayedList(prepareRecentList(pinnedList), { filterText, sortKey: 'last', direction: 'asc', pins });
+    expect(names(list)).toEqual(expected);
+  });
+});

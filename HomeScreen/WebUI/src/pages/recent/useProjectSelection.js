@@ -11,7 +11,8 @@ function isEditable(target) {
 
 // Selection, clicks held 200 ms to tell them from double clicks, opening and removal, shared by
 // the Home and Recent pages. `projects` is the page's whole list, `displayed` the part shown in
-// displayed order; `setProjects` changes the page's list; `afterRemove` runs once a removal is done.
+// displayed order; `setProjects` changes the page's list; `afterRemove` runs once a removal is done,
+// with the projects removed.
 export function useProjectSelection({ page, projects, displayed, setProjects, actions, afterRemove }) {
   const [state, setState] = useState({ selection: [], anchor: undefined });
   const displayedRef = useRef(displayed);
@@ -55,7 +56,7 @@ export function useProjectSelection({ page, projects, displayed, setProjects, ac
     }
     setProjects((list) => list.filter((project) => !removed.has(project.path)));
     setState((current) => ({ ...current, selection: current.selection.filter((path) => !removed.has(path)) }));
-    afterRemove?.();
+    afterRemove?.(projects.filter((project) => removed.has(project.path)));
   }, [actions, setProjects, afterRemove]);
 
   const selected = useMemo(() => selectedProjects(state.selection, projects), [state.selection, projects]);

@@ -1,0 +1,23 @@
+// Beside the Recent list when the host offers the further actions: Pin/Unpin for the selection,
+// removing every missing project, and the selection count for screen readers.
+export function RecentExtraToolbar({ extras, selected, projects, onRemoveMissing }) {
+  const allPinned = selected.length > 0 && selected.every((project) => extras.isPinned(project));
+  // Unreachable projects are not missing: a clean-up never drops them.
+  const missingCount = projects.filter((project) => project.isMissing && !extras.unreachable.has(project.path)).length;
+  return (
+    <div id="recent-extra-toolbar" className="flex flex-wrap items-center gap-2" role="toolbar"
+      aria-label="Recent project actions">
+      <button type="button" id="recent-pin-selection" className="btn btn-sm" disabled={selected.length === 0}
+        onClick={() => extras.setPinned(selected, !allPinned)}>
+        {allPinned ? 'Unpin' : 'Pin'}
+      </button>
+      <button type="button" id="recent-remove-missing" className="btn btn-sm" disabled={missingCount === 0}
+        onClick={onRemoveMissing}>
+        Remove missing projects
+      </button>
+      <span id="recent-selection-count" className="sr-only" aria-live="polite" aria-atomic="true">
+        {selected.length === 1 ? '1 project selected' : `${selected.length} projects selected`}
+      </span>
+    </div>
+  );
+}

@@ -1,0 +1,48 @@
+// Keys on a focused card or row when the host offers the further actions: Space toggles the
+// project in the selection, Shift with an arrow extends it (the list calls `extend`), Ctrl+A
+// selects every displayed project (`selectAll`, where the page has one), P pins or unpins,
+// Ctrl+Shift+C copies the path, Ctrl+Shift+E shows the file in the file manager (not for a
+// missing project). Everything else goes to the page's own handlers.
+export function extraHandlers(handlers, extras, selection, selectAll) {
+  if (!extras.enabled) {
+    return handlers;
+  }
+  return {
+    ...handlers,
+    extras,
+    extend: (project) => selection.select(project, { shift: true }),
+    keyDown: (project, event) => {
+      if (event.target === event.currentTarget) {
+        const key = event.key.toLowerCase();
+        const command = event.ctrlKey || event.metaKey;
+        if (key === ' ' && !event.shiftKey) {
+          event.preventDefault();
+          selection.select(project, { ctrl: true });
+          return;
+        }
+        if (command && key === 'a' && selectAll) {
+          event.preventDefault();
+          selectAll();
+          return;
+        }
+        if (key === 'p' && !command && !event.altKey) {
+          event.preventDefault();
+          const targets = selection.selected.some((item) => item.path === project.path) ? selection.selected : [project];
+          extras.setPinned(targets, !extras.isPinned(project));
+          return;
+        }
+        if (command && event.shiftKey && key === 'c') {
+          event.preventDefault();
+          extras.copyPath(project);
+          return;
+        }
+        if (command && event.shiftKey && key === 'e' && !project.isMissing) {
+          event.preventDefault();
+          extras.showInFileManager(project);
+          return;
+        }
+      }
+      handlers.keyDown(project, event);
+    },
+  };
+}

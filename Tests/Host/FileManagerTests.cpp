@@ -1,0 +1,94 @@
+#include "Host/HostTestSupport.hpp"
+
+#include "Services/FileManager.hpp"
+
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using HostTesting::RunMainLoopUntil;
+using HostTesting::TemporaryFolder;
+
+constexpr const char* introspection = R"(<node>
+  <interface name="org.freedesktop.FileManager1">
+    <method name="ShowItems"><arg type="as" name="URIs" direction="in"/><arg type="s" name="StartupId" direction="in"/></method>
+  </interface>
+</node>)";
+
+// A stand-in file manager on the session bus that records what it was asked to show.
+class FakeFileManager final {
+public:
+	FakeFileManager ()
+	{
+		bus = g_bus_get_sync (G_BUS_TYPE_SESSION, nullptr, nullptr);
+		if (bus == nullptr)
+			return;
+		GDBusNodeInfo* node = g_dbus_node_info_new_for_xml (introspection, nullptr);
+		static const GDBusInterfaceVTable vtable{Called, nullptr, nullptr, {}};
+		registration = g_dbus_connection_register_object (bus, "/org/freedesktop/FileManager1", node->interfaces[0],
+		                                                  &vtable, this, nullptr, nullptr);
+		g_dbus_node_info_unref (node);
+		owner = g_bus_own_name_on_connection (bus, "org.freedesktop.FileManager1", G_BUS_NAME_OWNER_FLAGS_NONE,
+		                                      Acquired, nullptr, this, nullptr);
+	}
+	~FakeFileManager ()
+	{
+		if (bus == nullptr)
+			return;
+		g_bus_unown_name (owner);
+		g_dbus_connection_unregister_object (bus, registration);
+		g_object_unref (bus);
+	}
+
+	GDBusConnection* bus = nullptr;
+	bool named = false;
+	std::vector<std::string> uris;
+
+private:
+	static void Acquired (GDBusConnection*, const gchar*, gpointer self) { static_cast<FakeFileManager*> (self)->named = true; }
+	static void Called (GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
+	                    GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self)
+	{
+		if (std::string (method) == "ShowItems") {
+			GVariantIter* iter = nullptr;
+			const gchar* startup = nullptr;
+			g_variant_get (parameters, "(as&s)", &iter, &startup);
+			const gchar* uri = nullptr;
+			while (g_variant_iter_next (iter, "&s", &uri))
+				static_cast<FakeFileManager*> (self)->uris.emplace_back (uri);
+			g_variant_iter_free (iter);
+		}
+		g_dbus_method_invocation_return_value (invocation, nullptr);
+	}
+
+	guint registration = 0;
+	guint owner = 0;
+};
+
+// Run under `dbus-run-session` (CTest does): a private session bus, never the user's.
+TEST (HostFileManagerTest, ShowsTheFileSelectedThroughTheFileManagerOnTheSessionBus)
+{
+	if (std::getenv ("HOMESCREEN_PRIVATE_SESSION_BUS") == nullptr)
+		GTEST_SKIP () << "needs a private session bus (dbus-run-session)";
+	TemporaryFolder temporary;
+	std::filesystem::path file = temporary.path / "Office Tower #2.planora";
+	FakeFileManager fileManager;
+	ASSERT_NE (fileManager.bus, nullptr);
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return fileManager.named; }, std::chrono::seconds (5)));
+
+	std::optional<bool> shown;
+	Host::ShowInFileManager (file, [&] (bool byFileManager) { shown = byFileManager; });
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return shown.has_value (); }, std::chrono::seconds (10)));
+	EXPECT_TRUE (*shown);
+	gchar* expected = g_filename_to_uri (file.c_str (), nullptr, nullptr);
+	EXPECT_EQ (fileManager.uris, (std::vector<std::string>{expected}));
+	g_free (expected);
+}
+
+} // namespace
