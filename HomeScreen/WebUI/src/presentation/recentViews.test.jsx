@@ -23,6 +23,11 @@ const noop = () => {};
 const handlers = {
   click: noop, doubleClick: noop, keyDown: noop, pointerEnter: noop, pointerMove: noop, pointerLeave: noop,
   open: noop, remove: noop,
+  // A host that offers pins and the project menu: their buttons are named after the project too.
+  extras: {
+    enabled: true, unreachable: new Set(), isPinned: () => false, setPinned: noop,
+    showInFileManager: noop, copyPath: noop, accessibleMarks: () => 'Project',
+  },
 };
 
 // What a user or a screen reader can get from the views: texts, names, titles, picture sources.
