@@ -9,7 +9,7 @@ namespace Host {
 
 namespace {
 
-constexpr std::chrono::milliseconds acceptRetryDelay{200};
+constexpr std::chrono::milliseconds acceptRetryDelay {200};
 constexpr guint watchdogSeconds = 1;
 
 guint Milliseconds (std::chrono::milliseconds delay)
@@ -36,14 +36,15 @@ bool IsDead (GSocket* socket)
 	return accepting == 0;
 }
 
-} // namespace
+}
 
 ConnectionListener::ConnectionListener (SoupServer* server, const Limits& limits) : server (server), limits (limits)
 {
 	readHandler = g_signal_connect (server, "request-read", G_CALLBACK (&ConnectionListener::OnRequestRead), this);
 	finishedHandler =
-	    g_signal_connect (server, "request-finished", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
-	abortedHandler = g_signal_connect (server, "request-aborted", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
+		g_signal_connect (server, "request-finished", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
+	abortedHandler =
+		g_signal_connect (server, "request-aborted", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
 }
 
 ConnectionListener::~ConnectionListener ()
@@ -66,7 +67,7 @@ ConnectionListener::~ConnectionListener ()
 
 void ConnectionListener::RaiseDescriptorLimit ()
 {
-	rlimit limit{};
+	rlimit limit {};
 	if (getrlimit (RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
 		limit.rlim_cur = limit.rlim_max;
 		setrlimit (RLIMIT_NOFILE, &limit);
@@ -170,7 +171,7 @@ void ConnectionListener::AcceptPending ()
 		GSocketConnection* stream = g_socket_connection_factory_create_connection (accepted);
 		GSocketAddress* local = g_socket_get_local_address (accepted, nullptr);
 		GSocketAddress* remote = g_socket_get_remote_address (accepted, nullptr);
-		auto* connection = new Connection{this, accepted, PortOf (remote)};
+		auto* connection = new Connection {this, accepted, PortOf (remote)};
 		connections[accepted] = connection;
 		g_object_weak_ref (G_OBJECT (accepted), &ConnectionListener::OnSocketGone, connection);
 		Arm (*connection, limits.requestTimeout);
@@ -189,9 +190,8 @@ void ConnectionListener::Arm (Connection& connection, std::chrono::milliseconds 
 {
 	if (connection.timer != 0)
 		g_source_remove (connection.timer);
-	connection.timer = delay.count () > 0 ? g_timeout_add (Milliseconds (delay), &ConnectionListener::OnDeadline,
-	                                                        &connection)
-	                                      : 0;
+	connection.timer =
+		delay.count () > 0 ? g_timeout_add (Milliseconds (delay), &ConnectionListener::OnDeadline, &connection) : 0;
 }
 
 ConnectionListener::Connection* ConnectionListener::Find (SoupServerMessage* message)
@@ -278,4 +278,4 @@ void ConnectionListener::OnRequestDone (SoupServer*, SoupServerMessage* message,
 		self->Arm (*connection, self->limits.idleTimeout);
 }
 
-} // namespace Host
+}

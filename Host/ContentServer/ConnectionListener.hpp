@@ -18,8 +18,8 @@ class ConnectionListener final {
 public:
 	struct Limits {
 		unsigned maxConnections = 64;
-		std::chrono::milliseconds requestTimeout{10000};
-		std::chrono::milliseconds idleTimeout{15000};
+		std::chrono::milliseconds requestTimeout {10000};
+		std::chrono::milliseconds idleTimeout {15000};
 	};
 
 	ConnectionListener (SoupServer* server, const Limits& limits);
@@ -72,4 +72,4 @@ private:
 	std::map<GSocket*, Connection*> connections;
 };
 
-} // namespace Host
+}

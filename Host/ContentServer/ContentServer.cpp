@@ -52,7 +52,7 @@ void SendJson (SoupServerMessage* message, const ContentCatalog::Answer& answer)
 {
 	soup_server_message_set_status (message, answer.status, nullptr);
 	soup_server_message_set_response (message, "application/json; charset=utf-8", SOUP_MEMORY_COPY, answer.body.data (),
-	                                  answer.body.size ());
+									  answer.body.size ());
 }
 
 // One generated file on its way to a client, a chunk at a time.
@@ -118,7 +118,7 @@ struct FileStream {
 	}
 };
 
-} // namespace
+}
 
 struct ContentServer::Impl {
 	ContentCatalog catalog;
@@ -130,8 +130,8 @@ struct ContentServer::Impl {
 	std::uint16_t port = 0;
 
 	Impl (const std::filesystem::path& contentFolder, const Options& options) :
-	    catalog (contentFolder), updateFeed (contentFolder), options (options),
-	    listener (std::make_unique<ConnectionListener> (server, options.limits))
+		catalog (contentFolder), updateFeed (contentFolder), options (options),
+		listener (std::make_unique<ConnectionListener> (server, options.limits))
 	{
 	}
 
@@ -171,7 +171,7 @@ struct ContentServer::Impl {
 		}
 		if (method != SOUP_METHOD_GET && method != SOUP_METHOD_HEAD) {
 			soup_message_headers_replace (soup_server_message_get_response_headers (message), "Allow",
-			                              "GET, HEAD, OPTIONS");
+										  "GET, HEAD, OPTIONS");
 			SendJson (message, ContentCatalog::Error (405, "MethodNotAllowedError", "Method Not Allowed"));
 			return;
 		}
@@ -200,7 +200,7 @@ struct ContentServer::Impl {
 	void ServeUpdates (SoupServerMessage* message, const std::vector<std::string>& segments, bool headOnly)
 	{
 		if (segments.size () == 1) {
-			SendJson (message, ContentCatalog::Answer{200, updateFeed.FeedJson (address)});
+			SendJson (message, ContentCatalog::Answer {200, updateFeed.FeedJson (address)});
 			return;
 		}
 		if (segments.size () == 2) {
@@ -213,7 +213,7 @@ struct ContentServer::Impl {
 				std::string bytes ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
 				soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
 				soup_server_message_set_response (message, MimeType (*page), SOUP_MEMORY_COPY, bytes.data (),
-				                                  bytes.size ());
+												  bytes.size ());
 				return;
 			}
 		}
@@ -241,7 +241,7 @@ struct ContentServer::Impl {
 		std::optional<std::filesystem::path> found;
 		if (segments.size () >= 2)
 			found = FileInsideFolder (catalog.GetUploadsFolder (),
-			                          std::vector<std::string> (segments.begin () + 1, segments.end ()));
+									  std::vector<std::string> (segments.begin () + 1, segments.end ()));
 		auto size = found ? std::filesystem::file_size (*found, error) : 0;
 		if (!found || error || size > maxUploadBytes) {
 			SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
@@ -264,10 +264,10 @@ struct ContentServer::Impl {
 			soup_message_body_complete (soup_server_message_get_response_body (message));
 			return;
 		}
-		auto* stream = new FileStream{message, size};
+		auto* stream = new FileStream {message, size};
 		if (options.bytesPerSecond > 0)
 			stream->delayMs =
-			    static_cast<guint> (std::max<std::uint64_t> (1, streamChunk * 1000 / options.bytesPerSecond));
+				static_cast<guint> (std::max<std::uint64_t> (1, streamChunk * 1000 / options.bytesPerSecond));
 		soup_message_body_set_accumulate (soup_server_message_get_response_body (message), FALSE);
 		g_object_set_data_full (G_OBJECT (message), "homescreen-file-stream", stream, &FileStream::Destroy);
 		g_signal_connect (message, "wrote-chunk", G_CALLBACK (&FileStream::WroteChunk), stream);
@@ -277,12 +277,12 @@ struct ContentServer::Impl {
 	}
 };
 
-ContentServer::ContentServer (const std::filesystem::path& contentFolder) : ContentServer (contentFolder, Options{})
+ContentServer::ContentServer (const std::filesystem::path& contentFolder) : ContentServer (contentFolder, Options {})
 {
 }
 
 ContentServer::ContentServer (const std::filesystem::path& contentFolder, const Options& options) :
-    impl (std::make_unique<Impl> (contentFolder, options))
+	impl (std::make_unique<Impl> (contentFolder, options))
 {
 	ConnectionListener::RaiseDescriptorLimit ();
 	soup_server_add_handler (impl->server, nullptr, &Impl::Handle, impl.get (), nullptr);
@@ -298,4 +298,4 @@ ContentServer::ContentServer (const std::filesystem::path& contentFolder, const 
 
 ContentServer::~ContentServer () = default;
 
-} // namespace Host
+}

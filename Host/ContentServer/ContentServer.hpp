@@ -47,4 +47,4 @@ private:
 	KR::ErrorStatus status;
 };
 
-} // namespace Host
+}

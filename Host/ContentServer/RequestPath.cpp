@@ -34,7 +34,7 @@ std::optional<std::vector<std::string>> DecodeRequestPath (std::string_view path
 }
 
 std::optional<std::filesystem::path> FileInsideFolder (const std::filesystem::path& folder,
-                                                       const std::vector<std::string>& segments)
+													   const std::vector<std::string>& segments)
 {
 	std::error_code error;
 	std::filesystem::path root = std::filesystem::canonical (folder, error);
@@ -43,7 +43,7 @@ std::optional<std::filesystem::path> FileInsideFolder (const std::filesystem::pa
 	std::filesystem::path file = root;
 	for (const std::string& segment : segments) {
 		if (segment.empty () || segment == "." || segment == ".." || segment.find ('/') != std::string::npos ||
-		    segment.find ('\0') != std::string::npos)
+			segment.find ('\0') != std::string::npos)
 			return std::nullopt;
 		file /= segment;
 	}
@@ -64,7 +64,7 @@ bool IsOwnHost (std::string_view host, std::uint16_t port)
 		return false;
 	std::string_view name = host.substr (0, host.size () - suffix.size ());
 	return name == "127.0.0.1" ||
-	       (name.size () == 9 && g_ascii_strncasecmp (std::string (name).c_str (), "localhost", 9) == 0);
+		   (name.size () == 9 && g_ascii_strncasecmp (std::string (name).c_str (), "localhost", 9) == 0);
 }
 
-} // namespace Host
+}

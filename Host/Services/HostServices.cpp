@@ -17,7 +17,7 @@
 namespace Host {
 
 HostServices::HostServices (const HostFolders& folders, IProjectDialogs& projectDialogs, ILoginDialogs& loginDialogs) :
-    folders (folders), loginDialogs (loginDialogs)
+	folders (folders), loginDialogs (loginDialogs)
 {
 	std::error_code error;
 	for (const auto& folder : {folders.data, folders.config, folders.cache, folders.projects, folders.samples})
@@ -79,4 +79,4 @@ std::unique_ptr<HS::ILogWriter> HostServices::MakeLogWriter ()
 	return std::make_unique<UsageLogWriter> (folders.UsageLogFile ());
 }
 
-} // namespace Host
+}

@@ -19,8 +19,7 @@ public:
 	{
 		Remove (id);
 		auto& receiver = receivers[id] = std::make_unique<KR::EventReceiver> ();
-		sender.Attach (*receiver,
-					   [id, callback = std::move (callback)] (const Visit& visit) { visit (id, callback); });
+		sender.Attach (*receiver, [id, callback = std::move (callback)] (const Visit& visit) { visit (id, callback); });
 	}
 	void Remove (const KR::Guid& id) { receivers.erase (id); }
 	void Clear () { receivers.clear (); }

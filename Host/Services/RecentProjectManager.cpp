@@ -5,7 +5,7 @@
 namespace Host {
 
 RecentProjectManager::RecentProjectManager (RecentProjectStore& store, const DesktopActions* desktop) :
-    store (store), desktop (desktop), listeners (store)
+	store (store), desktop (desktop), listeners (store)
 {
 }
 
@@ -24,7 +24,7 @@ void RecentProjectManager::RemoveRecentProject (const FL::Location& path)
 }
 
 void RecentProjectManager::RegisterChangeCallback (const KR::Guid& listenerId,
-                                                   const std::function<void (const KR::Guid&)>& callback)
+												   const std::function<void (const KR::Guid&)>& callback)
 {
 	listeners.Add (listenerId, callback);
 }
@@ -64,7 +64,7 @@ void RecentProjectManager::CopyPathToClipboard (const FL::Location& path)
 }
 
 void RecentProjectManager::EnumerateUnavailableProjects (
-    KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback)
+	KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback)
 {
 	store.CheckAvailability ();
 	const auto& answers = store.GetAvailability ();
@@ -72,9 +72,8 @@ void RecentProjectManager::EnumerateUnavailableProjects (
 		auto found = answers.find (entry.path);
 		if (found == answers.end () || found->second.state == FileProbe::State::Present)
 			continue;
-		callback (KR::UniString (entry.path.string ()), found->second.state == FileProbe::State::Missing
-		                                                    ? Availability::Missing
-		                                                    : Availability::Unreachable);
+		callback (KR::UniString (entry.path.string ()),
+				  found->second.state == FileProbe::State::Missing ? Availability::Missing : Availability::Unreachable);
 	}
 }
 
@@ -86,4 +85,4 @@ void RecentProjectManager::RestoreRecentProjects (const std::vector<FL::Location
 	store.Restore (files);
 }
 
-} // namespace Host
+}

@@ -33,7 +33,7 @@ public:
 	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const override;
 	void RemoveRecentProject (const FL::Location& path) override;
 	void RegisterChangeCallback (const KR::Guid& listenerId,
-	                             const std::function<void (const KR::Guid&)>& callback) override;
+								 const std::function<void (const KR::Guid&)>& callback) override;
 	void UnregisterChangeCallback (const KR::Guid& listenerId) override;
 	HS::IRecentProjectActions* GetActions () override;
 
@@ -42,7 +42,7 @@ public:
 	void ShowInFileManager (const FL::Location& path) override;
 	void CopyPathToClipboard (const FL::Location& path) override;
 	void EnumerateUnavailableProjects (
-	    KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback) override;
+		KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback) override;
 	void RestoreRecentProjects (const std::vector<FL::Location>& paths) override;
 
 private:
@@ -51,4 +51,4 @@ private:
 	OwnedListeners<RecentProjectStore, std::function<void (const KR::Guid&)>> listeners;
 };
 
-} // namespace Host
+}

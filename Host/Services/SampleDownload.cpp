@@ -3,10 +3,10 @@
 #include "KRUtils/Browser.hpp"
 #include <libsoup/soup.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -29,7 +29,7 @@ bool IsHttpScheme (GUri* uri)
 bool IsRedirect (guint status)
 {
 	return status == SOUP_STATUS_MOVED_PERMANENTLY || status == SOUP_STATUS_FOUND || status == SOUP_STATUS_SEE_OTHER ||
-	       status == SOUP_STATUS_TEMPORARY_REDIRECT || status == SOUP_STATUS_PERMANENT_REDIRECT;
+		   status == SOUP_STATUS_TEMPORARY_REDIRECT || status == SOUP_STATUS_PERMANENT_REDIRECT;
 }
 
 // Main-loop callbacks must not let an exception (from a listener, say) into GLib.
@@ -59,7 +59,7 @@ bool WriteAll (int fd, const char* data, gsize size)
 	return true;
 }
 
-} // namespace
+}
 
 // Keeps the download alive while a main-loop callback is pending.
 struct SampleDownload::Token {
@@ -78,19 +78,19 @@ struct SampleDownload::Impl {
 	GInputStream* stream = nullptr;
 	int fd = -1;
 	std::filesystem::path temporary;
-	goffset received = 0;     // bytes written to the file (decoded)
-	goffset transferred = 0;  // bytes of the body as sent, before any content decoding
-	goffset total = -1;       // the announced length of the body as sent
-	goffset windowStart = 0;  // `transferred` when the current throughput window began
+	goffset received = 0;	 // bytes written to the file (decoded)
+	goffset transferred = 0; // bytes of the body as sent, before any content decoding
+	goffset total = -1;		 // the announced length of the body as sent
+	goffset windowStart = 0; // `transferred` when the current throughput window began
 	guint throughputTimer = 0;
 	int lastPercent = -1;
 	int redirects = 0;
 	bool finished = false;
 
 	Impl (SampleDownload& self, SoupSession* session, IListener& listener, const std::filesystem::path& folder,
-	      const Options& options) :
-	    self (self),
-	    session (SOUP_SESSION (g_object_ref (session))), listener (&listener), folder (folder), options (options)
+		  const Options& options) :
+		self (self),
+		session (SOUP_SESSION (g_object_ref (session))), listener (&listener), folder (folder), options (options)
 	{
 	}
 
@@ -111,7 +111,7 @@ struct SampleDownload::Impl {
 		g_object_unref (session);
 	}
 
-	gpointer NewToken () { return new Token{self.shared_from_this ()}; }
+	gpointer NewToken () { return new Token {self.shared_from_this ()}; }
 
 	static std::unique_ptr<Token> Adopt (gpointer data) { return std::unique_ptr<Token> (static_cast<Token*> (data)); }
 
@@ -234,8 +234,8 @@ struct SampleDownload::Impl {
 		message = soup_message_new_from_uri (SOUP_METHOD_GET, uri);
 		// The metrics count the body's bytes as they come off the network, before the content
 		// decoder: the announced length counts these.
-		soup_message_add_flags (message,
-		                        static_cast<SoupMessageFlags> (SOUP_MESSAGE_NO_REDIRECT | SOUP_MESSAGE_COLLECT_METRICS));
+		soup_message_add_flags (
+			message, static_cast<SoupMessageFlags> (SOUP_MESSAGE_NO_REDIRECT | SOUP_MESSAGE_COLLECT_METRICS));
 		soup_session_send_async (session, message, G_PRIORITY_DEFAULT, cancellable, &Impl::Sent, NewToken ());
 	}
 
@@ -307,7 +307,7 @@ struct SampleDownload::Impl {
 		// Without content coding the announced length is the file's size and can be refused
 		// before a byte is written.
 		if (options.maxBytes > 0 && total > 0 && !IsContentEncoded (headers) &&
-		    static_cast<std::uint64_t> (total) > options.maxBytes) {
+			static_cast<std::uint64_t> (total) > options.maxBytes) {
 			Finish (Outcome::Failed, "the file is larger than downloads may be");
 			return;
 		}
@@ -331,7 +331,8 @@ struct SampleDownload::Impl {
 	{
 		auto* impl = static_cast<Impl*> (data);
 		impl->CountTransferred ();
-		goffset needed = static_cast<goffset> (impl->options.minBytesPerSecond * impl->options.throughputWindowMs / 1000);
+		goffset needed =
+			static_cast<goffset> (impl->options.minBytesPerSecond * impl->options.throughputWindowMs / 1000);
 		if (impl->transferred - impl->windowStart >= needed) {
 			impl->windowStart = impl->transferred;
 			return G_SOURCE_CONTINUE;
@@ -344,7 +345,7 @@ struct SampleDownload::Impl {
 	void Read ()
 	{
 		g_input_stream_read_bytes_async (stream, chunkSize, G_PRIORITY_DEFAULT, cancellable, &Impl::ReadDone,
-		                                 NewToken ());
+										 NewToken ());
 	}
 
 	static void ReadDone (GObject* source, GAsyncResult* result, gpointer data)
@@ -406,21 +407,21 @@ struct SampleDownload::Impl {
 };
 
 SampleDownload::SampleDownload (SoupSession* session, IListener& listener, const KR::UniString& key,
-                                const KR::UniString& url, const std::filesystem::path& folder, const Options& options) :
-    key (key),
-    url (url), impl (std::make_unique<Impl> (*this, session, listener, folder, options))
+								const KR::UniString& url, const std::filesystem::path& folder, const Options& options) :
+	key (key),
+	url (url), impl (std::make_unique<Impl> (*this, session, listener, folder, options))
 {
 }
 
 SampleDownload::~SampleDownload () = default;
 
 std::shared_ptr<SampleDownload> SampleDownload::Start (SoupSession* session, IListener& listener,
-                                                       const KR::UniString& key, const KR::UniString& url,
-                                                       const std::filesystem::path& folder, const Options& options)
+													   const KR::UniString& key, const KR::UniString& url,
+													   const std::filesystem::path& folder, const Options& options)
 {
 	std::shared_ptr<SampleDownload> download (new SampleDownload (session, listener, key, url, folder, options));
 	g_idle_add_full (G_PRIORITY_DEFAULT_IDLE, &Impl::Begin, download->impl->NewToken (),
-	                 [] (gpointer data) { delete static_cast<Token*> (data); });
+					 [] (gpointer data) { delete static_cast<Token*> (data); });
 	return download;
 }
 
@@ -438,4 +439,4 @@ void SampleDownload::Detach ()
 	impl->Finish (Outcome::Cancelled, "cancelled");
 }
 
-} // namespace Host
+}

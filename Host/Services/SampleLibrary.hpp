@@ -58,7 +58,7 @@ public:
 	// `maxConcurrentDownloads` run at once), UpdateProgress (percent), then Success, Cancelled or
 	// Failed. A waiting download that is cancelled reports Cancelled alone.
 	void Download (const KR::UniString& key, const KR::UniString& title, const KR::UniString& url,
-	               const KR::UniString& image);
+				   const KR::UniString& image);
 	void Cancel (const KR::UniString& key);
 	bool Open (const KR::UniString& title);
 
@@ -95,4 +95,4 @@ private:
 	std::unique_ptr<Transfers> transfers;
 };
 
-} // namespace Host
+}

@@ -26,7 +26,7 @@ void SampleProjectManager::RemoveSampleProject (const KR::UniString& name)
 }
 
 void SampleProjectManager::DownloadSampleProject (const KR::UniString& key, const KR::UniString& name,
-                                                  const KR::UniString& url, const KR::UniString& image)
+												  const KR::UniString& url, const KR::UniString& image)
 {
 	library.Download (key, name, url, image);
 }
@@ -42,7 +42,7 @@ void SampleProjectManager::OpenSampleProject (const KR::UniString& name)
 }
 
 void SampleProjectManager::RegisterStatusCallback (const KR::Guid& listenerId,
-                                                   const std::function<void (const StatusUpdate&)>& callback)
+												   const std::function<void (const StatusUpdate&)>& callback)
 {
 	listeners.Add (listenerId, callback);
 }
@@ -52,4 +52,4 @@ void SampleProjectManager::UnregisterStatusCallback (const KR::Guid& listenerId)
 	listeners.Remove (listenerId);
 }
 
-} // namespace Host
+}

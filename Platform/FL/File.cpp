@@ -12,8 +12,7 @@
 
 namespace FL {
 
-Folder::Folder (const Location& location, OnMissing onMissing) :
-	location (location)
+Folder::Folder (const Location& location, OnMissing onMissing) : location (location)
 {
 	std::error_code error;
 	if (std::filesystem::is_directory (location.GetPath (), error))
@@ -27,8 +26,7 @@ Folder::Folder (const Location& location, OnMissing onMissing) :
 		status = PathError ("cannot create folder", location, error ? error.value () : ENOTDIR);
 }
 
-File::File (const Folder& folder, const Name& name, OnMissing onMissing) :
-	location (folder.GetLocation (), name)
+File::File (const Folder& folder, const Name& name, OnMissing onMissing) : location (folder.GetLocation (), name)
 {
 	if (!folder.IsValid ()) {
 		status = folder.GetStatus ();

@@ -37,12 +37,11 @@ KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes)
 	gsize size = 0;
 	GError* error = nullptr;
 	if (!g_file_get_contents (file.GetPath ().c_str (), &content, &size, &error)) {
-		int code = error != nullptr && error->domain == G_FILE_ERROR
-					   ? (error->code == G_FILE_ERROR_NOENT ? ENOENT
-						  : error->code == G_FILE_ERROR_ISDIR ? EISDIR
-						  : error->code == G_FILE_ERROR_ACCES ? EACCES
-															  : EIO)
-					   : EIO;
+		int code = error != nullptr && error->domain == G_FILE_ERROR ? (error->code == G_FILE_ERROR_NOENT	? ENOENT
+																		: error->code == G_FILE_ERROR_ISDIR ? EISDIR
+																		: error->code == G_FILE_ERROR_ACCES ? EACCES
+																											: EIO)
+																	 : EIO;
 		g_clear_error (&error);
 		return PathError ("cannot read", file, code);
 	}

@@ -6,8 +6,8 @@
 #include <glib.h>
 
 #include <memory>
-#include <vector>
 #include <ostream>
+#include <vector>
 
 namespace KR {
 
@@ -67,18 +67,15 @@ const char* CharsetName (CodePage codePage)
 
 }
 
-UniString::UniString (const char* utf8) :
-	text (utf8 != nullptr ? MakeValid (utf8) : std::string ())
+UniString::UniString (const char* utf8) : text (utf8 != nullptr ? MakeValid (utf8) : std::string ())
 {
 }
 
-UniString::UniString (const std::string& utf8) :
-	text (MakeValid (utf8))
+UniString::UniString (const std::string& utf8) : text (MakeValid (utf8))
 {
 }
 
-UniString::UniString (std::string_view utf8) :
-	text (MakeValid (utf8))
+UniString::UniString (std::string_view utf8) : text (MakeValid (utf8))
 {
 }
 
@@ -137,7 +134,7 @@ std::u32string UniString::ToCodePoints () const
 {
 	std::u32string result;
 	result.reserve (text.size ());
-	for (const char* p = text.c_str (), *end = p + text.size (); p < end; p = g_utf8_next_char (p))
+	for (const char *p = text.c_str (), *end = p + text.size (); p < end; p = g_utf8_next_char (p))
 		result.push_back (static_cast<char32_t> (g_utf8_get_char (p)));
 	return result;
 }

@@ -30,8 +30,7 @@ RedirectCallListener& CurrentRedirectCallListener ()
 
 std::string Escape (const KR::UniString& text)
 {
-	std::unique_ptr<char, decltype (&g_free)> escaped (g_uri_escape_string (text.ToCString (), nullptr, FALSE),
-													   g_free);
+	std::unique_ptr<char, decltype (&g_free)> escaped (g_uri_escape_string (text.ToCString (), nullptr, FALSE), g_free);
 	return escaped.get ();
 }
 

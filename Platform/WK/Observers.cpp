@@ -12,9 +12,13 @@ namespace WK {
 // The receiver ends the attachments.
 PanelObserver::~PanelObserver () = default;
 
-void PanelObserver::PanelResized (const PanelResizeEvent&) {}
+void PanelObserver::PanelResized (const PanelResizeEvent&)
+{
+}
 
-void PanelObserver::PanelRedrawn () {}
+void PanelObserver::PanelRedrawn ()
+{
+}
 
 ItemActivationObserver::~ItemActivationObserver () = default;
 
@@ -24,9 +28,8 @@ void CompoundItemObserver::AttachToAllItems (Panel& panel)
 {
 	if (panel.compoundObservers.IsAttached (itemEvents))
 		return;
-	panel.compoundObservers.Attach (itemEvents, [this] (const std::function<void (CompoundItemObserver&)>& visit) {
-		visit (*this);
-	});
+	panel.compoundObservers.Attach (
+		itemEvents, [this] (const std::function<void (CompoundItemObserver&)>& visit) { visit (*this); });
 }
 
 void CompoundItemObserver::DetachFromAllItems (Panel& panel)
@@ -36,6 +39,8 @@ void CompoundItemObserver::DetachFromAllItems (Panel& panel)
 
 ButtonItemObserver::~ButtonItemObserver () = default;
 
-void ButtonItemObserver::ButtonClicked (const ButtonClickEvent&) {}
+void ButtonItemObserver::ButtonClicked (const ButtonClickEvent&)
+{
+}
 
 }

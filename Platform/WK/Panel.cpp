@@ -5,16 +5,14 @@
 #include "WK/CompoundItemObserver.hpp"
 #include "WK/DialogTemplate.hpp"
 #include "WK/HelpEventArg.hpp"
-#include "WK/ItemActivationObserver.hpp"
 #include "WK/Item.hpp"
+#include "WK/ItemActivationObserver.hpp"
 #include "WK/ItemClickEvent.hpp"
 #include "WK/PanelObserver.hpp"
 #include "WK/Presenter.hpp"
 #include "WK/TabPage.hpp"
 
 namespace WK {
-
-
 
 Panel::Panel (long long resourceModule, short templateId) :
 	resourceModule (resourceModule), templateId (templateId), alive (std::make_shared<bool> (true))

@@ -6,10 +6,10 @@
 #include "WK/PanelResizeEvent.hpp"
 #include "WK/Point.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
-#include <functional>
 #include <vector>
 
 namespace WK {

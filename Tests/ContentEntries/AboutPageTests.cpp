@@ -24,21 +24,16 @@ protected:
 	{
 		auto offer = Offer ("27.2.0", type);
 		switch (state) {
-			case State::UpToDate:
-				SelectAndFind (NoOffer ());
-				break;
+			case State::UpToDate: SelectAndFind (NoOffer ()); break;
 			case State::CachedResult:
 				SelectAndFind (std::make_unique<PQUpdate::CachedUpdateCheckResult> (*NoOffer (), checkTime));
 				break;
-			case State::NotChecked:
-				break;
+			case State::NotChecked: break;
 			case State::ReadyToInstall:
 				backend->packageDownloaded = true;
 				SelectAndFind (std::move (offer));
 				break;
-			case State::Downloading:
-				SelectAndFind (std::move (offer));
-				break;
+			case State::Downloading: SelectAndFind (std::move (offer)); break;
 			case State::DownloadPaused:
 				SelectAndFind (std::move (offer));
 				manager.StopDownload ();
@@ -119,8 +114,8 @@ TEST_F (AboutPage, EachStateSetsItsTextsAndIcon)
 		{"not checked", [&] { Reach (State::NotChecked); }, 32006, S (31100, 1), 7, S (31100, 2)},
 		{"ready, hotfix", [&] { Reach (State::ReadyToInstall, PackageType::Hotfix); }, 32006,
 		 KR::UniString::Printf (S (31104, 1), "Planora 27.2.0 Hotfix"), 8, S (31104, 3)},
-		{"ready, update", [&] { Reach (State::ReadyToInstall); }, 32006, KR::UniString::Printf (S (31104, 1), offerName),
-		 8, S (31104, 2)},
+		{"ready, update", [&] { Reach (State::ReadyToInstall); }, 32006,
+		 KR::UniString::Printf (S (31104, 1), offerName), 8, S (31104, 2)},
 		{"ready, kept from the last check",
 		 [&] {
 			 backend->packageDownloaded = true;
@@ -254,7 +249,7 @@ TEST_F (AboutPage, CheckAgainAndManualDownload)
 		auto offer = Offer ("27.2.0");
 		offer->ManualDownload = true;
 		return offer;
-	} ());
+	}());
 	WK::Testing::Click (WK::Button (*page, 22));
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString> {"https://updates.example.com/package"});
 }
@@ -382,7 +377,7 @@ TEST_F (AboutPage, WithoutAnUpdateServiceTheLibrarySectionStaysHidden)
 		auto offer = Offer ("27.2.0");
 		offer->LibraryUpdateAvailable = true;
 		return offer;
-	} ());
+	}());
 	for (short item = 24; item <= 27; ++item)
 		EXPECT_FALSE (page->GetItem (item)->IsVisible ()) << item;
 }

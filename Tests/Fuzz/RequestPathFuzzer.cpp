@@ -15,7 +15,7 @@ namespace {
 const std::filesystem::path& Uploads ()
 {
 	static const std::filesystem::path folder =
-	    std::filesystem::canonical (std::filesystem::path (HOMESCREEN_HOST_CONTENT_DIR) / "uploads");
+		std::filesystem::canonical (std::filesystem::path (HOMESCREEN_HOST_CONTENT_DIR) / "uploads");
 	return folder;
 }
 
@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 			std::abort ();
 	if (segments->size () < 2 || (*segments)[0] != "uploads")
 		return 0;
-	auto file = Host::FileInsideFolder (Uploads (), std::vector<std::string> (segments->begin () + 1, segments->end ()));
+	auto file =
+		Host::FileInsideFolder (Uploads (), std::vector<std::string> (segments->begin () + 1, segments->end ()));
 	if (file) {
 		std::string text = file->string ();
 		if (!text.starts_with (Uploads ().string () + "/"))

@@ -45,7 +45,7 @@ public:
 		g_socket_set_blocking (socket, FALSE);
 		GError* error = nullptr;
 		connected = g_socket_connect (socket, address, nullptr, &error) ||
-		            g_error_matches (error, G_IO_ERROR, G_IO_ERROR_PENDING);
+					g_error_matches (error, G_IO_ERROR, G_IO_ERROR_PENDING);
 		g_clear_error (&error);
 		g_object_unref (address);
 		g_object_unref (loopback);
@@ -88,13 +88,13 @@ int OpenDescriptors ()
 	int count = 0;
 	std::error_code error;
 	for (auto it = std::filesystem::directory_iterator ("/proc/self/fd", error);
-	     it != std::filesystem::directory_iterator (); ++it)
+		 it != std::filesystem::directory_iterator (); ++it)
 		++count;
 	return count;
 }
 
 Host::ContentServer::Options Limits (unsigned maxConnections, std::chrono::milliseconds requestTimeout,
-                                     std::chrono::milliseconds idleTimeout)
+									 std::chrono::milliseconds idleTimeout)
 {
 	Host::ContentServer::Options options;
 	options.limits = {maxConnections, requestTimeout, idleTimeout};
@@ -107,7 +107,7 @@ TEST (HostContentServerConnections, ServesAgainAfterTheProcessRanOutOfDescriptor
 	ASSERT_TRUE (server.IsRunning ());
 	std::uint16_t port = PortOf (server.GetAddress ());
 
-	rlimit saved{};
+	rlimit saved {};
 	ASSERT_EQ (getrlimit (RLIMIT_NOFILE, &saved), 0);
 	rlimit low = saved;
 	{
@@ -133,13 +133,13 @@ TEST (HostContentServerConnections, ServesAgainAfterTheProcessRanOutOfDescriptor
 
 TEST (HostContentServerConnections, RaisesTheSoftDescriptorLimit)
 {
-	rlimit limit{};
+	rlimit limit {};
 	ASSERT_EQ (getrlimit (RLIMIT_NOFILE, &limit), 0);
 	rlimit low = limit;
 	low.rlim_cur = std::min<rlim_t> (256, limit.rlim_max);
 	ASSERT_EQ (setrlimit (RLIMIT_NOFILE, &low), 0);
 	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR);
-	rlimit now{};
+	rlimit now {};
 	ASSERT_EQ (getrlimit (RLIMIT_NOFILE, &now), 0);
 	EXPECT_EQ (now.rlim_cur, limit.rlim_max);
 	setrlimit (RLIMIT_NOFILE, &limit);
@@ -216,10 +216,10 @@ protected:
 TEST_F (HostContentServerFolderTest, LinksLeadingOutOfTheUploadsAreNotFollowed)
 {
 	for (const char* path : {"/uploads/system/passwd", "/uploads/system/hostname", "/uploads/sideways/feed.json",
-	                         "/uploads/images/news.svg", "/uploads/system/../passwd"}) {
+							 "/uploads/images/news.svg", "/uploads/system/../passwd"}) {
 		HttpAnswer answer = Fetch (server->GetAddress () + path);
 		EXPECT_TRUE (answer.status == SOUP_STATUS_NOT_FOUND || answer.status == SOUP_STATUS_BAD_REQUEST)
-		    << path << " answered " << answer.status;
+			<< path << " answered " << answer.status;
 		EXPECT_EQ (answer.body.find ("root:"), std::string::npos) << path;
 		EXPECT_EQ (answer.body.find ("\"title\""), std::string::npos) << path;
 	}
@@ -233,13 +233,13 @@ TEST (HostContentServerRequests, AnswersOnlyItsOwnNameAndGrantsNoPrivateNetworkA
 {
 	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR);
 	std::string port = std::to_string (PortOf (server.GetAddress ()));
-	const std::vector<std::pair<std::string, guint>> cases{
-	    {"127.0.0.1:" + port, SOUP_STATUS_OK},
-	    {"localhost:" + port, SOUP_STATUS_OK},
-	    {"rebound.example:" + port, SOUP_STATUS_MISDIRECTED_REQUEST},
-	    {"127.0.0.1.rebound.example:" + port, SOUP_STATUS_MISDIRECTED_REQUEST},
-	    {"127.0.0.1", SOUP_STATUS_MISDIRECTED_REQUEST},
-	    {"127.0.0.1:" + std::to_string (PortOf (server.GetAddress ()) % 60000 + 1), SOUP_STATUS_MISDIRECTED_REQUEST},
+	const std::vector<std::pair<std::string, guint>> cases {
+		{"127.0.0.1:" + port, SOUP_STATUS_OK},
+		{"localhost:" + port, SOUP_STATUS_OK},
+		{"rebound.example:" + port, SOUP_STATUS_MISDIRECTED_REQUEST},
+		{"127.0.0.1.rebound.example:" + port, SOUP_STATUS_MISDIRECTED_REQUEST},
+		{"127.0.0.1", SOUP_STATUS_MISDIRECTED_REQUEST},
+		{"127.0.0.1:" + std::to_string (PortOf (server.GetAddress ()) % 60000 + 1), SOUP_STATUS_MISDIRECTED_REQUEST},
 	};
 	for (const auto& [host, expected] : cases) {
 		HttpAnswer answer = Fetch (server.GetAddress () + newsQuery, nullptr, {{"Host", host}});
@@ -249,12 +249,12 @@ TEST (HostContentServerRequests, AnswersOnlyItsOwnNameAndGrantsNoPrivateNetworkA
 		}
 	}
 
-	HttpAnswer preflight =
-	    Fetch (server.GetAddress () + newsQuery, SOUP_METHOD_OPTIONS,
-	           {{"Origin", "https://any.example"}, {"Access-Control-Request-Method", "GET"},
-	            {"Access-Control-Request-Private-Network", "true"}});
+	HttpAnswer preflight = Fetch (server.GetAddress () + newsQuery, SOUP_METHOD_OPTIONS,
+								  {{"Origin", "https://any.example"},
+								   {"Access-Control-Request-Method", "GET"},
+								   {"Access-Control-Request-Private-Network", "true"}});
 	EXPECT_EQ (preflight.status, SOUP_STATUS_NO_CONTENT);
 	EXPECT_FALSE (preflight.headers.contains ("access-control-allow-private-network"));
 }
 
-} // namespace
+}

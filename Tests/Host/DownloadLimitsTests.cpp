@@ -78,9 +78,9 @@ protected:
 
 	TemporaryFolder temporary;
 	std::filesystem::path samples = temporary.path / "Samples";
-	Host::RecentProjectStore store{temporary.path / "data"};
+	Host::RecentProjectStore store {temporary.path / "data"};
 	RecordingProjectDialogs dialogs;
-	Host::ProjectOpener opener{store, dialogs};
+	Host::ProjectOpener opener {store, dialogs};
 	MisbehavingServer misbehaving;
 	std::unique_ptr<Host::SampleLibrary> library;
 	std::map<std::string, Status> ends;
@@ -130,14 +130,14 @@ TEST_F (DownloadLimitsTest, ATrickleFailsWithinTheThroughputWindow)
 
 TEST_F (DownloadLimitsTest, OnlyAFewRunAtOnceAndTheOthersStartInTurn)
 {
-	Host::ContentServer content (HOMESCREEN_HOST_CONTENT_DIR, Host::ContentServer::Options{4 * 1024 * 1024});
+	Host::ContentServer content (HOMESCREEN_HOST_CONTENT_DIR, Host::ContentServer::Options {4 * 1024 * 1024});
 	Host::SampleLibrary::Options options;
 	options.maxConcurrentDownloads = 2;
 	Open (options);
 	const std::string url = content.GetAddress () + "/uploads/samples/mountain-hut.planora";
 	for (int i = 0; i < 6; ++i)
-		library->Download (KR::UniString ("sample " + std::to_string (i)), KR::UniString ("Sample " + std::to_string (i)),
-		                   KR::UniString (url), "");
+		library->Download (KR::UniString ("sample " + std::to_string (i)),
+						   KR::UniString ("Sample " + std::to_string (i)), KR::UniString (url), "");
 	library->Cancel ("sample 5");
 	EXPECT_EQ (ends["sample 5"], Status::Cancelled) << "a waiting download ends at once";
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return ended.size () == 6; }, 30s));
@@ -156,7 +156,7 @@ TEST (SampleDownloadSetting, TheLargestDownloadIsAPreferenceWithADefault)
 		KRPref::FixPathSession session ("SampleProjects", true);
 		long stored = 0;
 		EXPECT_EQ (session.GetLongValue ("MaxDownloadMegabytes", stored, -1, KRPref::WriteBackMode::NoWriteBack),
-		           KRPref::NoError);
+				   KRPref::NoError);
 		EXPECT_EQ (stored, 2048) << "the default is written so that it can be found and changed";
 		session.SetLongValue ("MaxDownloadMegabytes", 5);
 	}
@@ -179,4 +179,4 @@ TEST (UpdatePackageLimit, APackageLargerThanTheFeedSaysFailsAtOnce)
 	manager.SetBackend (nullptr);
 }
 
-} // namespace
+}

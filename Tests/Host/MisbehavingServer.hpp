@@ -60,8 +60,9 @@ public:
 		GOutputStream* out = g_converter_output_stream_new (memory, G_CONVERTER (compressor));
 		g_output_stream_write_all (out, bytes.data (), bytes.size (), nullptr, nullptr, nullptr);
 		g_output_stream_close (out, nullptr, nullptr);
-		std::string result (static_cast<const char*> (g_memory_output_stream_get_data (G_MEMORY_OUTPUT_STREAM (memory))),
-		                    g_memory_output_stream_get_data_size (G_MEMORY_OUTPUT_STREAM (memory)));
+		std::string result (
+			static_cast<const char*> (g_memory_output_stream_get_data (G_MEMORY_OUTPUT_STREAM (memory))),
+			g_memory_output_stream_get_data_size (G_MEMORY_OUTPUT_STREAM (memory)));
 		g_object_unref (out);
 		g_object_unref (memory);
 		g_object_unref (compressor);
@@ -130,7 +131,7 @@ private:
 	};
 
 	static void Feed (SoupServerMessage* message, std::string chunk, std::int64_t total, std::int64_t announced,
-	                  guint delayMs)
+					  guint delayMs)
 	{
 		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
 		SoupMessageHeaders* headers = soup_server_message_get_response_headers (message);
@@ -140,7 +141,7 @@ private:
 		else
 			soup_message_headers_set_encoding (headers, SOUP_ENCODING_CHUNKED);
 		soup_message_body_set_accumulate (soup_server_message_get_response_body (message), FALSE);
-		auto* feeder = new Feeder{message, std::move (chunk), total};
+		auto* feeder = new Feeder {message, std::move (chunk), total};
 		feeder->delayMs = delayMs;
 		g_object_set_data_full (G_OBJECT (message), "misbehaving-feeder", feeder, &Feeder::Destroy);
 		g_signal_connect (message, "wrote-chunk", G_CALLBACK (&Feeder::Wrote), feeder);
@@ -158,7 +159,8 @@ private:
 		if (p.starts_with ("/status/")) {
 			std::string body = R"({"error":{"status":)" + p.substr (8) + "}}";
 			soup_server_message_set_status (message, static_cast<guint> (number (8)), nullptr);
-			soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, body.data (), body.size ());
+			soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, body.data (),
+											  body.size ());
 		} else if (p == "/stall") {
 			soup_server_message_pause (message);
 		} else if (p == "/drip") {
@@ -166,7 +168,8 @@ private:
 		} else if (p == "/malformed-json") {
 			const std::string body = R"([{"id": 1, "title": "half)";
 			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
-			soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, body.data (), body.size ());
+			soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, body.data (),
+											  body.size ());
 		} else if (p == "/endless") {
 			Feed (message, std::string (64 * 1024, 'e'), -1, -1, 0);
 		} else if (p.starts_with ("/oversized/")) {
@@ -176,23 +179,25 @@ private:
 			std::string encoded = Gzip (FileBytes (static_cast<std::size_t> (number (6))));
 			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
 			soup_message_headers_replace (soup_server_message_get_response_headers (message), "Content-Encoding",
-			                              "gzip");
+										  "gzip");
 			soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_COPY, encoded.data (),
-			                                  encoded.size ());
+											  encoded.size ());
 		} else if (p == "/gzip-bomb") {
 			static const std::string bomb = Gzip (std::string (64 * 1024 * 1024, '\0'));
 			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
 			soup_message_headers_replace (soup_server_message_get_response_headers (message), "Content-Encoding",
-			                              "gzip");
+										  "gzip");
 			soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_STATIC, bomb.data (),
-			                                  bomb.size ());
+											  bomb.size ());
 		} else if (p == "/update-feed") {
 			std::string body = R"({"latest":{"version":"99.0.0","packageUrl":")" + self->address +
-			                   R"(/endless","size":1000,"sha256":")" + std::string (64, '0') + R"("}})";
+							   R"(/endless","size":1000,"sha256":")" + std::string (64, '0') + R"("}})";
 			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
-			soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, body.data (), body.size ());
+			soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, body.data (),
+											  body.size ());
 		} else if (p == "/redirect") {
-			const char* target = query != nullptr ? static_cast<const char*> (g_hash_table_lookup (query, "to")) : nullptr;
+			const char* target =
+				query != nullptr ? static_cast<const char*> (g_hash_table_lookup (query, "to")) : nullptr;
 			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, target != nullptr ? target : "/");
 		} else {
 			soup_server_message_set_status (message, SOUP_STATUS_NOT_FOUND, nullptr);
@@ -202,4 +207,4 @@ private:
 	SoupServer* server = soup_server_new (nullptr, nullptr);
 };
 
-} // namespace HostTesting
+}

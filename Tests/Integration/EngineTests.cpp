@@ -3,8 +3,8 @@
 #include "KRUtils/BrowserTesting.hpp"
 #include "Runner/Input.hpp"
 
-#include <initializer_list>
 #include "WK/Gtk/KeyMapping.hpp"
+#include <initializer_list>
 
 #include <gmock/gmock.h>
 

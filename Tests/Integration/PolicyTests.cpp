@@ -36,11 +36,13 @@ const std::pair<const char*, const char*> RefusedCases[] = {
 						"document.body.appendChild (f);"},
 	{"SourceDocumentFrame", "var f = document.createElement ('iframe');"
 							"f.srcdoc = '<script>top.marker = 13<\\/script>'; document.body.appendChild (f);"},
-	{"ObjectElement", "var o = document.createElement ('object'); o.data = 'data:text/html,<script>top.marker=13</script>';"
-					  "document.body.appendChild (o);"},
+	{"ObjectElement",
+	 "var o = document.createElement ('object'); o.data = 'data:text/html,<script>top.marker=13</script>';"
+	 "document.body.appendChild (o);"},
 	{"BaseAddress", "var b = document.createElement ('base'); b.href = 'https://example.com/';"
 					"document.head.appendChild (b); if (document.baseURI.startsWith ('https:')) top.marker = 13;"},
-	{"StringAsCode", "try { eval ('top.marker = 13'); } catch (e) {} try { new Function ('top.marker = 13') (); } catch (e) {}"},
+	{"StringAsCode",
+	 "try { eval ('top.marker = 13'); } catch (e) {} try { new Function ('top.marker = 13') (); } catch (e) {}"},
 };
 
 TEST_P (PolicyTest, IsRefused)
@@ -71,14 +73,17 @@ const AddressCase AddressCases[] = {
 	{"FetchFromAnotherPort", "fetch ('http://127.0.0.1:4712/api/homescreen').catch (function () {})", false},
 	{"FetchFromTheWeb", "fetch ('https://example.com/').catch (function () {})", false},
 	{"FetchAFile", "fetch ('file:///etc/passwd').catch (function () {})", false},
-	{"PictureFromTheContentServer", "new Promise (function (done) { var i = new Image (); i.onload = i.onerror = done;"
-									" i.src = 'http://127.0.0.1:4711/uploads/a.svg'; })",
+	{"PictureFromTheContentServer",
+	 "new Promise (function (done) { var i = new Image (); i.onload = i.onerror = done;"
+	 " i.src = 'http://127.0.0.1:4711/uploads/a.svg'; })",
 	 true},
-	{"PictureAsData", "new Promise (function (done) { var i = new Image (); i.onload = i.onerror = done;"
-					  " i.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACw='; })",
+	{"PictureAsData",
+	 "new Promise (function (done) { var i = new Image (); i.onload = i.onerror = done;"
+	 " i.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACw='; })",
 	 true},
-	{"PictureFromTheWeb", "new Promise (function (done) { var i = new Image (); i.onload = i.onerror = done;"
-						  " i.src = 'https://example.com/a.png'; })",
+	{"PictureFromTheWeb",
+	 "new Promise (function (done) { var i = new Image (); i.onload = i.onerror = done;"
+	 " i.src = 'https://example.com/a.png'; })",
 	 false},
 };
 
@@ -90,15 +95,17 @@ protected:
 TEST_P (AddressTest, IsAllowedOnlyWhereThePolicySays)
 {
 	const AddressCase& c = GetParam ();
-	std::string script = std::string ("var violations = 0;"
-									  "document.addEventListener ('securitypolicyviolation', function () { ++violations; });"
-									  "return Promise.resolve (") +
-						 c.script + ").then (function () { return new Promise (function (r) { setTimeout (r, 50); }); })"
-									".then (function () { return violations; });";
+	std::string script =
+		std::string ("var violations = 0;"
+					 "document.addEventListener ('securitypolicyviolation', function () { ++violations; });"
+					 "return Promise.resolve (") +
+		c.script +
+		").then (function () { return new Promise (function (r) { setTimeout (r, 50); }); })"
+		".then (function () { return violations; });";
 	EXPECT_EQ (Run (script), std::optional<std::string> (c.allowed ? "0" : "1"));
 }
 
 INSTANTIATE_TEST_SUITE_P (Engine, AddressTest, testing::ValuesIn (AddressCases),
 						  [] (const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
 
-} // namespace
+}

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -59,7 +59,7 @@ TEST_F (FixPathSession, FailedReadsLeaveTheDefaultAndSayWhy)
 {
 	struct Case {
 		const char* name;
-		const char* content;	// nullptr: no file at all
+		const char* content; // nullptr: no file at all
 		KRPref::ErrorCode expected;
 	};
 	const Case cases[] = {
@@ -84,7 +84,7 @@ TEST_F (FixPathSession, FailedReadsLeaveTheDefaultAndSayWhy)
 
 TEST_F (FixPathSession, UnreadableFileKeepsDefaults)
 {
-	std::filesystem::create_directories (file);	// a folder where the file should be
+	std::filesystem::create_directories (file); // a folder where the file should be
 	KRPref::FixPathSession session ("Onboarding", false);
 	EXPECT_EQ (session.GetOpenError (), KRPref::FileUnreadable);
 	KR::UniString text;
@@ -153,7 +153,8 @@ TEST_F (FixPathSession, WritesCreateTheFileAndKeepOtherSections)
 TEST_F (FixPathSession, WriteBackStoresTheDefaultOnlyWhenAskedAndAllowed)
 {
 	long value = 0;
-	KRPref::FixPathSession (("Onboarding"), false).GetLongValue ("ServerType", value, 1, WriteBackMode::WriteBackDefault);
+	KRPref::FixPathSession (("Onboarding"), false)
+		.GetLongValue ("ServerType", value, 1, WriteBackMode::WriteBackDefault);
 	EXPECT_FALSE (std::filesystem::exists (file));
 	KRPref::FixPathSession ("Onboarding", true).GetLongValue ("ServerType", value, 1, WriteBackMode::NoWriteBack);
 	EXPECT_FALSE (std::filesystem::exists (file));
@@ -169,7 +170,8 @@ TEST_F (FixPathSession, WithoutAFileNamedEveryReadFallsBack)
 	KRPref::SetPreferencesFile ({});
 	KRPref::FixPathSession session ("Onboarding", true);
 	long value = 0;
-	EXPECT_EQ (session.GetLongValue ("ServerType", value, 5, WriteBackMode::WriteBackDefault), KRPref::NoPreferencesFile);
+	EXPECT_EQ (session.GetLongValue ("ServerType", value, 5, WriteBackMode::WriteBackDefault),
+			   KRPref::NoPreferencesFile);
 	EXPECT_EQ (value, 5);
 	EXPECT_EQ (session.SetLongValue ("ServerType", 1), KRPref::NoPreferencesFile);
 }

@@ -36,7 +36,7 @@ TEST (KRUtilsContentServer, EveryServerHasItsOwnHttpsBaseAddress)
 {
 	std::set<std::string> addresses;
 	for (ContentServer server :
-	     {ContentServer::Production, ContentServer::Development, ContentServer::Test, ContentServer::Acceptance}) {
+		 {ContentServer::Production, ContentServer::Development, ContentServer::Test, ContentServer::Acceptance}) {
 		std::string address = KRUtils::GetContentServerAddress (server).ToUtf8 ();
 		SCOPED_TRACE (address);
 		EXPECT_EQ (address.rfind ("https://", 0), 0u);
@@ -61,18 +61,18 @@ TEST_F (KRUtilsBrowser, OpensOnlyAbsoluteWebAddresses)
 		const char* url;
 		bool opened;
 	} cases[] = {
-	    {"https://example.com/a?b=c#d", true},
-	    {"HTTP://EXAMPLE.COM", true},
-	    {"http://127.0.0.1:8080/", true},
-	    {"file:///etc/passwd", false},
-	    {"javascript:alert(1)", false},
-	    {"ms-settings:privacy", false},
-	    {"steam://run/1", false},
-	    {"https:///no-host", false},
-	    {"//example.com", false},
-	    {"example.com", false},
-	    {"", false},
-	    {" https://example.com", false}, // callers trim; the utility does not guess
+		{"https://example.com/a?b=c#d", true},
+		{"HTTP://EXAMPLE.COM", true},
+		{"http://127.0.0.1:8080/", true},
+		{"file:///etc/passwd", false},
+		{"javascript:alert(1)", false},
+		{"ms-settings:privacy", false},
+		{"steam://run/1", false},
+		{"https:///no-host", false},
+		{"//example.com", false},
+		{"example.com", false},
+		{"", false},
+		{" https://example.com", false}, // callers trim; the utility does not guess
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.url);
@@ -92,10 +92,10 @@ TEST_F (KRUtilsBrowser, RedirectsThroughTheConfiguredBase)
 
 	using KRUtils::Testing::RedirectCall;
 	EXPECT_EQ (KRUtils::Testing::RedirectCalls (),
-	           (std::vector<RedirectCall>{{"onboarding", "onlinecourses", ""}, {"support", "a b&c", "x=y"}}));
+			   (std::vector<RedirectCall> {{"onboarding", "onlinecourses", ""}, {"support", "a b&c", "x=y"}}));
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls (),
-	           (std::vector<KR::UniString>{"https://redirect.planora.com/onboarding/onlinecourses?version=27&lang=INT",
-	                                       "http://127.0.0.1:9/r/support/a%20b%26c?version=27&lang=INT&param=x%3Dy"}));
+			   (std::vector<KR::UniString> {"https://redirect.planora.com/onboarding/onlinecourses?version=27&lang=INT",
+											"http://127.0.0.1:9/r/support/a%20b%26c?version=27&lang=INT&param=x%3Dy"}));
 }
 
 }

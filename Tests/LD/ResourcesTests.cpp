@@ -20,7 +20,7 @@ const LD::EmbeddedResource Resources[] = {
 	{LD::DataType, 20000, nullptr, Framed, sizeof Framed},
 	{LD::DataType, 20001, nullptr, BadFrame, sizeof BadFrame},
 };
-const LD::ModuleImage Image{Resources, 4};
+const LD::ModuleImage Image {Resources, 4};
 
 class LDResources : public ::testing::Test {
 protected:

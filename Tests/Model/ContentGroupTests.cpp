@@ -73,7 +73,7 @@ TEST_F (ContentGroup, ADuplicateIsRefusedAndDestroyedDuringTheCall)
 	EXPECT_FALSE (added);
 	EXPECT_EQ (group.Count (), 1u);
 	EXPECT_EQ (events, 0);
-	EXPECT_EQ (log.idCalls, 2);	// once for the new item, once for the one already there
+	EXPECT_EQ (log.idCalls, 2); // once for the new item, once for the one already there
 }
 
 TEST_F (ContentGroup, AnIndexPastTheEndIsReportedAndRefused)

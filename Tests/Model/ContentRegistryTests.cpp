@@ -154,9 +154,9 @@ TEST_F (Registry, EveryChangeTravelsAsExactlyOneEventPerLevel)
 	registryEvents = homeEvents = 0;
 	HS::ContentGroup& second = registry ().GetGroup (GroupIdOf (2));
 	second.AddItem (MakeItem ("Q", log));
-	second.AddItem (MakeItem ("Q", log));	// refused
+	second.AddItem (MakeItem ("Q", log)); // refused
 	second.RemoveItem (FakeItem::IdOf ("Q"));
-	second.RemoveItem (FakeItem::IdOf ("Q"));	// absent
+	second.RemoveItem (FakeItem::IdOf ("Q")); // absent
 	registry ().GetGroup (GroupIdOf (1)).AddItem (0, MakeItem ("R", log));
 	EXPECT_EQ (registryEvents, 3);
 	EXPECT_EQ (homeEvents, 3);

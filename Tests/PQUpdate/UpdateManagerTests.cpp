@@ -1,10 +1,10 @@
 #include "PQUpdate/RecordingUpdateBackend.hpp"
 
 #include "KRUtils/BrowserTesting.hpp"
+#include "LD/Resources.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/UpdateManager.hpp"
 #include "PQUpdate/UpdateManagerObserver.hpp"
-#include "LD/Resources.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,8 @@ struct BarEntry {
 	friend bool operator== (const BarEntry&, const BarEntry&) = default;
 	friend std::ostream& operator<< (std::ostream& out, const BarEntry& e)
 	{
-		return out << WK::ItemKindName (e.kind) << " (" << e.left << ", " << e.top << ", " << e.width << ", " << e.height << ")";
+		return out << WK::ItemKindName (e.kind) << " (" << e.left << ", " << e.top << ", " << e.width << ", "
+				   << e.height << ")";
 	}
 };
 
@@ -49,10 +50,11 @@ TEST_F (UserInterfaceNavigatorBar, ThreeGroupsOfFourTwoAndOneStackWithLinesBetwe
 	AddContent (3, 7, "c7");
 	Open (IdOf (0));
 
-	EXPECT_THAT (Bar (), ElementsAre (BarEntry{B, 0, 0, 150, 30}, BarEntry{B, 0, 30, 150, 30}, BarEntry{B, 0, 60, 150, 30},
-									  BarEntry{B, 0, 90, 150, 30}, BarEntry{S, 10, 120, 130, 3},
-									  BarEntry{B, 0, 123, 150, 30}, BarEntry{B, 0, 153, 150, 30},
-									  BarEntry{S, 10, 183, 130, 3}, BarEntry{B, 0, 186, 150, 30}));
+	EXPECT_THAT (Bar (),
+				 ElementsAre (BarEntry {B, 0, 0, 150, 30}, BarEntry {B, 0, 30, 150, 30}, BarEntry {B, 0, 60, 150, 30},
+							  BarEntry {B, 0, 90, 150, 30}, BarEntry {S, 10, 120, 130, 3},
+							  BarEntry {B, 0, 123, 150, 30}, BarEntry {B, 0, 153, 150, 30},
+							  BarEntry {S, 10, 183, 130, 3}, BarEntry {B, 0, 186, 150, 30}));
 	WK::Button first (dialog, BarItems ()[0]);
 	EXPECT_EQ (first.GetText (), "c1");
 	EXPECT_EQ (first.GetIcon (), WK::Icon (7, 1));
@@ -69,7 +71,8 @@ TEST_F (UserInterfaceNavigatorBar, AnEmptyGroupBetweenTwoOthersAddsNothing)
 	AddAction (3, 3, "a3");
 	Open (IdOf (0));
 
-	EXPECT_THAT (Bar (), ElementsAre (BarEntry{B, 0, 0, 150, 30}, BarEntry{S, 10, 30, 130, 3}, BarEntry{B, 0, 33, 150, 30}));
+	EXPECT_THAT (Bar (),
+				 ElementsAre (BarEntry {B, 0, 0, 150, 30}, BarEntry {S, 10, 30, 130, 3}, BarEntry {B, 0, 33, 150, 30}));
 }
 
 TEST_F (UserInterfaceNavigatorBar, AnEmptyRegistryGivesAnEmptyBarAndShowsNothing)
@@ -121,7 +124,7 @@ TEST_F (UserInterfaceNavigatorBar, ARebuildKeepsOneOldTabItemAndMakesNewPagesWit
 	EXPECT_EQ (Bar ().size (), 4u);
 	EXPECT_EQ (FontStyleOf ("Home"), 0);
 	EXPECT_EQ (WK::LeftText (dialog, 3).GetText (), "Home header") << "the header stays as it was";
-	(void) oldHomePage;
+	(void)oldHomePage;
 
 	// Nothing is selected, so a click on Home shows and logs it again.
 	TakeJournal ();
@@ -171,7 +174,7 @@ TEST_F (UserInterfaceNavigatorBar, ResizingMovesTheUserAreaAndLinksAndGrowsThePa
 	EXPECT_EQ (dialog.FindRecord (BarItems ()[0])->rect, button);
 	const WK::TabPage* page = WK::SimpleTab (dialog, 1).GetTabPage (2);
 	EXPECT_EQ (page->GetSize (), WK::Point (static_cast<short> (before[0].GetWidth () + 40),
-											 static_cast<short> (before[0].GetHeight () - 25)));
+											static_cast<short> (before[0].GetHeight () - 25)));
 }
 
 TEST_F (UserInterfaceNavigatorBar, DestructionTakesPagesThenLoginOperationsThenLogWriterAndDetaches)

@@ -109,8 +109,8 @@ TEST_P (UserInterfaceLoginMenu, TheChosenCommandRunsAndTheUserAreaIsRefreshed)
 }
 
 INSTANTIATE_TEST_SUITE_P (Commands, UserInterfaceLoginMenu,
-						  ::testing::Values (MenuCase{1, {"OnLoginMenuCommand1"}}, MenuCase{2, {"OnLoginMenuCommand2"}},
-											 MenuCase{std::nullopt, {}}));
+						  ::testing::Values (MenuCase {1, {"OnLoginMenuCommand1"}},
+											 MenuCase {2, {"OnLoginMenuCommand2"}}, MenuCase {std::nullopt, {}}));
 
 TEST_F (UserInterfaceUserArea, ToolTipsFollowTheLoginState)
 {
@@ -149,8 +149,8 @@ TEST_F (UserInterfaceUserArea, LinksFitTheirTextAndLogBeforeTheBrowserOpens)
 	EXPECT_THAT (journal, ElementsAre ("LogOpenSupportCenter", "LogOpenCommunity"));
 	EXPECT_THAT (order, ElementsAre ("browser after LogOpenSupportCenter", "browser after LogOpenCommunity"));
 	EXPECT_THAT (KRUtils::Testing::RedirectCalls (),
-				 ElementsAre (KRUtils::Testing::RedirectCall{"support", "supportcenter", ""},
-							  KRUtils::Testing::RedirectCall{"community", "pqtalk", ""}));
+				 ElementsAre (KRUtils::Testing::RedirectCall {"support", "supportcenter", ""},
+							  KRUtils::Testing::RedirectCall {"community", "pqtalk", ""}));
 }
 
 }

@@ -75,13 +75,13 @@ std::string EmbeddedDocument ()
 class UserInterfaceWebAppPage : public testing::Test {
 protected:
 	UserInterfaceWebAppPage () :
-	    dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
-	    tabControl (dialog, 1)
+		dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
+		tabControl (dialog, 1)
 	{
 	}
 
 	std::unique_ptr<WebAppPage> MakePage (WebAppPage::StartPage startPage, const std::filesystem::path& specFolder,
-	                                      std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions = {})
+										  std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions = {})
 	{
 		getters.push_back (std::make_unique<Testing::FolderGetter> (specFolder));
 		tabControl.AppendItem ();
@@ -89,7 +89,7 @@ protected:
 		if (shownWhenMade)
 			tabControl.SelectItem (tabControl.GetItemCount ());
 		return std::make_unique<WebAppPage> (tabControl, tabControl.GetItemCount (), startPage, *getters.back (),
-		                                     std::move (extensions));
+											 std::move (extensions));
 	}
 
 	static const WK::HeadlessBrowserEngine& EngineOf (WebAppPage& page)
@@ -97,7 +97,7 @@ protected:
 		return WK::Testing::EngineOf (WK::Browser (page, 1));
 	}
 
-	Testing::TemporaryFolder spec{"spec"};
+	Testing::TemporaryFolder spec {"spec"};
 	WK::Dialog dialog;
 	WK::SimpleTab tabControl;
 	std::vector<std::unique_ptr<Testing::FolderGetter>> getters;
@@ -120,10 +120,10 @@ TEST_F (UserInterfaceWebAppPage, LoadsTheWorkingFileAtTheEntrysRoute)
 		const char* route;
 	};
 	const Case cases[] = {
-	    {WebAppPage::StartPage::Learn, "#/learn"},
-	    {WebAppPage::StartPage::Recent, "#/recent"},
-	    {WebAppPage::StartPage::Home, "#/home"},
-	    {WebAppPage::StartPage::News, "#/news"},
+		{WebAppPage::StartPage::Learn, "#/learn"},
+		{WebAppPage::StartPage::Recent, "#/recent"},
+		{WebAppPage::StartPage::Home, "#/home"},
+		{WebAppPage::StartPage::News, "#/news"},
 	};
 	std::filesystem::path file = spec.Path () / "HomeScreenWebApp" / "WebApp.html";
 	for (const Case& c : cases) {
@@ -147,7 +147,7 @@ TEST_F (UserInterfaceWebAppPage, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhe
 	shownWhenMade = false;
 	std::vector<std::unique_ptr<WebAppPage>> pages;
 	for (WebAppPage::StartPage startPage : {WebAppPage::StartPage::Home, WebAppPage::StartPage::Recent,
-	                                        WebAppPage::StartPage::Learn, WebAppPage::StartPage::News})
+											WebAppPage::StartPage::Learn, WebAppPage::StartPage::News})
 		pages.push_back (MakePage (startPage, spec.Path ()));
 	auto loaded = [&] {
 		std::string routes;
@@ -272,34 +272,34 @@ TEST_F (UserInterfaceWebAppPage, KeyFilter)
 		Result expected;
 	};
 	const Case cases[] = {
-	    {0, U'c', Ctrl, Result::PassToPage},
-	    {0, U'C', Ctrl, Result::PassToPage},
-	    {0, U'a', Ctrl, Result::PassToPage},
-	    {0, U'v', Ctrl, Result::PassToPage},
-	    {0, U'x', Ctrl, Result::PassToPage},
-	    {0, U'y', Ctrl, Result::PassToPage},
-	    {0, U'z', Ctrl, Result::PassToPage},
-	    {0, U'p', Ctrl, Result::KeepFromPage},
-	    {0, U'r', Ctrl, Result::KeepFromPage},
-	    {0, U'+', Ctrl, Result::KeepFromPage},
-	    {0, U'Z', Ctrl | Shift, Result::PassToPage},
-	    {0, U'z', Ctrl | Shift, Result::PassToPage},
-	    {0, U'y', Ctrl | Shift, Result::KeepFromPage},
-	    {0, U'q', Shift, Result::PassToPage},
-	    {0, U'q', 0, Result::PassToPage},
-	    {0, U'q', 9, Result::KeepFromPage},
-	    {0, U'q', 1, Result::KeepFromPage},
-	    {-16, 0, 0, Result::KeepFromPage},
-	    {-30, 0, 0, Result::KeepFromPage},
-	    {-20, 0, Ctrl, Result::KeepFromPage},
-	    {-31, 0, 0, Result::PassToPage},
-	    {-15, 0, 0, Result::PassToPage},
-	    {-1, 0, Ctrl, Result::PassToPage},
+		{0, U'c', Ctrl, Result::PassToPage},
+		{0, U'C', Ctrl, Result::PassToPage},
+		{0, U'a', Ctrl, Result::PassToPage},
+		{0, U'v', Ctrl, Result::PassToPage},
+		{0, U'x', Ctrl, Result::PassToPage},
+		{0, U'y', Ctrl, Result::PassToPage},
+		{0, U'z', Ctrl, Result::PassToPage},
+		{0, U'p', Ctrl, Result::KeepFromPage},
+		{0, U'r', Ctrl, Result::KeepFromPage},
+		{0, U'+', Ctrl, Result::KeepFromPage},
+		{0, U'Z', Ctrl | Shift, Result::PassToPage},
+		{0, U'z', Ctrl | Shift, Result::PassToPage},
+		{0, U'y', Ctrl | Shift, Result::KeepFromPage},
+		{0, U'q', Shift, Result::PassToPage},
+		{0, U'q', 0, Result::PassToPage},
+		{0, U'q', 9, Result::KeepFromPage},
+		{0, U'q', 1, Result::KeepFromPage},
+		{-16, 0, 0, Result::KeepFromPage},
+		{-30, 0, 0, Result::KeepFromPage},
+		{-20, 0, Ctrl, Result::KeepFromPage},
+		{-31, 0, 0, Result::PassToPage},
+		{-15, 0, 0, Result::PassToPage},
+		{-1, 0, Ctrl, Result::PassToPage},
 	};
 	auto page = MakePage (WebAppPage::StartPage::Home, spec.Path ());
 	for (const Case& c : cases) {
 		EXPECT_EQ (WK::Testing::PressKey (WK::Browser (*page, 1), c.specialKey, c.character, c.modifiers), c.expected)
-		    << c.specialKey << " " << static_cast<KR::UInt32> (c.character) << " " << c.modifiers;
+			<< c.specialKey << " " << static_cast<KR::UInt32> (c.character) << " " << c.modifiers;
 	}
 }
 
@@ -313,7 +313,7 @@ TEST_F (UserInterfaceWebAppPage, ExtensionsAreDestroyedBeforeTheBrowser)
 	auto page = MakePage (WebAppPage::StartPage::Home, spec.Path (), std::move (extensions));
 	farewell->engine = &const_cast<WK::HeadlessBrowserEngine&> (EngineOf (*page));
 	page.reset ();
-	EXPECT_EQ (journal, std::vector<std::string>{"extension gone, browser saw: farewell"});
+	EXPECT_EQ (journal, std::vector<std::string> {"extension gone, browser saw: farewell"});
 }
 
 }

@@ -12,16 +12,16 @@ TEST (WebAppPolicy, NamesOnlyTheContentServersOrigin)
 		const char* address;
 		const char* origin;
 	} cases[] = {
-	    {"http://127.0.0.1:4001", "http://127.0.0.1:4001"},
-	    {"HTTPS://CMS.Example.org/base/path?x#y", "https://cms.example.org"},
-	    {"https://[::1]:8443/", "https://[::1]:8443"},
-	    {"", ""},
-	    {"ftp://example.org", ""},
-	    {"javascript:alert(1)", ""},
-	    {"https://user:secret@example.org", ""},
-	    {"https://example.org; script-src *", ""},
-	    {"https://example.org 'unsafe-inline'", ""},
-	    {"https://", ""},
+		{"http://127.0.0.1:4001", "http://127.0.0.1:4001"},
+		{"HTTPS://CMS.Example.org/base/path?x#y", "https://cms.example.org"},
+		{"https://[::1]:8443/", "https://[::1]:8443"},
+		{"", ""},
+		{"ftp://example.org", ""},
+		{"javascript:alert(1)", ""},
+		{"https://user:secret@example.org", ""},
+		{"https://example.org; script-src *", ""},
+		{"https://example.org 'unsafe-inline'", ""},
+		{"https://", ""},
 	};
 	for (const auto& c : cases)
 		EXPECT_EQ (HS::UI::WebOrigin (c.address), c.origin) << c.address;
@@ -30,9 +30,10 @@ TEST (WebAppPolicy, NamesOnlyTheContentServersOrigin)
 TEST (WebAppPolicy, AllowsTheDocumentsOwnInlineCodeAndTheServerAndNothingElse)
 {
 	std::string policy = HS::UI::WebAppContentSecurityPolicy ("http://127.0.0.1:4001/api");
-	for (const char* part : {"default-src 'none'", "script-src 'sha256-", "style-src 'sha256-",
-	                         "img-src http://127.0.0.1:4001 data: homescreen-image:", "connect-src http://127.0.0.1:4001;",
-	                         "object-src 'none'", "frame-src 'none'", "form-action 'none'", "base-uri 'none'"})
+	for (const char* part :
+		 {"default-src 'none'", "script-src 'sha256-", "style-src 'sha256-",
+		  "img-src http://127.0.0.1:4001 data: homescreen-image:", "connect-src http://127.0.0.1:4001;",
+		  "object-src 'none'", "frame-src 'none'", "form-action 'none'", "base-uri 'none'"})
 		EXPECT_NE (policy.find (part), std::string::npos) << part << " in " << policy;
 	EXPECT_EQ (policy.find ("unsafe"), std::string::npos) << policy;
 
@@ -42,4 +43,4 @@ TEST (WebAppPolicy, AllowsTheDocumentsOwnInlineCodeAndTheServerAndNothingElse)
 	EXPECT_EQ (none.find ("example.org"), std::string::npos) << none;
 }
 
-} // namespace
+}

@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::filesystem::path suiteFolder = std::filesystem::path (__FILE__).parent_path () / "JSONTestSuite" / "test_parsing";
+const std::filesystem::path suiteFolder =
+	std::filesystem::path (__FILE__).parent_path () / "JSONTestSuite" / "test_parsing";
 
 std::vector<std::string> SuiteFiles ()
 {
@@ -52,44 +53,42 @@ TEST_P (JsonTestSuite, File)
 	const std::string& name = GetParam ();
 	std::string input = Read (name);
 	switch (name[0]) {
-	case 'y':
-		ASSERT_NO_THROW (WB::FromJsonText (input));
-		ExpectWrittenBackWithTheSameMeaning (input);
-		break;
-	case 'n':
-		EXPECT_THROW (WB::FromJsonText (input), WB::JsonError);
-		break;
-	default:
-		try {
-			WB::FromJsonText (input);
+		case 'y':
+			ASSERT_NO_THROW (WB::FromJsonText (input));
 			ExpectWrittenBackWithTheSameMeaning (input);
-		} catch (const WB::JsonError&) {
-		}
+			break;
+		case 'n': EXPECT_THROW (WB::FromJsonText (input), WB::JsonError); break;
+		default:
+			try {
+				WB::FromJsonText (input);
+				ExpectWrittenBackWithTheSameMeaning (input);
+			} catch (const WB::JsonError&) {
+			}
 	}
 }
 
 INSTANTIATE_TEST_SUITE_P (TestParsing, JsonTestSuite, testing::ValuesIn (SuiteFiles ()),
-                          [] (const testing::TestParamInfo<std::string>& info) {
-	                          // The file's name, with the characters a test name cannot hold spelt out.
-	                          std::string name;
-	                          for (char c : info.param.substr (0, info.param.size () - 5)) {
-		                          if (std::isalnum (static_cast<unsigned char> (c)) || c == '_')
-			                          name += c;
-		                          else if (c == '+')
-			                          name += "plus";
-		                          else if (c == '-')
-			                          name += "minus";
-		                          else if (c == '.')
-			                          name += "dot";
-		                          else
-			                          name += "x" + std::to_string (static_cast<unsigned char> (c));
-	                          }
-	                          return name;
-                          });
+						  [] (const testing::TestParamInfo<std::string>& info) {
+							  // The file's name, with the characters a test name cannot hold spelt out.
+							  std::string name;
+							  for (char c : info.param.substr (0, info.param.size () - 5)) {
+								  if (std::isalnum (static_cast<unsigned char> (c)) || c == '_')
+									  name += c;
+								  else if (c == '+')
+									  name += "plus";
+								  else if (c == '-')
+									  name += "minus";
+								  else if (c == '.')
+									  name += "dot";
+								  else
+									  name += "x" + std::to_string (static_cast<unsigned char> (c));
+							  }
+							  return name;
+						  });
 
 TEST (JsonTestSuiteFiles, AreAllThere)
 {
 	EXPECT_EQ (SuiteFiles ().size (), 318u);
 }
 
-} // namespace
+}

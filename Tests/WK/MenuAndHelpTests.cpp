@@ -46,8 +46,8 @@ TEST_P (WKContextMenu, OnlyAnEnabledEntryCanBeChosen)
 }
 
 INSTANTIATE_TEST_SUITE_P (Answers, WKContextMenu,
-						  ::testing::Values (MenuCase{1, 1}, MenuCase{2, 2}, MenuCase{3, std::nullopt},
-											 MenuCase{7, std::nullopt}, MenuCase{std::nullopt, std::nullopt}));
+						  ::testing::Values (MenuCase {1, 1}, MenuCase {2, 2}, MenuCase {3, std::nullopt},
+											 MenuCase {7, std::nullopt}, MenuCase {std::nullopt, std::nullopt}));
 
 TEST (WKContextMenuWithoutAnswer, IsDismissed)
 {
@@ -68,7 +68,8 @@ TEST (WKContextHelp, GoesToTheHandlerOrIsRecorded)
 	EXPECT_EQ (Testing::ContextHelpAnchors ()[0], "PlanoraUpdates");
 
 	std::vector<KR::UniString> opened;
-	ContextHelpHandler previous = SetContextHelpHandler ([&] (const KR::UniString& anchor) { opened.push_back (anchor); });
+	ContextHelpHandler previous =
+		SetContextHelpHandler ([&] (const KR::UniString& anchor) { opened.push_back (anchor); });
 	WKShowContextHelpWithAnchor (0, 0, "Other");
 	SetContextHelpHandler (previous);
 	EXPECT_EQ (opened.size (), 1u);

@@ -33,14 +33,15 @@ class WKPanel : public ::testing::Test {
 protected:
 	void SetUp () override
 	{
-		previous = KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& r) { reports.push_back (r.text); });
+		previous =
+			KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& r) { reports.push_back (r.text); });
 		Testing::Reset ();
 	}
 	void TearDown () override { KR::AssertImpl::SetReporter (previous); }
 
 	std::vector<std::string> reports;
 	KR::AssertImpl::Reporter previous;
-	Dialog dialog{Module (), 100};
+	Dialog dialog {Module (), 100};
 };
 
 TEST_F (WKPanel, TheTemplateGivesNumberedRecords)
@@ -177,7 +178,10 @@ TEST_F (WKPanel, ToolTipsStartWithTheItemsTextAndHandlersMayReplaceIt)
 }
 
 struct Observer final : CompoundItemObserver, ButtonItemObserver, XC::LinkTextObserver {
-	void ButtonClicked (const ButtonClickEvent& event) override { seen.push_back ("button " + std::to_string (event.GetSource ().GetIndex ())); }
+	void ButtonClicked (const ButtonClickEvent& event) override
+	{
+		seen.push_back ("button " + std::to_string (event.GetSource ().GetIndex ()));
+	}
 	void LinkTextActivated (const XC::LinkTextActivationEvent& event) override
 	{
 		seen.push_back ("link " + event.GetSource ().GetLinkTarget ().ToUtf8 ());
@@ -206,7 +210,10 @@ TEST_F (WKPanel, CompoundObserversHearButtonsAndLinksUntilEitherSideGoes)
 }
 
 struct ResizeObserver final : PanelObserver {
-	void PanelResized (const PanelResizeEvent& event) override { growth.emplace_back (event.GetHorizontalChange (), event.GetVerticalChange ()); }
+	void PanelResized (const PanelResizeEvent& event) override
+	{
+		growth.emplace_back (event.GetHorizontalChange (), event.GetVerticalChange ());
+	}
 	std::vector<std::pair<short, short>> growth;
 };
 
@@ -216,7 +223,8 @@ TEST_F (WKPanel, ResizingTellsObserversAndTheEvent)
 	dialog.Attach (observer);
 	KR::EventReceiver receiver;
 	std::vector<short> heard;
-	dialog.resizeEvent.Attach (receiver, [&] (const PanelResizeEvent& event) { heard.push_back (event.GetVerticalChange ()); });
+	dialog.resizeEvent.Attach (receiver,
+							   [&] (const PanelResizeEvent& event) { heard.push_back (event.GetVerticalChange ()); });
 	Testing::ResizeDialog (dialog, 30, -20);
 	EXPECT_EQ (dialog.GetSize (), Point (430, 280));
 	EXPECT_THAT (observer.growth, ElementsAre (std::pair<short, short> (30, -20)));
@@ -240,7 +248,12 @@ struct MeddlingObserver final : CompoundItemObserver, ButtonItemObserver, PanelO
 
 TEST_F (WKPanel, ObserversThatDetachOrDestroyDuringAWalkStopOnlyWhatTheyEnd)
 {
-	enum class Step { DetachNext, DestroyNext, DestroyPanel, AttachNew };
+	enum class Step {
+		DetachNext,
+		DestroyNext,
+		DestroyPanel,
+		AttachNew
+	};
 	struct Case {
 		Step step;
 		std::vector<std::string> heard;
@@ -273,12 +286,8 @@ TEST_F (WKPanel, ObserversThatDetachOrDestroyDuringAWalkStopOnlyWhatTheyEnd)
 						observers[1]->DetachFromAllItems (*panel);
 						panel->Detach (static_cast<PanelObserver&> (*observers[1]));
 						break;
-					case Step::DestroyNext:
-						observers[1].reset ();
-						break;
-					case Step::DestroyPanel:
-						panel.reset ();
-						break;
+					case Step::DestroyNext: observers[1].reset (); break;
+					case Step::DestroyPanel: panel.reset (); break;
 					case Step::AttachNew:
 						late->AttachToAllItems (*panel);
 						panel->Attach (static_cast<PanelObserver&> (*late));

@@ -14,8 +14,8 @@ using TestSupport::Module;
 
 class WKTabControl : public ::testing::Test {
 protected:
-	Dialog dialog{Module (), 100};
-	SimpleTab tabs{dialog, 1};
+	Dialog dialog {Module (), 100};
+	SimpleTab tabs {dialog, 1};
 };
 
 TEST_F (WKTabControl, PagesSitOnTheirTabItemsUntilEitherGoes)

@@ -47,8 +47,8 @@ protected:
 		return loaded;
 	}
 
-	Dialog dialog{Module (), 100};
-	SimpleTab tabs{dialog, 1};
+	Dialog dialog {Module (), 100};
+	SimpleTab tabs {dialog, 1};
 	std::vector<std::unique_ptr<TabPage>> pages;
 	std::vector<std::unique_ptr<Browser>> browsers;
 };
@@ -63,7 +63,7 @@ TEST_F (WKTabLoadOrder, ThePageInFrontLoadsFirstAndTheOthersOnceItHasBooted)
 	EXPECT_EQ (Loaded (), "2") << "only the page in front releases the others";
 	Engine (2).ReportBooted ();
 	EXPECT_EQ (Loaded (), "1234");
-	EXPECT_EQ (Engine (1).Urls (), std::vector<KR::UniString>{"page1"});
+	EXPECT_EQ (Engine (1).Urls (), std::vector<KR::UniString> {"page1"});
 	// Booting again (a reload) loads nothing twice.
 	Engine (2).ReportBooted ();
 	EXPECT_EQ (Engine (4).Urls ().size (), 1u);
@@ -91,7 +91,7 @@ TEST_F (WKTabLoadOrder, LoadsOnceTheFrontHasBootedGoAtOnce)
 	TabPage late (tabs, 2, Module (), 200, Module ());
 	Browser browser (late, 1);
 	browser.LoadUrl ("late");
-	EXPECT_EQ (Testing::EngineOf (browser).Urls (), std::vector<KR::UniString>{"late"});
+	EXPECT_EQ (Testing::EngineOf (browser).Urls (), std::vector<KR::UniString> {"late"});
 }
 
 TEST_F (WKTabLoadOrder, AFrontPageWithoutABrowserCountsAsBooted)
@@ -114,12 +114,12 @@ TEST_F (WKTabLoadOrder, ScriptsForAWaitingControlAreDroppedAndLaterOnesArrive)
 	browsers[1]->ExecuteScript ("onMessage ('early')");
 	browsers[0]->ExecuteScript ("onMessage ('front')");
 	EXPECT_TRUE (Engine (2).Scripts ().empty ());
-	EXPECT_EQ (Engine (1).Scripts (), std::vector<KR::UniString>{"onMessage ('front')"});
+	EXPECT_EQ (Engine (1).Scripts (), std::vector<KR::UniString> {"onMessage ('front')"});
 	tabs.SelectItem (2);
 	browsers[1]->ExecuteScript ("onMessage ('late')");
-	EXPECT_EQ (Engine (2).Scripts (), std::vector<KR::UniString>{"onMessage ('late')"});
+	EXPECT_EQ (Engine (2).Scripts (), std::vector<KR::UniString> {"onMessage ('late')"});
 	// The waiting load kept its latest URL; a later load replaces it.
-	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString>{"page2"});
+	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString> {"page2"});
 }
 
 TEST_F (WKTabLoadOrder, AWaitingControlKeepsOnlyItsLatestUrl)
@@ -127,7 +127,7 @@ TEST_F (WKTabLoadOrder, AWaitingControlKeepsOnlyItsLatestUrl)
 	MakePages (2);
 	browsers[1]->LoadUrl ("again");
 	tabs.SelectItem (2);
-	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString>{"again"});
+	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString> {"again"});
 }
 
 }

@@ -1,18 +1,18 @@
 #include "ContentEntries/AboutPage.hpp"
 
 #include "KR/Assert.hpp"
-#include "ModuleResources.hpp"
 #include "KR/TimeString.hpp"
 #include "KRUtils/Browser.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
+#include "ModuleResources.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/PackageType.hpp"
 #include "PQUpdate/UpdateCheckResult.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
+#include "ResourceIds.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WK/ContextHelp.hpp"
-#include "ResourceIds.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -49,31 +49,23 @@ KR::UniString VersionLine ()
 AboutPage::AboutPage (const WK::TabControl& tabControl, short tabItem) :
 	WK::TabPage (tabControl, tabItem, UI::HomeScreenDialogDecorator::GetLibResModule (), aboutPageTemplateId,
 				 UI::HomeScreenDialogDecorator::GetLibResModule ()),
-	versionText (*this, AboutPageItems::VersionText),
-	stateIcon (*this, AboutPageItems::StateIcon),
-	stateTitle (*this, AboutPageItems::StateTitle),
-	descriptionText (*this, AboutPageItems::DescriptionText),
-	detailText (*this, AboutPageItems::DetailText),
-	updateLink (*this, AboutPageItems::UpdateLink),
+	versionText (*this, AboutPageItems::VersionText), stateIcon (*this, AboutPageItems::StateIcon),
+	stateTitle (*this, AboutPageItems::StateTitle), descriptionText (*this, AboutPageItems::DescriptionText),
+	detailText (*this, AboutPageItems::DetailText), updateLink (*this, AboutPageItems::UpdateLink),
 	downloadText (*this, AboutPageItems::DownloadText),
 	downloadPercentText (*this, AboutPageItems::DownloadPercentText),
 	downloadProgressBar (*this, AboutPageItems::DownloadProgressBar),
-	downloadButton (*this, AboutPageItems::DownloadButton),
-	installButton (*this, AboutPageItems::InstallButton),
-	installNoteText (*this, AboutPageItems::InstallNoteText),
-	secondErrorText (*this, AboutPageItems::SecondErrorText),
+	downloadButton (*this, AboutPageItems::DownloadButton), installButton (*this, AboutPageItems::InstallButton),
+	installNoteText (*this, AboutPageItems::InstallNoteText), secondErrorText (*this, AboutPageItems::SecondErrorText),
 	checkAgainButton (*this, AboutPageItems::CheckAgainButton),
 	manualUpdateCaption (*this, AboutPageItems::ManualUpdateCaption),
 	manualUpdateText (*this, AboutPageItems::ManualUpdateText),
 	manualSizeCaption (*this, AboutPageItems::ManualSizeCaption),
 	manualSizeText (*this, AboutPageItems::ManualSizeText),
 	manualDownloadButton (*this, AboutPageItems::ManualDownloadButton),
-	manualNoteText (*this, AboutPageItems::ManualNoteText),
-	libraryCaption (*this, AboutPageItems::LibraryCaption),
-	libraryIcon (*this, AboutPageItems::LibraryIcon),
-	libraryText (*this, AboutPageItems::LibraryText),
-	libraryLink (*this, AboutPageItems::LibraryLink),
-	appliedLibOffset (0)
+	manualNoteText (*this, AboutPageItems::ManualNoteText), libraryCaption (*this, AboutPageItems::LibraryCaption),
+	libraryIcon (*this, AboutPageItems::LibraryIcon), libraryText (*this, AboutPageItems::LibraryText),
+	libraryLink (*this, AboutPageItems::LibraryLink), appliedLibOffset (0)
 {
 	AttachToAllItems (*this);
 	Attach (static_cast<WK::PanelObserver&> (*this));
@@ -112,14 +104,10 @@ void AboutPage::FillTables ()
 	libUpdateDependentControls[true] = librarySection ? std::set<WK::Item*> {&libraryLink} : std::set<WK::Item*> {};
 
 	libControlOffsets = {
-		{State::UpToDate, 0},
-		{State::CachedResult, 0},
-		{State::NotChecked, 0},
-		{State::ReadyToInstall, 165},
-		{State::Downloading, 94},
-		{State::DownloadPaused, 94},
-		{State::ManualDownload, 160},
-		{State::DownloadInProgressElsewhere, 8},
+		{State::UpToDate, 0},		  {State::CachedResult, 0},
+		{State::NotChecked, 0},		  {State::ReadyToInstall, 165},
+		{State::Downloading, 94},	  {State::DownloadPaused, 94},
+		{State::ManualDownload, 160}, {State::DownloadInProgressElsewhere, 8},
 		{State::DownloadFailed, 94},
 	};
 }
@@ -129,32 +117,16 @@ void AboutPage::RefreshControls ()
 	State state = Manager ().GetPQUpdateState ();
 	RefreshControlVisibility (state);
 	switch (state) {
-		case State::UpToDate:
-			RefreshUpToDateControls ();
-			break;
-		case State::CachedResult:
-			RefreshCachedResultControls ();
-			break;
-		case State::ReadyToInstall:
-			RefreshInstallReadyControls ();
-			break;
+		case State::UpToDate: RefreshUpToDateControls (); break;
+		case State::CachedResult: RefreshCachedResultControls (); break;
+		case State::ReadyToInstall: RefreshInstallReadyControls (); break;
 		case State::Downloading:
-		case State::DownloadPaused:
-			RefreshDownloadControls ();
-			break;
-		case State::ManualDownload:
-			RefreshManualDownloadControls ();
-			break;
-		case State::DownloadInProgressElsewhere:
-			RefreshDownloadAlreadyInProgressControls ();
-			break;
-		case State::DownloadFailed:
-			RefreshDownloadFailedControls ();
-			break;
+		case State::DownloadPaused: RefreshDownloadControls (); break;
+		case State::ManualDownload: RefreshManualDownloadControls (); break;
+		case State::DownloadInProgressElsewhere: RefreshDownloadAlreadyInProgressControls (); break;
+		case State::DownloadFailed: RefreshDownloadFailedControls (); break;
 		case State::NotChecked:
-		default:
-			RefreshNotCheckedControls ();
-			break;
+		default: RefreshNotCheckedControls (); break;
 	}
 	RefreshLibraryControls ();
 	RedrawItems ();

@@ -8,11 +8,11 @@
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISampleProjectManager.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "ResourceIds.hpp"
 #include "WebApp/LoggingExtension.hpp"
 #include "WebApp/NewsProviderExtension.hpp"
 #include "WebApp/ProductExtension.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
-#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -21,7 +21,8 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {HomeEntryId, Icons::HomeEntryNormal, Icons::HomeEntrySelected, Icons::HomeHeader, StringLists::HomeEntry, "Home Page"};
+const EntryPresentation Presentation {HomeEntryId,		 Icons::HomeEntryNormal, Icons::HomeEntrySelected,
+									  Icons::HomeHeader, StringLists::HomeEntry, "Home Page"};
 
 }
 

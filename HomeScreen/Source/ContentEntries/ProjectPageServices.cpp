@@ -19,9 +19,9 @@ ProjectPageServices::ProjectPageServices (std::unique_ptr<IProjectOperations> pr
 										  std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
 										  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
 										  std::unique_ptr<IProductDescriptor> productDescriptor) :
-	projectOperations (std::move (projectOperations)), recentProjectManager (std::move (recentProjectManager)),
-	openingStrategy (std::move (openingStrategy)), specFolderGetter (std::move (specFolderGetter)),
-	productDescriptor (std::move (productDescriptor))
+	projectOperations (std::move (projectOperations)),
+	recentProjectManager (std::move (recentProjectManager)), openingStrategy (std::move (openingStrategy)),
+	specFolderGetter (std::move (specFolderGetter)), productDescriptor (std::move (productDescriptor))
 {
 }
 
@@ -38,9 +38,9 @@ std::vector<std::unique_ptr<IHostAppExtension>> ProjectPageServices::FirstExtens
 	return extensions;
 }
 
-std::unique_ptr<WK::TabPage> ProjectPageServices::CreatePage (
-	const ContentCreationContext& context, UI::WebAppPage::StartPage startPage,
-	std::vector<std::unique_ptr<IHostAppExtension>> extensions) const
+std::unique_ptr<WK::TabPage>
+ProjectPageServices::CreatePage (const ContentCreationContext& context, UI::WebAppPage::StartPage startPage,
+								 std::vector<std::unique_ptr<IHostAppExtension>> extensions) const
 {
 	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (), startPage, *specFolderGetter,
 											 std::move (extensions));

@@ -7,10 +7,10 @@
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "ResourceIds.hpp"
 #include "WebApp/LoggingExtension.hpp"
 #include "WebApp/NewsProviderExtension.hpp"
 #include "WebApp/ProductExtension.hpp"
-#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -19,7 +19,9 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {RecentProjectsEntryId, Icons::RecentProjectsEntryNormal, Icons::RecentProjectsEntrySelected, Icons::RecentProjectsHeader, StringLists::RecentProjectsEntry, "Recent Page"};
+const EntryPresentation Presentation {
+	RecentProjectsEntryId,		 Icons::RecentProjectsEntryNormal, Icons::RecentProjectsEntrySelected,
+	Icons::RecentProjectsHeader, StringLists::RecentProjectsEntry, "Recent Page"};
 
 }
 

@@ -7,14 +7,14 @@
 #include "KR/HashSet.hpp"
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
-#include "UserInterface/WebAppPolicy.hpp"
-#include "WebApp/GeneralExtension.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "ResourceIds.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
+#include "UserInterface/WebAppPolicy.hpp"
 #include "WB/Object.hpp"
 #include "WK/BrowserFolders.hpp"
 #include "WK/BrowserKeyboardEventArg.hpp"
-#include "ResourceIds.hpp"
+#include "WebApp/GeneralExtension.hpp"
 
 #include <filesystem>
 #include <string>
@@ -88,8 +88,7 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 				 HomeScreenDialogDecorator::GetLibResModule ()),
 	workingFile (PrepareWorkingFile (specFolderGetter)),
 	browser (*this, WebAppPageItems::Browser, WebAppContentSecurityPolicy (CurrentContentServerAddress ().ToUtf8 ())),
-	extensions (browser, std::move (extensionList)),
-	specFolderGetter (specFolderGetter)
+	extensions (browser, std::move (extensionList)), specFolderGetter (specFolderGetter)
 {
 	AutoResizeHelper (browser);
 
@@ -131,7 +130,7 @@ WK::BrowserBase::KeyEventResult WebAppPage::FilterKey (const WK::BrowserBase& /*
 
 	if (key.specialKey != 0)
 		return key.specialKey >= FirstFunctionKey && key.specialKey <= LastFunctionKey ? Result::KeepFromPage
-																						: Result::PassToPage;
+																					   : Result::PassToPage;
 	switch (key.modifiers) {
 		case Ctrl: {
 			// Select all, copy, paste, cut, redo, undo.
@@ -142,10 +141,8 @@ WK::BrowserBase::KeyEventResult WebAppPage::FilterKey (const WK::BrowserBase& /*
 		case Ctrl | Shift:
 			return key.character == U'z' || key.character == U'Z' ? Result::PassToPage : Result::KeepFromPage;
 		case 0:
-		case Shift:
-			return Result::PassToPage;
-		default:
-			return Result::KeepFromPage;
+		case Shift: return Result::PassToPage;
+		default: return Result::KeepFromPage;
 	}
 }
 

@@ -1,7 +1,7 @@
 #include "UserInterface/WebAppPolicy.hpp"
 
-#include "WebAppInlineHashes.hpp"
 #include "WK/PictureAllowList.hpp"
+#include "WebAppInlineHashes.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -17,13 +17,13 @@ std::string WebOrigin (std::string_view address)
 	if (schemeEnd == 0)
 		return {};
 	std::size_t hostEnd = address.find_first_of ("/?#", schemeEnd);
-	std::string_view authority = address.substr (schemeEnd, hostEnd == std::string_view::npos ? address.npos
-	                                                                                            : hostEnd - schemeEnd);
+	std::string_view authority =
+		address.substr (schemeEnd, hostEnd == std::string_view::npos ? address.npos : hostEnd - schemeEnd);
 	// No user information, and nothing a policy source could not hold (a blank or a ';' would
 	// end the source or the directive and change the policy).
 	bool plain = !authority.empty () && std::all_of (authority.begin (), authority.end (), [] (char c) {
 		return std::isalnum (static_cast<unsigned char> (c)) || c == '.' || c == '-' || c == ':' || c == '[' ||
-		       c == ']';
+			   c == ']';
 	});
 	if (!plain)
 		return {};

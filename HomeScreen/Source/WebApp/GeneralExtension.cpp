@@ -6,12 +6,12 @@
 #include "Model/EntryIds.hpp"
 #include "Model/IContentNavigator.hpp"
 #include "ModuleResources.hpp"
+#include "ResourceIds.hpp"
 #include "WB/Array.hpp"
 #include "WB/Object.hpp"
 #include "WB/Value.hpp"
 #include "WebApp/HostAppFunction.hpp"
 #include "WebApp/WebLink.hpp"
-#include "ResourceIds.hpp"
 
 #include <cstdint>
 
@@ -26,21 +26,27 @@ struct LocalizationSection {
 };
 
 constexpr LocalizationSection LocalizationSections[] = {
-    {"SideBar", 4, StringLists::WebSideBar},
-    {"Loading", 2, StringLists::WebLoading},
-    {"News", 3, StringLists::WebNews},
-    {"NewsCard", 2, StringLists::WebNewsCard},
-    {"Learn", 22, StringLists::WebLearn},
-    {"Update", 8, StringLists::WebUpdate},
-    {"Home", 15, StringLists::WebHome},
-    {"ProjectCard", 7, StringLists::WebProjectCard},
-    {"Recent", 24, StringLists::WebRecent},
-    // Beyond the nine sections above: content freshness, sample updates, presentation mode.
-    {"Display", 8, StringLists::WebDisplay},
+	{"SideBar", 4, StringLists::WebSideBar},
+	{"Loading", 2, StringLists::WebLoading},
+	{"News", 3, StringLists::WebNews},
+	{"NewsCard", 2, StringLists::WebNewsCard},
+	{"Learn", 22, StringLists::WebLearn},
+	{"Update", 8, StringLists::WebUpdate},
+	{"Home", 15, StringLists::WebHome},
+	{"ProjectCard", 7, StringLists::WebProjectCard},
+	{"Recent", 24, StringLists::WebRecent},
+	// Beyond the nine sections above: content freshness, sample updates, presentation mode.
+	{"Display", 8, StringLists::WebDisplay},
 };
 
 // "ServerType" of section "Onboarding" chooses the content server.
-enum ServerType : long { Production = 0, Development = 1, Test = 2, Acceptance = 3, Custom = 4 };
+enum ServerType : long {
+	Production = 0,
+	Development = 1,
+	Test = 2,
+	Acceptance = 3,
+	Custom = 4
+};
 
 const KRUtils::ProductVersionInfo& VersionInfo ()
 {
@@ -65,13 +71,13 @@ GeneralExtension::GeneralExtension (IContentNavigator& navigator) : navigator (n
 void GeneralExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<GeneralExtension> functions[] = {
-	    {"openInBrowser", &GeneralExtension::OpenInBrowser},
-	    {"getPlanoraVersionInfo", &GeneralExtension::GetPlanoraVersionInfo},
-	    {"getCMSHostUrl", &GeneralExtension::GetCMSHostUrl},
-	    {"getLocalization", &GeneralExtension::GetLocalization},
-	    {"navigate", &GeneralExtension::Navigate},
-	    // Beyond the five above: the host's presentation-mode setting.
-	    {"isPresentationMode", &GeneralExtension::IsPresentationMode},
+		{"openInBrowser", &GeneralExtension::OpenInBrowser},
+		{"getPlanoraVersionInfo", &GeneralExtension::GetPlanoraVersionInfo},
+		{"getCMSHostUrl", &GeneralExtension::GetCMSHostUrl},
+		{"getLocalization", &GeneralExtension::GetLocalization},
+		{"navigate", &GeneralExtension::Navigate},
+		// Beyond the five above: the host's presentation-mode setting.
+		{"isPresentationMode", &GeneralExtension::IsPresentationMode},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }
@@ -88,7 +94,7 @@ KR::Ref<WB::Base> GeneralExtension::GetPlanoraVersionInfo (KR::Ref<WB::Base>)
 	const KRUtils::ProductVersionInfo& versionInfo = VersionInfo ();
 	auto result = KR::MakeRef<WB::Object> ();
 	result->AddItem ("pqversion",
-	                 KR::MakeRef<WB::Value> (("PQ" + versionInfo.GetShortVersionString ()).ToLowerCase ()));
+					 KR::MakeRef<WB::Value> (("PQ" + versionInfo.GetShortVersionString ()).ToLowerCase ()));
 	result->AddItem ("krprodtype", KR::MakeRef<WB::Value> (versionInfo.GetKRProductType ().ToLowerCase ()));
 	result->AddItem ("krlanguage", KR::MakeRef<WB::Value> (versionInfo.GetKRLanguageCode ().ToLowerCase ()));
 	return result;
@@ -105,25 +111,16 @@ KR::UniString CurrentContentServerAddress ()
 	{
 		KRPref::FixPathSession session ("Onboarding", false);
 		if (session.GetLongValue ("ServerType", serverType, Production, KRPref::WriteBackMode::NoWriteBack) !=
-		    KRPref::NoError)
+			KRPref::NoError)
 			serverType = Production;
 	}
 	KR::UniString address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Production);
 	switch (serverType) {
-	case Development:
-		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Development);
-		break;
-	case Test:
-		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Test);
-		break;
-	case Acceptance:
-		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Acceptance);
-		break;
-	case Custom:
-		address = ReadCustomServer ();
-		break;
-	default:
-		break;
+		case Development: address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Development); break;
+		case Test: address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Test); break;
+		case Acceptance: address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Acceptance); break;
+		case Custom: address = ReadCustomServer (); break;
+		default: break;
 	}
 	return address;
 }
@@ -136,8 +133,7 @@ KR::Ref<WB::Base> GeneralExtension::GetLocalization (KR::Ref<WB::Base>)
 		for (std::int16_t index = 1; index <= section.count; ++index) {
 			auto resource = KR::MakeRef<WB::Object> ();
 			resource->AddItem ("id", KR::MakeRef<WB::Value> (static_cast<int> (index)));
-			resource->AddItem ("res",
-			                   KR::MakeRef<WB::Value> (ModuleString (section.resourceId, index)));
+			resource->AddItem ("res", KR::MakeRef<WB::Value> (ModuleString (section.resourceId, index)));
 			resources->AddItem (resource);
 		}
 		auto entry = KR::MakeRef<WB::Object> ();

@@ -57,16 +57,11 @@ KR::UniString GetModelFileName (const KR::UniString& key)
 const char* TypeWord (Status status)
 {
 	switch (status) {
-	case Status::Started:
-		return "started";
-	case Status::UpdateProgress:
-		return "updateProgress";
-	case Status::Success:
-		return "success";
-	case Status::Cancelled:
-		return "cancelled";
-	case Status::Failed:
-		return "failed";
+		case Status::Started: return "started";
+		case Status::UpdateProgress: return "updateProgress";
+		case Status::Success: return "success";
+		case Status::Cancelled: return "cancelled";
+		case Status::Failed: return "failed";
 	}
 	return nullptr;
 }
@@ -79,10 +74,10 @@ const KR::UniString* StringArgument (const KR::Ref<WB::Base>& argument)
 }
 
 SampleProjectOperationsExtension::SampleProjectOperationsExtension (ISampleProjectManager& sampleProjectManager) :
-    id (KR::Guid::Generate ()), sampleProjectManager (sampleProjectManager)
+	id (KR::Guid::Generate ()), sampleProjectManager (sampleProjectManager)
 {
 	sampleProjectManager.RegisterStatusCallback (
-	    id, [this] (const ISampleProjectManager::StatusUpdate& update) { RelayStatus (update); });
+		id, [this] (const ISampleProjectManager::StatusUpdate& update) { RelayStatus (update); });
 }
 
 SampleProjectOperationsExtension::~SampleProjectOperationsExtension ()
@@ -93,14 +88,14 @@ SampleProjectOperationsExtension::~SampleProjectOperationsExtension ()
 void SampleProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<SampleProjectOperationsExtension> functions[] = {
-	    {"getExampleProjects", &SampleProjectOperationsExtension::GetExampleProjects},
-	    {"removeSample", &SampleProjectOperationsExtension::RemoveSample},
-	    {"downloadFile", &SampleProjectOperationsExtension::DownloadFile},
-	    {"cancelDownloadFile", &SampleProjectOperationsExtension::CancelDownloadFile},
-	    {"openExampleProject", &SampleProjectOperationsExtension::OpenExampleProject},
-	    {"openOnlineCourse", &SampleProjectOperationsExtension::OpenOnlineCourse},
-	    {"discoverMoreOnlineCourses", &SampleProjectOperationsExtension::DiscoverMoreOnlineCourses},
-	    {"discoverMoreSampleProjects", &SampleProjectOperationsExtension::DiscoverMoreSampleProjects},
+		{"getExampleProjects", &SampleProjectOperationsExtension::GetExampleProjects},
+		{"removeSample", &SampleProjectOperationsExtension::RemoveSample},
+		{"downloadFile", &SampleProjectOperationsExtension::DownloadFile},
+		{"cancelDownloadFile", &SampleProjectOperationsExtension::CancelDownloadFile},
+		{"openExampleProject", &SampleProjectOperationsExtension::OpenExampleProject},
+		{"openOnlineCourse", &SampleProjectOperationsExtension::OpenOnlineCourse},
+		{"discoverMoreOnlineCourses", &SampleProjectOperationsExtension::DiscoverMoreOnlineCourses},
+		{"discoverMoreSampleProjects", &SampleProjectOperationsExtension::DiscoverMoreSampleProjects},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }
@@ -169,7 +164,7 @@ KR::Ref<WB::Base> SampleProjectOperationsExtension::OpenExampleProject (KR::Ref<
 	ISampleProjectManager& manager = sampleProjectManager;
 	KR::UniString name = *text;
 	KR::MessageLoopExecutor ().Execute (KR::RunnableTask (
-	    std::make_unique<KR::FunctionRunnable> ([&manager, name] { manager.OpenSampleProject (name); })));
+		std::make_unique<KR::FunctionRunnable> ([&manager, name] { manager.OpenSampleProject (name); })));
 	return {};
 }
 

@@ -198,7 +198,8 @@ struct WebKitBrowserEngine::ScriptObjectBinding {
 
 WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> contextIn, const void* dialog,
 										  const std::string& policy) :
-	context (std::move (contextIn)), dialog (dialog)
+	context (std::move (contextIn)),
+	dialog (dialog)
 {
 	contentManager = GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
 	view = context->CreateView (dialog, contentManager.Get (), policy);
