@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -17,6 +18,10 @@ namespace Host {
 struct AvailabilityChecker::Shared {
 	std::atomic<bool> alive {true};
 	std::atomic<bool> running {false};
+	// Paths whose look has not returned yet: a dead mount is not asked again (and another thread
+	// left blocked on it) until its first look comes back.
+	std::mutex outstandingMutex;
+	std::set<std::filesystem::path> outstanding;
 };
 
 namespace {
@@ -28,16 +33,27 @@ struct PendingProbe {
 	std::optional<FileProbe> result;
 };
 
-FileProbe ProbeWithTimeOut (const AvailabilityChecker::Probe& probe, const std::filesystem::path& path,
-							std::chrono::milliseconds timeOut)
+}
+
+FileProbe AvailabilityChecker::ProbeWithTimeOut (const std::shared_ptr<Shared>& shared, const Probe& probe,
+												 const std::filesystem::path& path, std::chrono::milliseconds timeOut)
 {
+	{
+		std::lock_guard lock (shared->outstandingMutex);
+		if (!shared->outstanding.insert (path).second)
+			return FileProbe {FileProbe::State::Unreachable};
+	}
 	auto pending = std::make_shared<PendingProbe> ();
-	std::thread ([pending, probe, path] {
+	std::thread ([shared, pending, probe, path] {
 		FileProbe result;
 		try {
 			result = probe (path);
 		} catch (...) {
 			result.state = FileProbe::State::Unreachable;
+		}
+		{
+			std::lock_guard lock (shared->outstandingMutex);
+			shared->outstanding.erase (path);
 		}
 		std::lock_guard lock (pending->mutex);
 		pending->result = result;
@@ -48,6 +64,8 @@ FileProbe ProbeWithTimeOut (const AvailabilityChecker::Probe& probe, const std::
 		return FileProbe {FileProbe::State::Unreachable};
 	return *pending->result;
 }
+
+namespace {
 
 bool BelowRemovableRoot (const std::filesystem::path& folder)
 {
@@ -98,7 +116,7 @@ bool AvailabilityChecker::Start (std::vector<std::filesystem::path> paths, std::
 		for (const auto& path : paths) {
 			if (!shared->alive)
 				break;
-			(*results)[path] = ProbeWithTimeOut (probe, path, timeOut);
+			(*results)[path] = ProbeWithTimeOut (shared, probe, path, timeOut);
 		}
 		RunOnMainLoop ([shared, results, done = std::move (done)] {
 			shared->running = false;

@@ -50,6 +50,9 @@ public:
 
 private:
 	struct Shared;
+	static FileProbe ProbeWithTimeOut (const std::shared_ptr<Shared>& shared, const Probe& probe,
+									   const std::filesystem::path& path, std::chrono::milliseconds timeOut);
+
 	std::shared_ptr<Shared> shared;
 	Probe probe;
 	std::chrono::milliseconds timeOut;

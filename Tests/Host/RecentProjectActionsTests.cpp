@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -222,6 +223,26 @@ TEST_F (HostRecentProjectActionsTest, AFolderThatDoesNotAnswerIsUnreachableAfter
 	int before = changes;
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return !store.GetAvailability ().empty (); }));
 	EXPECT_EQ (changes, before);
+}
+
+// Checks repeat while the page is open; a folder that never answers must not take another thread
+// each time, so a path is looked at again only once its earlier look has come back.
+TEST_F (HostRecentProjectActionsTest, ADeadFolderIsNotAskedAgainWhileItsFirstLookHangs)
+{
+	BlockingFileSystem fileSystem;
+	Touch (projects / "here.planora");
+	const std::filesystem::path dead = "/net/share/office/dead.planora";
+	Host::AvailabilityChecker checker (fileSystem.Probe (), std::chrono::milliseconds (100));
+	for (int check = 0; check < 3; ++check) {
+		std::optional<Host::AvailabilityChecker::Results> results;
+		ASSERT_TRUE (checker.Start ({dead, projects / "here.planora"},
+									[&] (const Host::AvailabilityChecker::Results& answer) { results = answer; }));
+		ASSERT_TRUE (RunMainLoopUntil ([&] { return results.has_value (); }, std::chrono::seconds (5)));
+		EXPECT_EQ (results->at (dead).state, Host::FileProbe::State::Unreachable) << check;
+		EXPECT_EQ (results->at (projects / "here.planora").state, Host::FileProbe::State::Present) << check;
+	}
+	std::lock_guard lock (fileSystem.gate->mutex);
+	EXPECT_EQ (fileSystem.gate->blocked, 1);
 }
 
 TEST_F (HostRecentProjectActionsTest, TheFirstListingReturnsAtOnceWhileTheCheckBlocksAndTheAnswersFollow)
