@@ -28,6 +28,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <functional>
+#include <utility>
 #include <string>
 
 namespace {
@@ -134,7 +136,18 @@ void RegisterGroups (HS::HomeScreen& homeScreen, Host::HostServices& services)
 }
 
 // The pages the screenshot tour visits, with their file names.
-std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialogDecorator& decorator)
+// Runs in a page: presses the presentation-mode toggle when it is not in the wanted state.
+std::string PresentationToggleScript (bool on)
+{
+	return std::string ("(() => { const toggle = document.getElementById('presentation-mode-toggle');"
+	                    " if (toggle && toggle.getAttribute('aria-pressed') !== '") +
+	       (on ? "true" : "false") + "') toggle.click(); })()";
+}
+
+// Every page, then two states worth seeing: the Recent page in presentation mode, and the News
+// page showing its cached news after the content server has gone.
+std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialogDecorator& decorator,
+                                                        std::function<void ()> stopContentServer)
 {
 	struct Stop {
 		const HS::EntryId& id;
@@ -169,6 +182,20 @@ std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialog
 		HS::EntryId id = stop.id;
 		pages.push_back ({stop.file, [&decorator, id] { decorator.SwitchToEntryPage (id); }, stop.script});
 	}
+	Host::Gtk::ScreenshotTour::Page presentation{"recent-presentation.png",
+	                                             [&decorator] { decorator.SwitchToEntryPage (HS::RecentProjectsEntryId); }};
+	presentation.prepare = PresentationToggleScript (true);
+	presentation.readyWhen = "document.querySelector('#presentation-mode-toggle[aria-pressed=\"true\"]') !== null";
+	// The page remembers the mode; the next run starts as the user left it.
+	presentation.afterScript = PresentationToggleScript (false);
+	pages.push_back (std::move (presentation));
+	Host::Gtk::ScreenshotTour::Page offline{"news-offline.png", [&decorator, stopContentServer] {
+		                                        stopContentServer ();
+		                                        decorator.SwitchToEntryPage (HS::NewsEntryId);
+	                                        }};
+	offline.prepare = "window.onMessage({ key: 'news', type: 'reinit', payload: '' })";
+	offline.readyWhen = "document.getElementById('content-freshness') !== null";
+	pages.push_back (std::move (offline));
 	return pages;
 }
 
@@ -243,7 +270,7 @@ int Run (const Options& options)
 	if (options.screenshotFolder.has_value ()) {
 		std::cout << "Saving screenshots into " << options.screenshotFolder->string () << ":\n";
 		tour = std::make_unique<Host::Gtk::ScreenshotTour> (
-		    presenter.GetWindow (*dialog), *options.screenshotFolder, TourPages (*decorator),
+		    presenter.GetWindow (*dialog), *options.screenshotFolder, TourPages (*decorator, [&server] { server.reset (); }),
 		    [&exitCode] (bool success) {
 			    exitCode = success ? 0 : 1;
 			    gtk_main_quit ();

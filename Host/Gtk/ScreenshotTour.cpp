@@ -175,8 +175,19 @@ void ScreenshotTour::Tick ()
 				PageReady (false);
 				return;
 			}
+			const Page& page = pages[current];
+			if (!scriptRun && !page.prepare.empty ()) {
+				scriptRun = true;
+				webkit_web_view_evaluate_javascript (view, page.prepare.c_str (), -1, nullptr, nullptr, nullptr,
+				                                     nullptr, nullptr);
+				Schedule (timing.pollInterval);
+				return;
+			}
+			const std::string readiness = page.readyWhen.empty ()
+			                                  ? std::string (readinessScript)
+			                                  : "(" + std::string (readinessScript) + ") && (" + page.readyWhen + ")";
 			askPending = true;
-			webkit_web_view_evaluate_javascript (view, readinessScript, -1, nullptr, nullptr, cancellable.Get (),
+			webkit_web_view_evaluate_javascript (view, readiness.c_str (), -1, nullptr, nullptr, cancellable.Get (),
 			                                     &ScreenshotTour::OnReadinessAnswer, this);
 			return;
 		}
@@ -214,6 +225,7 @@ void ScreenshotTour::ShowCurrentPage ()
 {
 	phase = Phase::WaitingForPage;
 	pageShown = std::chrono::steady_clock::now ();
+	scriptRun = false;
 	pages[current].show ();
 	Schedule (timing.pollInterval);
 }
@@ -284,6 +296,9 @@ void ScreenshotTour::Save (WebKitWebView* view, cairo_surface_t* snapshot)
 		allReady = false;
 		std::cerr << "Cannot save " << file << ": " << problem << "\n";
 	}
+	if (view != nullptr && !pages[current].afterScript.empty ())
+		webkit_web_view_evaluate_javascript (view, pages[current].afterScript.c_str (), -1, nullptr, nullptr, nullptr,
+		                                     nullptr, nullptr);
 	if (++current < pages.size ())
 		ShowCurrentPage ();
 	else

@@ -23,6 +23,9 @@ public:
 		std::string fileName;            // "home.png"
 		std::function<void ()> show;     // brings the page to the front
 		std::string script = {};         // run in the page once it is ready, before it settles
+		std::string prepare {};          // run once in the shown page before waiting for it
+		std::string readyWhen {};        // a further condition of readiness (a script expression)
+		std::string afterScript {};      // run in the page once it is saved (puts back what prepare set)
 	};
 	struct Timing {
 		std::chrono::milliseconds pollInterval {100};
@@ -73,6 +76,7 @@ private:
 	bool allReady = true;
 	bool currentReady = false;
 	bool askPending = false;
+	bool scriptRun = false;
 	guint timer = 0;
 	std::chrono::steady_clock::time_point pageShown;
 };

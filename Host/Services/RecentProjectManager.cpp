@@ -5,15 +5,11 @@
 namespace Host {
 
 RecentProjectManager::RecentProjectManager (RecentProjectStore& store, const DesktopActions* desktop) :
-    store (store), desktop (desktop)
+    store (store), desktop (desktop), listeners (store)
 {
 }
 
-RecentProjectManager::~RecentProjectManager ()
-{
-	for (const KR::Guid& id : listenerIds)
-		store.RemoveListener (id);
-}
+RecentProjectManager::~RecentProjectManager () = default;
 
 void RecentProjectManager::EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
 {
@@ -30,14 +26,12 @@ void RecentProjectManager::RemoveRecentProject (const FL::Location& path)
 void RecentProjectManager::RegisterChangeCallback (const KR::Guid& listenerId,
                                                    const std::function<void (const KR::Guid&)>& callback)
 {
-	listenerIds.insert (listenerId);
-	store.AddListener (listenerId, callback);
+	listeners.Add (listenerId, callback);
 }
 
 void RecentProjectManager::UnregisterChangeCallback (const KR::Guid& listenerId)
 {
-	listenerIds.erase (listenerId);
-	store.RemoveListener (listenerId);
+	listeners.Remove (listenerId);
 }
 
 HS::IRecentProjectActions* RecentProjectManager::GetActions ()

@@ -3,9 +3,10 @@
 #include "Model/IRecentProjectActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 
+#include "Services/OwnedListeners.hpp"
+
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 
 namespace Host {
@@ -47,7 +48,7 @@ public:
 private:
 	RecentProjectStore& store;
 	const DesktopActions* desktop;
-	std::set<KR::Guid> listenerIds;
+	OwnedListeners<RecentProjectStore, std::function<void (const KR::Guid&)>> listeners;
 };
 
 } // namespace Host

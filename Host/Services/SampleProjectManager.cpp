@@ -4,15 +4,11 @@
 
 namespace Host {
 
-SampleProjectManager::SampleProjectManager (SampleLibrary& library) : library (library)
+SampleProjectManager::SampleProjectManager (SampleLibrary& library) : library (library), listeners (library)
 {
 }
 
-SampleProjectManager::~SampleProjectManager ()
-{
-	for (const KR::Guid& id : listenerIds)
-		library.RemoveListener (id);
-}
+SampleProjectManager::~SampleProjectManager () = default;
 
 void SampleProjectManager::RefreshSampleProjects ()
 {
@@ -48,14 +44,12 @@ void SampleProjectManager::OpenSampleProject (const KR::UniString& name)
 void SampleProjectManager::RegisterStatusCallback (const KR::Guid& listenerId,
                                                    const std::function<void (const StatusUpdate&)>& callback)
 {
-	listenerIds.insert (listenerId);
-	library.AddListener (listenerId, callback);
+	listeners.Add (listenerId, callback);
 }
 
 void SampleProjectManager::UnregisterStatusCallback (const KR::Guid& listenerId)
 {
-	listenerIds.erase (listenerId);
-	library.RemoveListener (listenerId);
+	listeners.Remove (listenerId);
 }
 
 } // namespace Host

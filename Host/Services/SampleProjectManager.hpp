@@ -2,7 +2,9 @@
 
 #include "Model/ISampleProjectManager.hpp"
 
-#include <set>
+#include "Services/OwnedListeners.hpp"
+
+#include <functional>
 
 namespace Host {
 
@@ -30,7 +32,7 @@ public:
 
 private:
 	SampleLibrary& library;
-	std::set<KR::Guid> listenerIds;
+	OwnedListeners<SampleLibrary, std::function<void (const StatusUpdate&)>> listeners;
 };
 
 } // namespace Host

@@ -1,5 +1,7 @@
 #include "FL/FileContents.hpp"
 
+#include "FL/PathError.hpp"
+
 #include <glib.h>
 
 #include <cerrno>
@@ -15,12 +17,6 @@ namespace FL {
 namespace {
 
 int puttingAsideFails = 0;
-
-KR::ErrorStatus Failure (const char* what, const Location& file, int code)
-{
-	std::string message = std::string (what) + " \"" + file.ToDisplayText ().ToUtf8 () + "\": " + std::strerror (code);
-	return KR::ErrorStatus (code, KR::UniString (message));
-}
 
 std::string TimeStamp ()
 {
@@ -48,7 +44,7 @@ KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes)
 															  : EIO)
 					   : EIO;
 		g_clear_error (&error);
-		return Failure ("cannot read", file, code);
+		return PathError ("cannot read", file, code);
 	}
 	bytes.assign (content, size);
 	g_free (content);
@@ -58,7 +54,7 @@ KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes)
 KR::ErrorStatus PutAside (const Location& file, Location& aside)
 {
 	if (puttingAsideFails != 0)
-		return Failure ("cannot put aside", file, puttingAsideFails);
+		return PathError ("cannot put aside", file, puttingAsideFails);
 	std::string base = file.GetPath ().string () + ".broken-" + TimeStamp ();
 	for (int counter = 1; counter < 1000; ++counter) {
 		std::string candidate = counter == 1 ? base : base + "-" + std::to_string (counter);
@@ -67,9 +63,9 @@ KR::ErrorStatus PutAside (const Location& file, Location& aside)
 			return {};
 		}
 		if (errno != EEXIST)
-			return Failure ("cannot put aside", file, errno);
+			return PathError ("cannot put aside", file, errno);
 	}
-	return Failure ("cannot put aside", file, EEXIST);
+	return PathError ("cannot put aside", file, EEXIST);
 }
 
 namespace Testing {

@@ -17,7 +17,7 @@ using PQUpdateTesting::Offer;
 
 constexpr KR::Int32 checkTime = 1700000000;
 
-class AboutPageTest : public AboutTest {
+class AboutPage : public AboutTest {
 protected:
 	// Brings the update service into the state through the service's own operations.
 	void Reach (State state, PackageType type = PackageType::Update)
@@ -65,7 +65,7 @@ protected:
 	const KR::UniString offerName = "Planora 27.2.0 Update";
 };
 
-TEST_F (AboutPageTest, EachStateShowsItsItems)
+TEST_F (AboutPage, EachStateShowsItsItems)
 {
 	const std::vector<short> permanent {3, 5, 6, 24, 25, 26};
 	struct Case {
@@ -96,7 +96,7 @@ TEST_F (AboutPageTest, EachStateShowsItsItems)
 	}
 }
 
-TEST_F (AboutPageTest, EachStateSetsItsTextsAndIcon)
+TEST_F (AboutPage, EachStateSetsItsTextsAndIcon)
 {
 	struct Case {
 		const char* name;
@@ -153,7 +153,7 @@ TEST_F (AboutPageTest, EachStateSetsItsTextsAndIcon)
 	}
 }
 
-TEST_F (AboutPageTest, StateDetails)
+TEST_F (AboutPage, StateDetails)
 {
 	CreatePage ();
 	Reach (State::ManualDownload);
@@ -171,7 +171,7 @@ TEST_F (AboutPageTest, StateDetails)
 	EXPECT_EQ (TextOf (17), "");
 }
 
-TEST_F (AboutPageTest, DownloadFailureTexts)
+TEST_F (AboutPage, DownloadFailureTexts)
 {
 	struct Case {
 		KR::Int32 code;
@@ -196,7 +196,7 @@ TEST_F (AboutPageTest, DownloadFailureTexts)
 	}
 }
 
-TEST_F (AboutPageTest, TheDownloadButtonStopsAndResumes)
+TEST_F (AboutPage, TheDownloadButtonStopsAndResumes)
 {
 	CreatePage ();
 	Reach (State::Downloading);
@@ -210,7 +210,7 @@ TEST_F (AboutPageTest, TheDownloadButtonStopsAndResumes)
 	EXPECT_EQ (button.GetText (), S (31101, 4));
 }
 
-TEST_F (AboutPageTest, TheInstallButton)
+TEST_F (AboutPage, TheInstallButton)
 {
 	struct Case {
 		const char* name;
@@ -243,7 +243,7 @@ TEST_F (AboutPageTest, TheInstallButton)
 	}
 }
 
-TEST_F (AboutPageTest, CheckAgainAndManualDownload)
+TEST_F (AboutPage, CheckAgainAndManualDownload)
 {
 	CreatePage ();
 	Reach (State::DownloadFailed);
@@ -259,7 +259,7 @@ TEST_F (AboutPageTest, CheckAgainAndManualDownload)
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString> {"https://updates.example.com/package"});
 }
 
-TEST_F (AboutPageTest, TheUpdateLinkOpensHelpBeforeACheckAndTheNotesAfterwards)
+TEST_F (AboutPage, TheUpdateLinkOpensHelpBeforeACheckAndTheNotesAfterwards)
 {
 	CreatePage ();
 	XC::LinkText link (*page, 9);
@@ -282,7 +282,7 @@ TEST_F (AboutPageTest, TheUpdateLinkOpensHelpBeforeACheckAndTheNotesAfterwards)
 	EXPECT_EQ (WK::Testing::ContextHelpAnchors ().size (), 1u);
 }
 
-TEST_F (AboutPageTest, LibrarySection)
+TEST_F (AboutPage, LibrarySection)
 {
 	CreatePage ();
 	XC::LinkText libraryLink (*page, 27);
@@ -301,7 +301,7 @@ TEST_F (AboutPageTest, LibrarySection)
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString> {backend->updateUrl});
 }
 
-TEST_F (AboutPageTest, TheLibrarySectionMovesWithTheState)
+TEST_F (AboutPage, TheLibrarySectionMovesWithTheState)
 {
 	CreatePage ();
 	std::vector<short> tops;
@@ -323,7 +323,7 @@ TEST_F (AboutPageTest, TheLibrarySectionMovesWithTheState)
 	EXPECT_TRUE (topsMovedBy (0));
 }
 
-TEST_F (AboutPageTest, AnUnknownStateIsShownAsNotCheckedWithTheOffsetOfState6)
+TEST_F (AboutPage, AnUnknownStateIsShownAsNotCheckedWithTheOffsetOfState6)
 {
 	CreatePage ();
 	std::vector<short> before = VisibleItems ();
@@ -336,7 +336,7 @@ TEST_F (AboutPageTest, AnUnknownStateIsShownAsNotCheckedWithTheOffsetOfState6)
 												   "libControlOffsets.count (pqUpdateState) == 1"}));
 }
 
-TEST_F (AboutPageTest, HandlersWithoutTheirResultWarnAndKeepTheTexts)
+TEST_F (AboutPage, HandlersWithoutTheirResultWarnAndKeepTheTexts)
 {
 	CreatePage ();
 	KR::UniString title = TextOf (6);
@@ -354,7 +354,7 @@ TEST_F (AboutPageTest, HandlersWithoutTheirResultWarnAndKeepTheTexts)
 	EXPECT_TRUE (page->GetItem (16)->IsVisible ());
 }
 
-TEST_F (AboutPageTest, AnUnknownPackageTypeIsDescribedAsAnUpdate)
+TEST_F (AboutPage, AnUnknownPackageTypeIsDescribedAsAnUpdate)
 {
 	CreatePage ();
 	Reach (State::ManualDownload, PackageType::Unknown);
@@ -362,7 +362,7 @@ TEST_F (AboutPageTest, AnUnknownPackageTypeIsDescribedAsAnUpdate)
 	EXPECT_EQ (reports, std::vector<std::string> {"Not implemented PQUpdate::PackageType!"});
 }
 
-TEST_F (AboutPageTest, ProgressIsTruncated)
+TEST_F (AboutPage, ProgressIsTruncated)
 {
 	CreatePage ();
 	Reach (State::Downloading);
@@ -374,7 +374,7 @@ TEST_F (AboutPageTest, ProgressIsTruncated)
 	}
 }
 
-TEST_F (AboutPageTest, WithoutAnUpdateServiceTheLibrarySectionStaysHidden)
+TEST_F (AboutPage, WithoutAnUpdateServiceTheLibrarySectionStaysHidden)
 {
 	manager.SetBackend (nullptr);
 	CreatePage ();

@@ -112,9 +112,9 @@ std::vector<std::string> Concatenated (std::initializer_list<std::vector<std::st
 	return all;
 }
 
-class EntryTest : public testing::Test {
+class Entry : public testing::Test {
 protected:
-	EntryTest () :
+	Entry () :
 	    dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
 	    tabControl (dialog, 1)
 	{
@@ -169,7 +169,7 @@ protected:
 	Journal journal;
 };
 
-TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
+TEST_F (Entry, EachPageGetsItsExtensionsInOrder)
 {
 	HS::HomeEntry home (
 	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
@@ -205,7 +205,7 @@ TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
 	}
 }
 
-TEST_F (EntryTest, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
+TEST_F (Entry, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
 {
 	HS::HomeEntry home (
 	    std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
@@ -238,7 +238,7 @@ TEST_F (EntryTest, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
 	recentPage.reset ();
 }
 
-TEST_F (EntryTest, TwoPagesOfOneEntryShareItsServices)
+TEST_F (Entry, TwoPagesOfOneEntryShareItsServices)
 {
 	auto sampleManager = std::make_unique<RecordingSampleProjectManager> ();
 	RecordingSampleProjectManager& shared = *sampleManager;
@@ -260,7 +260,7 @@ TEST_F (EntryTest, TwoPagesOfOneEntryShareItsServices)
 	EXPECT_TRUE (shared.listeners.empty ());
 }
 
-TEST_F (EntryTest, PresentationOfTheWebEntries)
+TEST_F (Entry, PresentationOfTheWebEntries)
 {
 	HS::HomeEntry home (nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 	HS::RecentProjectsEntry recentEntry (nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -308,7 +308,7 @@ private:
 	Journal& journal;
 };
 
-TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
+TEST_F (Entry, ActionEntriesCallTheirOneOperationPerExecute)
 {
 	HS::NewProjectEntry newProject (std::make_unique<CountingOperations> (journal));
 	HS::BrowseProjectEntry browse (std::make_unique<CountingOperations> (journal));
@@ -364,7 +364,7 @@ public:
 
 // The web app's scripted host must offer each route exactly what the real page gets. The web
 // tests read this list (HOMESCREEN_HOST_FUNCTIONS_JSON names the file) instead of a copy of it.
-TEST_F (EntryTest, WritesEachRoutesFunctionNamesForTheWebTests)
+TEST_F (Entry, WritesEachRoutesFunctionNamesForTheWebTests)
 {
 	HS::HomeEntry home (
 	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),

@@ -273,6 +273,40 @@ TEST_F (HostSampleDownloadTest, ACancelledDownloadLeavesNoFile)
 	EXPECT_EQ (reports.back ().status, Status::Cancelled) << "nothing comes after the end";
 }
 
+TEST_F (HostSampleDownloadTest, AnUpdateReplacesTheDownloadedFileOnlyWhenItIsComplete)
+{
+	ASSERT_EQ (Download ("example@Hut", "Hut", server->GetAddress () + smallSample).back ().status, Status::Success);
+	const std::filesystem::path old = *library.FileOf ("Hut");
+	ASSERT_EQ (std::filesystem::file_size (old), smallSampleSize);
+
+	// Failed or cancelled updates keep the old file where it was, whole, and listed.
+	EarlyClosingServer early;
+	EXPECT_EQ (Download ("example@Hut", "Hut", early.address + "/hut.planora").back ().status, Status::Failed);
+	EXPECT_EQ (Download ("example@Hut", "Hut", server->GetAddress () + "/uploads/samples/gone.planora").back ().status,
+	           Status::Failed);
+	UseThrottledServer ();
+	reports.clear ();
+	manager.DownloadSampleProject ("example@Hut", "Hut", KR::UniString (server->GetAddress () + largeSample), "");
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return !reports.empty () && reports.back ().status == Status::UpdateProgress; }));
+	manager.CancelDownload ("example@Hut");
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return IsEnd (reports.back ().status); }));
+	EXPECT_EQ (reports.back ().status, Status::Cancelled);
+	EXPECT_EQ (*library.FileOf ("Hut"), old);
+	EXPECT_EQ (std::filesystem::file_size (old), smallSampleSize);
+	EXPECT_EQ (Samples (), std::vector<std::string>{"Hut"});
+	EXPECT_TRUE (PartialFiles ().empty ());
+
+	// A complete update takes the old file's place: one file, the new content.
+	server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR);
+	EXPECT_EQ (Download ("example@Hut", "Hut", server->GetAddress () + largeSample).back ().status, Status::Success);
+	const std::filesystem::path updated = *library.FileOf ("Hut");
+	EXPECT_EQ (std::filesystem::file_size (updated), largeSampleSize);
+	EXPECT_EQ (Samples (), std::vector<std::string>{"Hut"});
+	EXPECT_EQ (FilesIn (samples).size (), 2u) << "the index and the one sample file";
+	if (updated != old)
+		EXPECT_FALSE (std::filesystem::exists (old));
+}
+
 TEST_F (HostSampleDownloadTest, FailedDownloadsLeaveNoFile)
 {
 	RedirectServer redirects (server->GetAddress () + smallSample);

@@ -16,7 +16,7 @@ namespace {
 
 using KRPref::WriteBackMode;
 
-class FixPathSessionTest : public testing::Test {
+class FixPathSession : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -43,7 +43,7 @@ protected:
 	std::filesystem::path file;
 };
 
-TEST_F (FixPathSessionTest, ReadsStoredValues)
+TEST_F (FixPathSession, ReadsStoredValues)
 {
 	Write ("[Onboarding]\nServerType=4\nCustomServer=http://127.0.0.1:8080\n");
 	KRPref::FixPathSession session ("Onboarding", false);
@@ -55,7 +55,7 @@ TEST_F (FixPathSessionTest, ReadsStoredValues)
 	EXPECT_EQ (server, "http://127.0.0.1:8080");
 }
 
-TEST_F (FixPathSessionTest, FailedReadsLeaveTheDefaultAndSayWhy)
+TEST_F (FixPathSession, FailedReadsLeaveTheDefaultAndSayWhy)
 {
 	struct Case {
 		const char* name;
@@ -82,7 +82,7 @@ TEST_F (FixPathSessionTest, FailedReadsLeaveTheDefaultAndSayWhy)
 	}
 }
 
-TEST_F (FixPathSessionTest, UnreadableFileKeepsDefaults)
+TEST_F (FixPathSession, UnreadableFileKeepsDefaults)
 {
 	std::filesystem::create_directories (file);	// a folder where the file should be
 	KRPref::FixPathSession session ("Onboarding", false);
@@ -97,7 +97,7 @@ TEST_F (FixPathSessionTest, UnreadableFileKeepsDefaults)
 
 // A damaged or unreadable file must not disable every later write: a writing session keeps it
 // aside and starts new preferences from the defaults; one that cannot be put aside fails the write.
-TEST_F (FixPathSessionTest, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
+TEST_F (FixPathSession, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
 {
 	const char* const damaged[] = {"this is not a key file\n[unclosed\n", nullptr};
 	for (const char* content : damaged) {
@@ -129,7 +129,7 @@ TEST_F (FixPathSessionTest, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
 	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (stream), {}), "[unclosed\n");
 }
 
-TEST_F (FixPathSessionTest, WritesCreateTheFileAndKeepOtherSections)
+TEST_F (FixPathSession, WritesCreateTheFileAndKeepOtherSections)
 {
 	Write ("# the user's own note\n[Other]\nKeep=yes\n");
 	{
@@ -150,7 +150,7 @@ TEST_F (FixPathSessionTest, WritesCreateTheFileAndKeepOtherSections)
 	EXPECT_EQ (keep, "yes");
 }
 
-TEST_F (FixPathSessionTest, WriteBackStoresTheDefaultOnlyWhenAskedAndAllowed)
+TEST_F (FixPathSession, WriteBackStoresTheDefaultOnlyWhenAskedAndAllowed)
 {
 	long value = 0;
 	KRPref::FixPathSession (("Onboarding"), false).GetLongValue ("ServerType", value, 1, WriteBackMode::WriteBackDefault);
@@ -164,7 +164,7 @@ TEST_F (FixPathSessionTest, WriteBackStoresTheDefaultOnlyWhenAskedAndAllowed)
 	EXPECT_EQ (session.SetLongValue ("ServerType", 3), KRPref::NoWriteAccess);
 }
 
-TEST (FixPathSession, WithoutAFileNamedEveryReadFallsBack)
+TEST_F (FixPathSession, WithoutAFileNamedEveryReadFallsBack)
 {
 	KRPref::SetPreferencesFile ({});
 	KRPref::FixPathSession session ("Onboarding", true);

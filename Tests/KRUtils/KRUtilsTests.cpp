@@ -47,7 +47,7 @@ TEST (KRUtilsContentServer, EveryServerHasItsOwnHttpsBaseAddress)
 	EXPECT_EQ (addresses.size (), 4u);
 }
 
-class KRUtilsBrowserTest : public testing::Test {
+class KRUtilsBrowser : public testing::Test {
 protected:
 	void SetUp () override { KRUtils::Testing::Reset (); }
 	void TearDown () override { KRUtils::Testing::Reset (); }
@@ -55,7 +55,7 @@ protected:
 	Testing::PreferencesFolder preferences {"krutils"};
 };
 
-TEST_F (KRUtilsBrowserTest, OpensOnlyAbsoluteWebAddresses)
+TEST_F (KRUtilsBrowser, OpensOnlyAbsoluteWebAddresses)
 {
 	struct Case {
 		const char* url;
@@ -84,7 +84,7 @@ TEST_F (KRUtilsBrowserTest, OpensOnlyAbsoluteWebAddresses)
 	EXPECT_FALSE (KRUtils::OpenWithDefaultBrowser (KR::UniString (std::string ("https://example.com\0.evil", 25))));
 }
 
-TEST_F (KRUtilsBrowserTest, RedirectsThroughTheConfiguredBase)
+TEST_F (KRUtilsBrowser, RedirectsThroughTheConfiguredBase)
 {
 	EXPECT_TRUE (KRUtils::OpenRedirectCallInBrowser ("onboarding", "onlinecourses", ""));
 	preferences.Write ("[Redirect]\nBaseAddress=http://127.0.0.1:9/r/\n");

@@ -68,12 +68,12 @@ protected:
 	fs::path folder;
 };
 
-class LDResourceCompilerTest : public CompilerRun<CompilerCase> {
+class LDResourceCompiler : public CompilerRun<CompilerCase> {
 protected:
 	std::pair<int, std::string> Compile () { return Run (Requirements, GetParam ().strings, GetParam ().dialog, ""); }
 };
 
-TEST_P (LDResourceCompilerTest, NamesTheFileAndTheReason)
+TEST_P (LDResourceCompiler, NamesTheFileAndTheReason)
 {
 	auto [code, output] = Compile ();
 	if (GetParam ().expectedMessage == nullptr) {
@@ -90,7 +90,7 @@ TEST_P (LDResourceCompilerTest, NamesTheFileAndTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-	Cases, LDResourceCompilerTest,
+	Cases, LDResourceCompiler,
 	::testing::Values (
 		CompilerCase{"Good", GoodStrings, GoodDialog, nullptr},
 		CompilerCase{"StringsDoNotParse", R"({ "31004": [ )", GoodDialog, "en.json: is not valid JSON"},
@@ -134,9 +134,9 @@ struct NamesCase {
 constexpr const char* GoodNames = R"({ "strings": { "Tips": 31004, "Recent": 31512 },
 	"dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1, "Link": 2 } } } })";
 
-class LDResourceNamesTest : public CompilerRun<NamesCase> {};
+class LDResourceNames : public CompilerRun<NamesCase> {};
 
-TEST_P (LDResourceNamesTest, EmitsConstantsOrNamesTheFault)
+TEST_P (LDResourceNames, EmitsConstantsOrNamesTheFault)
 {
 	std::string requirements (Requirements);
 	requirements.insert (requirements.rfind ('}'), std::string (", \"names\": ") + GetParam ().names);
@@ -153,7 +153,7 @@ TEST_P (LDResourceNamesTest, EmitsConstantsOrNamesTheFault)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-	Cases, LDResourceNamesTest,
+	Cases, LDResourceNames,
 	::testing::Values (
 		NamesCase{"StringList", GoodNames, "namespace Resources::StringLists {", true},
 		NamesCase{"DialogItem", GoodNames, "namespace Resources::MainItems {\n\ninline constexpr short Link = 2;", true},

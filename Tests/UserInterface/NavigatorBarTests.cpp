@@ -21,7 +21,7 @@ struct BarEntry {
 	}
 };
 
-class UserInterfaceNavigatorBarTest : public DialogTest {
+class UserInterfaceNavigatorBar : public DialogTest {
 protected:
 	std::vector<BarEntry> Bar () const
 	{
@@ -40,7 +40,7 @@ protected:
 constexpr auto B = WK::ItemKind::Button;
 constexpr auto S = WK::ItemKind::Separator;
 
-TEST_F (UserInterfaceNavigatorBarTest, ThreeGroupsOfFourTwoAndOneStackWithLinesBetween)
+TEST_F (UserInterfaceNavigatorBar, ThreeGroupsOfFourTwoAndOneStackWithLinesBetween)
 {
 	for (int i = 1; i <= 4; ++i)
 		AddContent (1, i, "c" + std::to_string (i));
@@ -62,7 +62,7 @@ TEST_F (UserInterfaceNavigatorBarTest, ThreeGroupsOfFourTwoAndOneStackWithLinesB
 	EXPECT_EQ (first.GetFontStyle (), 0);
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, AnEmptyGroupBetweenTwoOthersAddsNothing)
+TEST_F (UserInterfaceNavigatorBar, AnEmptyGroupBetweenTwoOthersAddsNothing)
 {
 	AddContent (1, 1, "c1");
 	Group (2);
@@ -72,7 +72,7 @@ TEST_F (UserInterfaceNavigatorBarTest, AnEmptyGroupBetweenTwoOthersAddsNothing)
 	EXPECT_THAT (Bar (), ElementsAre (BarEntry{B, 0, 0, 150, 30}, BarEntry{S, 10, 30, 130, 3}, BarEntry{B, 0, 33, 150, 30}));
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, AnEmptyRegistryGivesAnEmptyBarAndShowsNothing)
+TEST_F (UserInterfaceNavigatorBar, AnEmptyRegistryGivesAnEmptyBarAndShowsNothing)
 {
 	Group (1);
 	Open (IdOf (1));
@@ -84,7 +84,7 @@ TEST_F (UserInterfaceNavigatorBarTest, AnEmptyRegistryGivesAnEmptyBarAndShowsNot
 	EXPECT_THAT (journal, IsEmpty ());
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, EveryContentEntryHasItsPageOnItsOwnTabItemRightAway)
+TEST_F (UserInterfaceNavigatorBar, EveryContentEntryHasItsPageOnItsOwnTabItemRightAway)
 {
 	FakeContentItem& home = AddContent (1, 1, "Home");
 	AddAction (1, 2, "New");
@@ -102,7 +102,7 @@ TEST_F (UserInterfaceNavigatorBarTest, EveryContentEntryHasItsPageOnItsOwnTabIte
 	EXPECT_NE (home.navigator, news.navigator);
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, ARebuildKeepsOneOldTabItemAndMakesNewPagesWithoutSelection)
+TEST_F (UserInterfaceNavigatorBar, ARebuildKeepsOneOldTabItemAndMakesNewPagesWithoutSelection)
 {
 	AddContent (1, 1, "Home");
 	AddContent (1, 2, "News");
@@ -129,7 +129,7 @@ TEST_F (UserInterfaceNavigatorBarTest, ARebuildKeepsOneOldTabItemAndMakesNewPage
 	EXPECT_THAT (journal, ElementsAre ("OnSelected Home", "LogPageSelected Home Page"));
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, RemovingAGroupDestroysItsPagesBeforeItsItems)
+TEST_F (UserInterfaceNavigatorBar, RemovingAGroupDestroysItsPagesBeforeItsItems)
 {
 	AddContent (1, 1, "Home");
 	AddContent (2, 2, "News");
@@ -142,7 +142,7 @@ TEST_F (UserInterfaceNavigatorBarTest, RemovingAGroupDestroysItsPagesBeforeItsIt
 	EXPECT_EQ (Bar ().size (), 1u) << "no line below the last group";
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, ResizingMovesTheUserAreaAndLinksAndGrowsThePageArea)
+TEST_F (UserInterfaceNavigatorBar, ResizingMovesTheUserAreaAndLinksAndGrowsThePageArea)
 {
 	AddContent (1, 1, "Home");
 	Open (IdOf (1));
@@ -174,7 +174,7 @@ TEST_F (UserInterfaceNavigatorBarTest, ResizingMovesTheUserAreaAndLinksAndGrowsT
 											 static_cast<short> (before[0].GetHeight () - 25)));
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, DestructionTakesPagesThenLoginOperationsThenLogWriterAndDetaches)
+TEST_F (UserInterfaceNavigatorBar, DestructionTakesPagesThenLoginOperationsThenLogWriterAndDetaches)
 {
 	AddContent (1, 1, "Home");
 	Open (IdOf (1));
@@ -191,7 +191,7 @@ TEST_F (UserInterfaceNavigatorBarTest, DestructionTakesPagesThenLoginOperationsT
 	EXPECT_THAT (journal, IsEmpty ());
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, AFailingPageLeavesTheConstructorAndKeepsItsTabItem)
+TEST_F (UserInterfaceNavigatorBar, AFailingPageLeavesTheConstructorAndKeepsItsTabItem)
 {
 	AddContent (1, 1, "Home").failCreation = true;
 

@@ -72,9 +72,9 @@ std::string EmbeddedDocument ()
 	return bytes;
 }
 
-class WebAppPageTest : public testing::Test {
+class UserInterfaceWebAppPage : public testing::Test {
 protected:
-	WebAppPageTest () :
+	UserInterfaceWebAppPage () :
 	    dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
 	    tabControl (dialog, 1)
 	{
@@ -104,7 +104,7 @@ protected:
 	bool shownWhenMade = true;
 };
 
-TEST_F (WebAppPageTest, EmbeddedDocumentIsTheBuiltWebApp)
+TEST_F (UserInterfaceWebAppPage, EmbeddedDocumentIsTheBuiltWebApp)
 {
 	std::string document = EmbeddedDocument ();
 	EXPECT_GT (document.size (), 10000u);
@@ -113,7 +113,7 @@ TEST_F (WebAppPageTest, EmbeddedDocumentIsTheBuiltWebApp)
 	EXPECT_EQ (document.find ('\0'), std::string::npos);
 }
 
-TEST_F (WebAppPageTest, LoadsTheWorkingFileAtTheEntrysRoute)
+TEST_F (UserInterfaceWebAppPage, LoadsTheWorkingFileAtTheEntrysRoute)
 {
 	struct Case {
 		WebAppPage::StartPage startPage;
@@ -142,7 +142,7 @@ TEST_F (WebAppPageTest, LoadsTheWorkingFileAtTheEntrysRoute)
 // Four pages of one dialog share a web process: the one in front loads first, the hidden ones once
 // it has booted (the shell sets `isInitialized`) or when they are shown; what the host tells a page
 // that has not loaded yet is lost (its first load reads fresh data anyway).
-TEST_F (WebAppPageTest, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
+TEST_F (UserInterfaceWebAppPage, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
 {
 	shownWhenMade = false;
 	std::vector<std::unique_ptr<WebAppPage>> pages;
@@ -178,7 +178,7 @@ TEST_F (WebAppPageTest, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
 	EXPECT_EQ (EngineOf (*pages[0]).Scripts ().size (), 1u);
 }
 
-TEST_F (WebAppPageTest, CreatesTheFolderAndReplacesALongerEarlierFile)
+TEST_F (UserInterfaceWebAppPage, CreatesTheFolderAndReplacesALongerEarlierFile)
 {
 	std::filesystem::path folder = spec.Path () / "HomeScreenWebApp";
 	ASSERT_FALSE (std::filesystem::exists (folder));
@@ -193,7 +193,7 @@ TEST_F (WebAppPageTest, CreatesTheFolderAndReplacesALongerEarlierFile)
 // Other pages' views may be reading the file while a new page writes it: a reader that has the
 // file open keeps seeing a whole document, and a file that holds the document already is not
 // written at all.
-TEST_F (WebAppPageTest, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItChanged)
+TEST_F (UserInterfaceWebAppPage, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItChanged)
 {
 	std::filesystem::path folder = spec.Path () / "HomeScreenWebApp";
 	std::filesystem::create_directories (folder);
@@ -222,7 +222,7 @@ TEST_F (WebAppPageTest, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItChanged)
 	EXPECT_EQ (names, std::vector<std::string> {"WebApp.html"});
 }
 
-TEST_F (WebAppPageTest, ARelativeSpecFolderIsTakenFromTheCurrentFolder)
+TEST_F (UserInterfaceWebAppPage, ARelativeSpecFolderIsTakenFromTheCurrentFolder)
 {
 	std::filesystem::path previous = std::filesystem::current_path ();
 	std::filesystem::current_path (spec.Path ());
@@ -234,7 +234,7 @@ TEST_F (WebAppPageTest, ARelativeSpecFolderIsTakenFromTheCurrentFolder)
 	EXPECT_TRUE (std::filesystem::exists (expected));
 }
 
-TEST_F (WebAppPageTest, FolderNamesWithBlankHashAndPercentStillNameTheFile)
+TEST_F (UserInterfaceWebAppPage, FolderNamesWithBlankHashAndPercentStillNameTheFile)
 {
 	std::filesystem::path specFolder = spec.Path () / "My #1 100% ready?";
 	auto page = MakePage (WebAppPage::StartPage::Learn, specFolder);
@@ -249,7 +249,7 @@ TEST_F (WebAppPageTest, FolderNamesWithBlankHashAndPercentStillNameTheFile)
 	EXPECT_TRUE (std::filesystem::exists (specFolder / "HomeScreenWebApp" / "WebApp.html"));
 }
 
-TEST_F (WebAppPageTest, AFolderThatCannotBeMadeIsReportedAndThePageStillLoads)
+TEST_F (UserInterfaceWebAppPage, AFolderThatCannotBeMadeIsReportedAndThePageStillLoads)
 {
 	std::ofstream (spec.Path () / "blocker") << "a file where the spec folder should be";
 	std::vector<KR::AssertImpl::Report> reports;
@@ -262,7 +262,7 @@ TEST_F (WebAppPageTest, AFolderThatCannotBeMadeIsReportedAndThePageStillLoads)
 	EXPECT_EQ (EngineOf (*page).Urls ().size (), 1u);
 }
 
-TEST_F (WebAppPageTest, KeyFilter)
+TEST_F (UserInterfaceWebAppPage, KeyFilter)
 {
 	constexpr KR::UInt32 Shift = 4, Ctrl = 8;
 	struct Case {
@@ -303,7 +303,7 @@ TEST_F (WebAppPageTest, KeyFilter)
 	}
 }
 
-TEST_F (WebAppPageTest, ExtensionsAreDestroyedBeforeTheBrowser)
+TEST_F (UserInterfaceWebAppPage, ExtensionsAreDestroyedBeforeTheBrowser)
 {
 	std::vector<std::string> journal;
 	auto extension = std::make_unique<FarewellExtension> (journal);

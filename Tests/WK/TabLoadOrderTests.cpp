@@ -20,7 +20,7 @@ namespace {
 
 using TestSupport::Module;
 
-class WKTabLoadOrderTest : public ::testing::Test {
+class WKTabLoadOrder : public ::testing::Test {
 protected:
 	// Four pages with a browser each on tab items 1 to 4, each asked to load "page<n>".
 	void MakePages (int count = 4)
@@ -53,7 +53,7 @@ protected:
 	std::vector<std::unique_ptr<Browser>> browsers;
 };
 
-TEST_F (WKTabLoadOrderTest, ThePageInFrontLoadsFirstAndTheOthersOnceItHasBooted)
+TEST_F (WKTabLoadOrder, ThePageInFrontLoadsFirstAndTheOthersOnceItHasBooted)
 {
 	MakePages ();
 	EXPECT_EQ (Loaded (), "") << "nothing is in front yet";
@@ -69,7 +69,7 @@ TEST_F (WKTabLoadOrderTest, ThePageInFrontLoadsFirstAndTheOthersOnceItHasBooted)
 	EXPECT_EQ (Engine (4).Urls ().size (), 1u);
 }
 
-TEST_F (WKTabLoadOrderTest, AHiddenPageLoadsWhenShownBeforeTheFrontHasBooted)
+TEST_F (WKTabLoadOrder, AHiddenPageLoadsWhenShownBeforeTheFrontHasBooted)
 {
 	MakePages ();
 	tabs.SelectItem (1);
@@ -82,7 +82,7 @@ TEST_F (WKTabLoadOrderTest, AHiddenPageLoadsWhenShownBeforeTheFrontHasBooted)
 	EXPECT_EQ (Loaded (), "1234");
 }
 
-TEST_F (WKTabLoadOrderTest, LoadsOnceTheFrontHasBootedGoAtOnce)
+TEST_F (WKTabLoadOrder, LoadsOnceTheFrontHasBootedGoAtOnce)
 {
 	MakePages (1);
 	tabs.SelectItem (1);
@@ -94,7 +94,7 @@ TEST_F (WKTabLoadOrderTest, LoadsOnceTheFrontHasBootedGoAtOnce)
 	EXPECT_EQ (Testing::EngineOf (browser).Urls (), std::vector<KR::UniString>{"late"});
 }
 
-TEST_F (WKTabLoadOrderTest, AFrontPageWithoutABrowserCountsAsBooted)
+TEST_F (WKTabLoadOrder, AFrontPageWithoutABrowserCountsAsBooted)
 {
 	tabs.AppendItem ();
 	tabs.AppendItem ();
@@ -107,7 +107,7 @@ TEST_F (WKTabLoadOrderTest, AFrontPageWithoutABrowserCountsAsBooted)
 	EXPECT_EQ (Testing::EngineOf (browser).Urls ().size (), 1u);
 }
 
-TEST_F (WKTabLoadOrderTest, ScriptsForAWaitingControlAreDroppedAndLaterOnesArrive)
+TEST_F (WKTabLoadOrder, ScriptsForAWaitingControlAreDroppedAndLaterOnesArrive)
 {
 	MakePages (2);
 	tabs.SelectItem (1);
@@ -122,7 +122,7 @@ TEST_F (WKTabLoadOrderTest, ScriptsForAWaitingControlAreDroppedAndLaterOnesArriv
 	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString>{"page2"});
 }
 
-TEST_F (WKTabLoadOrderTest, AWaitingControlKeepsOnlyItsLatestUrl)
+TEST_F (WKTabLoadOrder, AWaitingControlKeepsOnlyItsLatestUrl)
 {
 	MakePages (2);
 	browsers[1]->LoadUrl ("again");

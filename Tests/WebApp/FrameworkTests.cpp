@@ -145,6 +145,7 @@ TEST (WebAppHostAppExtensions, PublishTheirTablesInOrderWithDistinctNames)
 	    "getCMSHostUrl",
 	    "getLocalization",
 	    "navigate",
+	    "isPresentationMode",
 	    "newProject",
 	    "openProject",
 	    "openSyncoraProject",

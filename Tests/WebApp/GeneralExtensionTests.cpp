@@ -118,14 +118,37 @@ TEST_F (WebAppGeneralExtensionTest, ServerTypeChoosesTheContentServer)
 	}
 }
 
-TEST_F (WebAppGeneralExtensionTest, LocalizationHasNineSectionsWithNumberedStrings)
+TEST_F (WebAppGeneralExtensionTest, PresentationModeFollowsTheHostsPreference)
+{
+	const std::pair<std::optional<std::string>, const char*> cases[] = {
+	    {std::nullopt, "0"},
+	    {"[HomeScreen]\nOther=1\n", "0"},
+	    {"[HomeScreen]\nPresentationMode=1\n", "1"},
+	    {"[HomeScreen]\nPresentationMode=0\n", "0"},
+	    {"[HomeScreen]\nPresentationMode=2\n", "0"},
+	    {"[HomeScreen]\nPresentationMode=yes\n", "0"},
+	    {"[Onboarding]\nPresentationMode=1\n", "0"},
+	};
+	for (const auto& [content, answer] : cases) {
+		SCOPED_TRACE (content.value_or ("no file"));
+		std::filesystem::remove (preferences.File ());
+		if (content)
+			WritePreferences (*content);
+		RecordedReports quiet;
+		WB::ScriptCallReply reply = page.CallFromPage ("isPresentationMode");
+		ASSERT_TRUE (reply.resolved);
+		EXPECT_EQ (reply.text, answer);
+	}
+}
+
+TEST_F (WebAppGeneralExtensionTest, LocalizationHasItsSectionsWithNumberedStrings)
 {
 	RecordedReports quiet; // strings that are not in the resources read as empty, with a warning
 	KR::Ref<WB::Base> result = page.Call ("getLocalization");
 	const auto& sections = WB::As<WB::Array> (result).GetItemArray ();
 	const std::vector<std::pair<const char*, std::size_t>> expected = {
 	    {"SideBar", 4}, {"Loading", 2}, {"News", 3},        {"NewsCard", 2}, {"Learn", 22},
-	    {"Update", 8},  {"Home", 15},   {"ProjectCard", 7}, {"Recent", 24},
+	    {"Update", 8},  {"Home", 15},   {"ProjectCard", 7}, {"Recent", 24}, {"Display", 8},
 	};
 	ASSERT_EQ (sections.GetSize (), expected.size ());
 	std::size_t total = 0;
@@ -149,7 +172,7 @@ TEST_F (WebAppGeneralExtensionTest, LocalizationHasNineSectionsWithNumberedStrin
 		}
 		total += resources.GetSize ();
 	}
-	EXPECT_EQ (total, 87u);
+	EXPECT_EQ (total, 95u);
 }
 
 TEST_F (WebAppGeneralExtensionTest, NavigatesByExactNamesAndToTheNullIdOtherwise)

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <glib.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,6 +51,27 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, ListsTheHostsSamplesAsText)
 	EXPECT_EQ (page->CallFromPage ("getExampleProjects").text,
 	           R"([{"title":"Villa","path":"/samples/Villa.pln","image":"villa.png","size":"52428800"},)"
 	           R"({"title":"Tower","path":"","image":"","size":"0"}])");
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, AddsTheFilesTimeAfterTheFourFieldsForAFileOnDisk)
+{
+	const std::filesystem::path folder = std::filesystem::temp_directory_path () /
+	                                     ("hs-sample-time-" + std::to_string (::getpid ()));
+	std::filesystem::create_directories (folder);
+	const std::filesystem::path file = folder / "Villa.pln";
+	std::ofstream (file) << "sample";
+	// 2026-01-02 03:04:05 UTC
+	const std::chrono::sys_seconds written{std::chrono::seconds{1767323045}};
+	std::filesystem::last_write_time (file, std::chrono::file_clock::from_sys (written));
+	manager.samples.emplace_back ("Villa", KR::UniString (file.string ()), "", 6ull);
+	manager.samples.emplace_back ("Gone", KR::UniString ((folder / "missing.pln").string ()), "", 0ull);
+	manager.samples.emplace_back ("Folder", KR::UniString (folder.string ()), "", 0ull);
+	EXPECT_EQ (page->CallFromPage ("getExampleProjects").text,
+	           R"([{"title":"Villa","path":")" + file.string () +
+	               R"(","image":"","size":"6","modified":"1767323045"},)"
+	               R"({"title":"Gone","path":")" + (folder / "missing.pln").string () + R"(","image":"","size":"0"},)"
+	               R"({"title":"Folder","path":")" + folder.string () + R"(","image":"","size":"0"}])");
+	std::filesystem::remove_all (folder);
 }
 
 TEST_F (WebAppSampleProjectOperationsExtensionTest, DownloadsWithTheNameAfterTheLastAt)

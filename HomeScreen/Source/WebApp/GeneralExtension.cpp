@@ -35,6 +35,8 @@ constexpr LocalizationSection LocalizationSections[] = {
     {"Home", 15, StringLists::WebHome},
     {"ProjectCard", 7, StringLists::WebProjectCard},
     {"Recent", 24, StringLists::WebRecent},
+    // Beyond the nine sections above: content freshness, sample updates, presentation mode.
+    {"Display", 8, StringLists::WebDisplay},
 };
 
 // "ServerType" of section "Onboarding" chooses the content server.
@@ -68,6 +70,8 @@ void GeneralExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 	    {"getCMSHostUrl", &GeneralExtension::GetCMSHostUrl},
 	    {"getLocalization", &GeneralExtension::GetLocalization},
 	    {"navigate", &GeneralExtension::Navigate},
+	    // Beyond the five above: the host's presentation-mode setting.
+	    {"isPresentationMode", &GeneralExtension::IsPresentationMode},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }
@@ -158,6 +162,17 @@ KR::Ref<WB::Base> GeneralExtension::Navigate (KR::Ref<WB::Base> target)
 		id = RecentProjectsEntryId;
 	navigator.SwitchToEntryPage (id);
 	return {};
+}
+
+// "PresentationMode" of section "HomeScreen": 1 hides project names and pictures on every page
+// (a shared screen); anything else, or no preferences at all, leaves the pages' own choice.
+KR::Ref<WB::Base> GeneralExtension::IsPresentationMode (KR::Ref<WB::Base>)
+{
+	long mode = 0;
+	KRPref::FixPathSession session ("HomeScreen", false);
+	if (session.GetLongValue ("PresentationMode", mode, 0, KRPref::WriteBackMode::NoWriteBack) != KRPref::NoError)
+		mode = 0;
+	return KR::MakeRef<WB::Value> (mode == 1 ? 1 : 0);
 }
 
 }

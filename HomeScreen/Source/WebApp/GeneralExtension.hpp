@@ -29,6 +29,7 @@ private:
 	KR::Ref<WB::Base> GetCMSHostUrl (KR::Ref<WB::Base>);
 	KR::Ref<WB::Base> GetLocalization (KR::Ref<WB::Base>);
 	KR::Ref<WB::Base> Navigate (KR::Ref<WB::Base> target);
+	KR::Ref<WB::Base> IsPresentationMode (KR::Ref<WB::Base>);
 
 	IContentNavigator& navigator;
 };

@@ -46,8 +46,6 @@ function redirect(response, location) {
   response.end();
 }
 
-export const misbehaviourModes = Object.keys(misbehaviours);
-
 // An address where nothing listens: connections to it are refused.
 export async function refusedAddress() {
   const server = createServer();
@@ -58,12 +56,14 @@ export async function refusedAddress() {
 }
 
 // A local content server on a free port that answers from `collections` and records requests.
-// setMode(name) makes it misbehave in one of `misbehaviourModes` (undefined: answer well);
-// setStalled(true) is setMode('stall').
+// setMode(name) makes it misbehave in one of the ways above (undefined: answer well);
+// setStalled(true) is setMode('stall'); setFailing(500) makes it answer every request with that
+// status (setFailing(0) ends it).
 export async function startContentServer(collections) {
   const requests = [];
   const sockets = new Set();
   let mode;
+  let failing = 0;
   const server = createServer((request, response) => {
     requests.push(request.url);
     if (mode === 'stall') {
@@ -71,6 +71,11 @@ export async function startContentServer(collections) {
     }
     response.setHeader('Access-Control-Allow-Origin', '*');
     response.setHeader('Content-Type', 'application/json');
+    if (failing) {
+      response.statusCode = failing;
+      response.end('{"error":"failing"}');
+      return;
+    }
     const prefix = '/api/homescreen';
     const answer = request.url.startsWith(prefix)
       ? answerOf(request.url.slice(prefix.length), collections)
@@ -103,6 +108,9 @@ export async function startContentServer(collections) {
     },
     setStalled(value) {
       mode = value ? 'stall' : undefined;
+    },
+    setFailing(status) {
+      failing = status;
     },
     close: () => new Promise((resolve) => {
       for (const socket of sockets) {
