@@ -1,17 +1,72 @@
 import { createServer } from 'node:http';
 import { answerOf } from '../../src/testing/contentRoutes.js';
 
+// How a misbehaving server answers every content request, by mode name. Each takes the request's
+// good answer (undefined for an unknown path) and the response.
+const misbehaviours = {
+  // Takes the request and never answers (a hung server).
+  stall: () => {},
+  status500: (answer, response) => {
+    response.statusCode = 500;
+    response.end('{"error":"internal"}');
+  },
+  // The good answer, a few bytes a second, so a whole answer would take minutes.
+  drip: (answer, response) => {
+    const body = Buffer.from(JSON.stringify(answer ?? {}));
+    response.setHeader('Content-Length', body.length);
+    let sent = 0;
+    const timer = setInterval(() => {
+      if (sent >= body.length) {
+        clearInterval(timer);
+        response.end();
+        return;
+      }
+      response.write(body.subarray(sent, sent + 3));
+      sent += 3;
+    }, 1000);
+    response.on('close', () => clearInterval(timer));
+  },
+  malformed: (answer, response) => {
+    response.end(`${JSON.stringify(answer ?? {}).slice(0, -3)},{"title":`);
+  },
+  // The good records, each carrying megabytes of a field no view uses.
+  huge: (answer, response) => {
+    const padding = 'x'.repeat(4 * 1024 * 1024);
+    const records = Array.isArray(answer) ? answer.map((record) => ({ ...record, padding })) : answer;
+    response.end(JSON.stringify(records));
+  },
+  redirectToFile: (answer, response) => redirect(response, 'file:///etc/passwd'),
+  redirectToScript: (answer, response) => redirect(response, 'javascript:alert(1)'),
+  redirectToFtp: (answer, response) => redirect(response, 'ftp://127.0.0.1/news.json'),
+};
+
+function redirect(response, location) {
+  response.statusCode = 302;
+  response.setHeader('Location', location);
+  response.end();
+}
+
+// An address where nothing listens: connections to it are refused.
+export async function refusedAddress() {
+  const server = createServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return `http://127.0.0.1:${port}`;
+}
+
 // A local content server on a free port that answers from `collections` and records requests.
-// setStalled(true) makes it take requests and never answer them (a hung server); setFailing(500)
-// makes it answer every request with that status (setFailing(0) ends it).
+// setMode(name) makes it misbehave in one of the ways above (undefined: answer well);
+// setStalled(true) is setMode('stall'); setFailing(500) makes it answer every request with that
+// status (setFailing(0) ends it).
 export async function startContentServer(collections) {
   const requests = [];
   const sockets = new Set();
-  let stalled = false;
+  let mode;
   let failing = 0;
   const server = createServer((request, response) => {
     requests.push(request.url);
-    if (stalled) {
+    if (mode === 'stall') {
       return;
     }
     response.setHeader('Access-Control-Allow-Origin', '*');
@@ -25,6 +80,10 @@ export async function startContentServer(collections) {
     const answer = request.url.startsWith(prefix)
       ? answerOf(request.url.slice(prefix.length), collections)
       : undefined;
+    if (mode) {
+      misbehaviours[mode](answer, response);
+      return;
+    }
     if (answer === undefined) {
       response.statusCode = 404;
       response.end('{"error":"not found"}');
@@ -41,8 +100,14 @@ export async function startContentServer(collections) {
   return {
     url: `http://127.0.0.1:${port}`,
     requests,
+    setMode(value) {
+      if (value !== undefined && !misbehaviours[value]) {
+        throw new Error(`unknown misbehaviour: ${value}`);
+      }
+      mode = value;
+    },
     setStalled(value) {
-      stalled = value;
+      mode = value ? 'stall' : undefined;
     },
     setFailing(status) {
       failing = status;
