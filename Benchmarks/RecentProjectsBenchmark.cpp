@@ -32,8 +32,8 @@ public:
 			std::string folder = "/home/user/Projects/Client " + std::to_string (i % 37) + "/";
 			std::string picture = "homescreen-image://local/" + std::to_string (4 * i);
 			HS::RecentProject project (name, folder + name + ".pln", "Planora Project", 1700000000 + i,
-			                           picture + "/thumbnail.png",
-			                           1048576ull * static_cast<unsigned long long> (i + 1), i % 10 == 0, i % 25 == 0);
+									   picture + "/thumbnail.png", 1048576ull * static_cast<unsigned long long> (i + 1),
+									   i % 10 == 0, i % 25 == 0);
 			project.AddMetadata ({"Client", "Client " + std::to_string (i % 37)});
 			project.AddMetadata ({"Architect", "Studio Nord"});
 			project.AddMetadata ({"Phase", i % 2 == 0 ? "Design" : "Construction"});
@@ -41,7 +41,7 @@ public:
 			int plan = 0;
 			for (const char* floor : {"Ground floor", "First floor", "Section A-A"})
 				project.AddPlanImage ("homescreen-image://local/" + std::to_string (4 * i + ++plan) + "/" + floor +
-				                      ".png");
+									  ".png");
 			projects.push_back (std::move (project));
 		}
 	}
@@ -72,7 +72,7 @@ public:
 	{
 		std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions;
 		extensions.push_back (std::make_unique<HS::RecentProjectOperationsExtension> (
-		    list, options, "{ key: 'recent', type: 'reinit', payload: '' }"));
+			list, options, "{ key: 'recent', type: 'reinit', payload: '' }"));
 		extensionSet = std::make_unique<HS::HostAppExtensionSet> (browser, std::move (extensions));
 		browser.RegisterScriptObject (extensionSet->CreateHostAppObject ());
 	}

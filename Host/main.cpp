@@ -25,10 +25,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,8 +45,8 @@ struct Options {
 void PrintUsage (std::ostream& out, const char* program)
 {
 	out << "Usage: " << program << " [--screenshots DIR] [--inspector]\n"
-	    << "  --screenshots DIR  save a PNG of every page into DIR, then exit\n"
-	    << "  --inspector        enable the web inspector in the pages\n";
+		<< "  --screenshots DIR  save a PNG of every page into DIR, then exit\n"
+		<< "  --inspector        enable the web inspector in the pages\n";
 }
 
 // Nothing on failure; GTK's own options were taken out by gtk_init already.
@@ -93,7 +95,7 @@ public:
 	explicit InstalledUpdateService (Host::HostUpdateService::Options options)
 	{
 		PQUpdate::UpdateManager::GetInstance ().SetBackend (
-		    std::make_unique<Host::HostUpdateService> (std::move (options)));
+			std::make_unique<Host::HostUpdateService> (std::move (options)));
 	}
 	InstalledUpdateService (const InstalledUpdateService&) = delete;
 	InstalledUpdateService& operator= (const InstalledUpdateService&) = delete;
@@ -109,14 +111,13 @@ void RegisterGroups (HS::HomeScreen& homeScreen, Host::HostServices& services)
 {
 	auto pages = std::make_unique<HS::ContentGroup> (MakeGroupId ("{6B1D3F0E-5C2A-4E8B-9F41-2D7A0C3E8B51}"));
 	pages->AddItem (std::make_unique<HS::HomeEntry> (
-	    services.MakeProjectOperations (), services.MakeRecentProjectManager (), services.MakeOpeningStrategy (),
-	    services.MakeSampleProjectManager (), services.MakeSpecFolderGetter (), services.MakeProductDescriptor ()));
+		services.MakeProjectOperations (), services.MakeRecentProjectManager (), services.MakeOpeningStrategy (),
+		services.MakeSampleProjectManager (), services.MakeSpecFolderGetter (), services.MakeProductDescriptor ()));
 	pages->AddItem (std::make_unique<HS::RecentProjectsEntry> (
-	    services.MakeProjectOperations (), services.MakeRecentProjectManager (), services.MakeOpeningStrategy (),
-	    services.MakeSpecFolderGetter (), services.MakeProductDescriptor ()));
-	pages->AddItem (std::make_unique<HS::LearnEntry> (services.MakeSampleProjectManager (),
-	                                                  services.MakeSpecFolderGetter (),
-	                                                  services.MakeProductDescriptor ()));
+		services.MakeProjectOperations (), services.MakeRecentProjectManager (), services.MakeOpeningStrategy (),
+		services.MakeSpecFolderGetter (), services.MakeProductDescriptor ()));
+	pages->AddItem (std::make_unique<HS::LearnEntry> (
+		services.MakeSampleProjectManager (), services.MakeSpecFolderGetter (), services.MakeProductDescriptor ()));
 	pages->AddItem (std::make_unique<HS::NewsEntry> (services.MakeSpecFolderGetter ()));
 
 	auto actions = std::make_unique<HS::ContentGroup> (MakeGroupId ("{A4E07C92-1B6D-4F3A-8C25-7E9D1B0F4A63}"));
@@ -134,7 +135,18 @@ void RegisterGroups (HS::HomeScreen& homeScreen, Host::HostServices& services)
 }
 
 // The pages the screenshot tour visits, with their file names.
-std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialogDecorator& decorator)
+// Runs in a page: presses the presentation-mode toggle when it is not in the wanted state.
+std::string PresentationToggleScript (bool on)
+{
+	return std::string ("(() => { const toggle = document.getElementById('presentation-mode-toggle');"
+						" if (toggle && toggle.getAttribute('aria-pressed') !== '") +
+		   (on ? "true" : "false") + "') toggle.click(); })()";
+}
+
+// Every page, then two states worth seeing: the Recent page in presentation mode, and the News
+// page showing its cached news after the content server has gone.
+std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialogDecorator& decorator,
+														std::function<void ()> stopContentServer)
 {
 	struct Stop {
 		const HS::EntryId& id;
@@ -157,18 +169,32 @@ std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialog
 	  }, 100);
 	})())js";
 	const Stop stops[] = {
-	    {HS::HomeEntryId, "home.png", ""},
-	    {HS::RecentProjectsEntryId, "recent-projects.png", ""},
-	    {HS::RecentProjectsEntryId, "recent-projects-keyboard.png", keyboardFocus},
-	    {HS::LearnEntryId, "learn.png", ""},
-	    {HS::NewsEntryId, "news.png", ""},
-	    {HS::AboutEntryId, "about.png", ""},
+		{HS::HomeEntryId, "home.png", ""},
+		{HS::RecentProjectsEntryId, "recent-projects.png", ""},
+		{HS::RecentProjectsEntryId, "recent-projects-keyboard.png", keyboardFocus},
+		{HS::LearnEntryId, "learn.png", ""},
+		{HS::NewsEntryId, "news.png", ""},
+		{HS::AboutEntryId, "about.png", ""},
 	};
 	std::vector<Host::Gtk::ScreenshotTour::Page> pages;
 	for (const Stop& stop : stops) {
 		HS::EntryId id = stop.id;
 		pages.push_back ({stop.file, [&decorator, id] { decorator.SwitchToEntryPage (id); }, stop.script});
 	}
+	Host::Gtk::ScreenshotTour::Page presentation {
+		"recent-presentation.png", [&decorator] { decorator.SwitchToEntryPage (HS::RecentProjectsEntryId); }};
+	presentation.prepare = PresentationToggleScript (true);
+	presentation.readyWhen = "document.querySelector('#presentation-mode-toggle[aria-pressed=\"true\"]') !== null";
+	// The page remembers the mode; the next run starts as the user left it.
+	presentation.afterScript = PresentationToggleScript (false);
+	pages.push_back (std::move (presentation));
+	Host::Gtk::ScreenshotTour::Page offline {"news-offline.png", [&decorator, stopContentServer] {
+												 stopContentServer ();
+												 decorator.SwitchToEntryPage (HS::NewsEntryId);
+											 }};
+	offline.prepare = "window.onMessage({ key: 'news', type: 'reinit', payload: '' })";
+	offline.readyWhen = "document.getElementById('content-freshness') !== null";
+	pages.push_back (std::move (offline));
 	return pages;
 }
 
@@ -193,15 +219,15 @@ int Run (const Options& options)
 
 	services = std::make_unique<Host::HostServices> (Host::HostFolders::FromXdg (), projectDialogs, loginDialogs);
 	const Host::HostFolders& folders = services->GetFolders ();
-	services->EnableRecentProjectActions (Host::DesktopActions{
-	    [] (const std::filesystem::path& file) { Host::ShowInFileManager (file); },
-	    [] (const std::string& text) {
-		    gtk_clipboard_set_text (gtk_clipboard_get (GDK_SELECTION_CLIPBOARD), text.c_str (),
-		                            static_cast<gint> (text.size ()));
-	    }});
+	services->EnableRecentProjectActions (
+		Host::DesktopActions {[] (const std::filesystem::path& file) { Host::ShowInFileManager (file); },
+							  [] (const std::string& text) {
+								  gtk_clipboard_set_text (gtk_clipboard_get (GDK_SELECTION_CLIPBOARD), text.c_str (),
+														  static_cast<gint> (text.size ()));
+							  }});
 
 	server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
-	                                                Host::ContentServer::Options{sampleBytesPerSecond});
+													Host::ContentServer::Options {sampleBytesPerSecond});
 	if (server->IsRunning ()) {
 		if (!Host::PointPreferencesAtContentServer (server->GetAddress ()))
 			std::cout << "The pages use the content server chosen in the preferences, not the local one.\n";
@@ -211,12 +237,12 @@ int Run (const Options& options)
 		updateOptions.folder = folders.data / "updates";
 		updateOptions.onInstalled = [&parent] (const std::string& version) {
 			Host::Gtk::MessageBox::Show (parent, GTK_MESSAGE_INFO, "The update is prepared",
-			                             Host::HostUpdateService::InstalledNotice (version));
+										 Host::HostUpdateService::InstalledNotice (version));
 		};
 		updateService = std::make_unique<InstalledUpdateService> (std::move (updateOptions));
 	} else {
 		std::cerr << "The local content server did not start (" << server->GetStatus ().GetErrorMessage ().ToUtf8 ()
-		          << "); the pages show what they cached.\n";
+				  << "); the pages show what they cached.\n";
 	}
 
 	homeScreen = std::make_unique<HS::HomeScreen> ();
@@ -231,10 +257,10 @@ int Run (const Options& options)
 	presenter.closeRequested = [] (const WK::Dialog&) { gtk_main_quit (); };
 
 	dialog = std::make_unique<WK::Dialog> (HS::UI::HomeScreenDialogDecorator::GetLibResModule (),
-	                                       HS::UI::HomeScreenDialogDecorator::GetResId ());
+										   HS::UI::HomeScreenDialogDecorator::GetResId ());
 	decorator = std::make_unique<HS::UI::HomeScreenDialogDecorator> (
-	    HS::UI::HomeScreenDialogContext (*dialog, *homeScreen, HS::HomeEntryId), services->MakeLoginOperations (),
-	    services->MakeLogWriter ());
+		HS::UI::HomeScreenDialogContext (*dialog, *homeScreen, HS::HomeEntryId), services->MakeLoginOperations (),
+		services->MakeLogWriter ());
 	parent.Set (presenter.GetWindow (*dialog));
 	presenter.Present (*dialog);
 
@@ -243,12 +269,13 @@ int Run (const Options& options)
 	if (options.screenshotFolder.has_value ()) {
 		std::cout << "Saving screenshots into " << options.screenshotFolder->string () << ":\n";
 		tour = std::make_unique<Host::Gtk::ScreenshotTour> (
-		    presenter.GetWindow (*dialog), *options.screenshotFolder, TourPages (*decorator),
-		    [&exitCode] (bool success) {
-			    exitCode = success ? 0 : 1;
-			    gtk_main_quit ();
-		    },
-		    Host::Gtk::ScreenshotTour::Timing{});
+			presenter.GetWindow (*dialog), *options.screenshotFolder,
+			TourPages (*decorator, [&server] { server.reset (); }),
+			[&exitCode] (bool success) {
+				exitCode = success ? 0 : 1;
+				gtk_main_quit ();
+			},
+			Host::Gtk::ScreenshotTour::Timing {});
 		tour->Start ();
 		deadline = g_timeout_add_seconds (screenshotDeadlineSeconds, &AbandonScreenshots, nullptr);
 	}
@@ -263,7 +290,7 @@ int Run (const Options& options)
 
 	if (tour) {
 		std::cout << tour->GetSavedFiles ().size () << " screenshots in " << options.screenshotFolder->string ()
-		          << (exitCode == 0 ? "" : " (some pages were not ready)") << "\n";
+				  << (exitCode == 0 ? "" : " (some pages were not ready)") << "\n";
 		tour.reset ();
 	}
 	// The update service reports on the main loop, which runs no more.
@@ -278,13 +305,13 @@ int Run (const Options& options)
 	return exitCode;
 }
 
-} // namespace
+}
 
 int main (int argc, char** argv)
 {
 	if (!gtk_init_check (&argc, &argv)) {
 		std::cerr << "No display to show the home screen on (set DISPLAY or WAYLAND_DISPLAY, or run it "
-		             "under xvfb-run).\n";
+					 "under xvfb-run).\n";
 		return 1;
 	}
 	std::optional<Options> options = ParseOptions (argc, argv);

@@ -262,8 +262,8 @@ double Mean (const std::vector<double>& values)
 std::string Figure (const char* name, double value, double floor, std::size_t runs)
 {
 	char text[256];
-	std::snprintf (text, sizeof text, "\"%s\": {\"value\": %.3f, \"floor\": %.3f, \"runs\": %zu}", name, value,
-				   floor, runs);
+	std::snprintf (text, sizeof text, "\"%s\": {\"value\": %.3f, \"floor\": %.3f, \"runs\": %zu}", name, value, floor,
+				   runs);
 	return text;
 }
 
@@ -386,8 +386,7 @@ int main (int argc, char** argv)
 				hostTimes.size () + 1, Median (hostTimes), Percentile (hostTimes, 0.99), Median (rawTimes),
 				Percentile (rawTimes, 0.99), Median (hostTimes) / Median (rawTimes),
 				Percentile (hostTimes, 0.99) / Percentile (rawTimes, 0.99));
-			figures.push_back (
-				Figure ("roundTripP50", Median (hostTimes), Median (rawTimes), hostTimes.size () + 1));
+			figures.push_back (Figure ("roundTripP50", Median (hostTimes), Median (rawTimes), hostTimes.size () + 1));
 			figures.push_back (Figure ("roundTripP99", Percentile (hostTimes, 0.99), Percentile (rawTimes, 0.99),
 									   hostTimes.size () + 1));
 		}

@@ -31,7 +31,7 @@ bool IsIdentitySegment (const std::string& segment)
 	if (segment.empty () || segment.size () > 32)
 		return false;
 	return std::all_of (segment.begin (), segment.end (),
-	                    [] (char c) { return g_ascii_isalnum (c) || c == '.' || c == '_' || c == '-'; });
+						[] (char c) { return g_ascii_isalnum (c) || c == '.' || c == '_' || c == '-'; });
 }
 
 std::string Replace (std::string text, std::string_view what, const std::string& with)
@@ -47,7 +47,7 @@ bool Lists (const Json& field, const std::string& value)
 		return field.get<std::string> () == value;
 	if (field.is_array ())
 		return std::any_of (field.begin (), field.end (),
-		                    [&] (const Json& item) { return item.is_string () && item.get<std::string> () == value; });
+							[&] (const Json& item) { return item.is_string () && item.get<std::string> () == value; });
 	return false;
 }
 
@@ -78,27 +78,27 @@ std::optional<Json> FilterCourses (const Json& courses, const std::string& filte
 	return result;
 }
 
-} // namespace
+}
 
 ContentCatalog::ContentCatalog (const std::filesystem::path& contentFolder) :
-    news (ReadArray (contentFolder / "news.json")), sidebarNews (ReadArray (contentFolder / "news-sidebar.json")),
-    courses (ReadArray (contentFolder / "online-courses.json")),
-    samples (ReadArray (contentFolder / "sample-projects.json")), uploadsFolder (contentFolder / "uploads")
+	news (ReadArray (contentFolder / "news.json")), sidebarNews (ReadArray (contentFolder / "news-sidebar.json")),
+	courses (ReadArray (contentFolder / "online-courses.json")),
+	samples (ReadArray (contentFolder / "sample-projects.json")), uploadsFolder (contentFolder / "uploads")
 {
 	for (const Json& item : ReadArray (contentFolder / "generated-files.json"))
 		if (item.is_object () && item.value ("path", Json ()).is_string () &&
-		    item.value ("size", Json ()).is_number_unsigned ())
+			item.value ("size", Json ()).is_number_unsigned ())
 			generatedFiles.push_back ({item["path"].get<std::string> (), item["size"].get<std::uint64_t> ()});
 }
 
 ContentCatalog::Answer ContentCatalog::Error (unsigned status, const std::string& name, const std::string& message)
 {
-	Json body{{"data", nullptr}, {"error", {{"status", status}, {"name", name}, {"message", message}}}};
+	Json body {{"data", nullptr}, {"error", {{"status", status}, {"name", name}, {"message", message}}}};
 	return {status, body.dump ()};
 }
 
 ContentCatalog::Answer ContentCatalog::Collection (const std::vector<std::string>& segments,
-                                                   const std::string& serverAddress) const
+												   const std::string& serverAddress) const
 {
 	if (segments.size () < 4)
 		return Error (404, "NotFoundError", "Not Found");
@@ -135,7 +135,7 @@ ContentCatalog::Answer ContentCatalog::Collection (const std::vector<std::string
 std::optional<ContentCatalog::GeneratedFile> ContentCatalog::FindGeneratedFile (const std::string& path) const
 {
 	auto found = std::find_if (generatedFiles.begin (), generatedFiles.end (),
-	                           [&] (const GeneratedFile& file) { return file.path == path; });
+							   [&] (const GeneratedFile& file) { return file.path == path; });
 	if (found == generatedFiles.end ())
 		return std::nullopt;
 	return *found;
@@ -146,8 +146,8 @@ void ContentCatalog::FillGeneratedBytes (std::uint64_t offset, char* buffer, std
 	for (std::size_t i = 0; i < size; ++i) {
 		std::uint64_t at = offset + i;
 		buffer[i] =
-		    at < generatedHeader.size () ? generatedHeader[at] : static_cast<char> ('a' + (at * 7 + at / 4096) % 26);
+			at < generatedHeader.size () ? generatedHeader[at] : static_cast<char> ('a' + (at * 7 + at / 4096) % 26);
 	}
 }
 
-} // namespace Host
+}

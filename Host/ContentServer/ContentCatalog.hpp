@@ -48,4 +48,4 @@ private:
 	std::filesystem::path uploadsFolder;
 };
 
-} // namespace Host
+}

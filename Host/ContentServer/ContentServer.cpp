@@ -1,6 +1,8 @@
 #include "ContentServer/ContentServer.hpp"
 
+#include "ContentServer/ConnectionListener.hpp"
 #include "ContentServer/ContentCatalog.hpp"
+#include "ContentServer/RequestPath.hpp"
 #include "ContentServer/UpdateFeed.hpp"
 
 #include <libsoup/soup.h>
@@ -18,35 +20,6 @@ namespace {
 
 constexpr std::size_t streamChunk = 64 * 1024;
 constexpr std::uintmax_t maxUploadBytes = 16 * 1024 * 1024;
-
-// The path's segments, percent-decoded one by one; nothing when a segment holds an encoded
-// separator or NUL, or is "." or "..".
-std::optional<std::vector<std::string>> DecodedSegments (const char* path)
-{
-	std::vector<std::string> segments;
-	gchar** parts = g_strsplit (path, "/", -1);
-	bool valid = true;
-	for (gchar** part = parts; *part != nullptr; ++part) {
-		if (**part == '\0')
-			continue;
-		gchar* decoded = g_uri_unescape_string (*part, "/");
-		if (decoded == nullptr) {
-			valid = false;
-			break;
-		}
-		std::string segment (decoded);
-		g_free (decoded);
-		if (segment == "." || segment == "..") {
-			valid = false;
-			break;
-		}
-		segments.push_back (std::move (segment));
-	}
-	g_strfreev (parts);
-	if (!valid)
-		return std::nullopt;
-	return segments;
-}
 
 const char* MimeType (const std::filesystem::path& file)
 {
@@ -79,7 +52,7 @@ void SendJson (SoupServerMessage* message, const ContentCatalog::Answer& answer)
 {
 	soup_server_message_set_status (message, answer.status, nullptr);
 	soup_server_message_set_response (message, "application/json; charset=utf-8", SOUP_MEMORY_COPY, answer.body.data (),
-	                                  answer.body.size ());
+									  answer.body.size ());
 }
 
 // One generated file on its way to a client, a chunk at a time.
@@ -145,22 +118,26 @@ struct FileStream {
 	}
 };
 
-} // namespace
+}
 
 struct ContentServer::Impl {
 	ContentCatalog catalog;
 	UpdateFeed updateFeed;
 	Options options;
 	SoupServer* server = soup_server_new ("server-header", "HomeScreenHost-ContentServer", nullptr);
+	std::unique_ptr<ConnectionListener> listener;
 	std::string address;
+	std::uint16_t port = 0;
 
 	Impl (const std::filesystem::path& contentFolder, const Options& options) :
-	    catalog (contentFolder), updateFeed (contentFolder), options (options)
+		catalog (contentFolder), updateFeed (contentFolder), options (options),
+		listener (std::make_unique<ConnectionListener> (server, options.limits))
 	{
 	}
 
 	~Impl ()
 	{
+		listener.reset ();
 		soup_server_disconnect (server);
 		g_object_unref (server);
 	}
@@ -179,22 +156,26 @@ struct ContentServer::Impl {
 	void Respond (SoupServerMessage* message, const char* path)
 	{
 		AddCommonHeaders (message);
+		// Only requests addressed to this server by its own name: a web page whose name was made
+		// to resolve to the loopback address gets nothing. For the same reason no preflight is
+		// granted access to the private network.
+		const char* host = soup_message_headers_get_one (soup_server_message_get_request_headers (message), "Host");
+		if (host == nullptr || !IsOwnHost (host, port)) {
+			SendJson (message, ContentCatalog::Error (421, "MisdirectedRequestError", "Misdirected Request"));
+			return;
+		}
 		const char* method = soup_server_message_get_method (message);
 		if (method == SOUP_METHOD_OPTIONS) {
-			SoupMessageHeaders* request = soup_server_message_get_request_headers (message);
-			if (soup_message_headers_get_one (request, "Access-Control-Request-Private-Network") != nullptr)
-				soup_message_headers_replace (soup_server_message_get_response_headers (message),
-				                              "Access-Control-Allow-Private-Network", "true");
 			soup_server_message_set_status (message, SOUP_STATUS_NO_CONTENT, nullptr);
 			return;
 		}
 		if (method != SOUP_METHOD_GET && method != SOUP_METHOD_HEAD) {
 			soup_message_headers_replace (soup_server_message_get_response_headers (message), "Allow",
-			                              "GET, HEAD, OPTIONS");
+										  "GET, HEAD, OPTIONS");
 			SendJson (message, ContentCatalog::Error (405, "MethodNotAllowedError", "Method Not Allowed"));
 			return;
 		}
-		std::optional<std::vector<std::string>> segments = DecodedSegments (path);
+		std::optional<std::vector<std::string>> segments = DecodeRequestPath (path);
 		if (!segments) {
 			SendJson (message, ContentCatalog::Error (400, "BadRequestError", "Bad Request"));
 			return;
@@ -219,7 +200,7 @@ struct ContentServer::Impl {
 	void ServeUpdates (SoupServerMessage* message, const std::vector<std::string>& segments, bool headOnly)
 	{
 		if (segments.size () == 1) {
-			SendJson (message, ContentCatalog::Answer{200, updateFeed.FeedJson (address)});
+			SendJson (message, ContentCatalog::Answer {200, updateFeed.FeedJson (address)});
 			return;
 		}
 		if (segments.size () == 2) {
@@ -232,7 +213,7 @@ struct ContentServer::Impl {
 				std::string bytes ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
 				soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
 				soup_server_message_set_response (message, MimeType (*page), SOUP_MEMORY_COPY, bytes.data (),
-				                                  bytes.size ());
+												  bytes.size ());
 				return;
 			}
 		}
@@ -257,13 +238,16 @@ struct ContentServer::Impl {
 			return;
 		}
 		std::error_code error;
-		// Symbolic links are not followed, so nothing outside the uploads folder is served.
-		auto status = std::filesystem::symlink_status (file, error);
-		auto size = std::filesystem::file_size (file, error);
-		if (segments.size () < 2 || error || !std::filesystem::is_regular_file (status) || size > maxUploadBytes) {
+		std::optional<std::filesystem::path> found;
+		if (segments.size () >= 2)
+			found = FileInsideFolder (catalog.GetUploadsFolder (),
+									  std::vector<std::string> (segments.begin () + 1, segments.end ()));
+		auto size = found ? std::filesystem::file_size (*found, error) : 0;
+		if (!found || error || size > maxUploadBytes) {
 			SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
 			return;
 		}
+		file = *found;
 		std::ifstream stream (file, std::ios::binary);
 		std::string bytes ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
 		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
@@ -280,10 +264,10 @@ struct ContentServer::Impl {
 			soup_message_body_complete (soup_server_message_get_response_body (message));
 			return;
 		}
-		auto* stream = new FileStream{message, size};
+		auto* stream = new FileStream {message, size};
 		if (options.bytesPerSecond > 0)
 			stream->delayMs =
-			    static_cast<guint> (std::max<std::uint64_t> (1, streamChunk * 1000 / options.bytesPerSecond));
+				static_cast<guint> (std::max<std::uint64_t> (1, streamChunk * 1000 / options.bytesPerSecond));
 		soup_message_body_set_accumulate (soup_server_message_get_response_body (message), FALSE);
 		g_object_set_data_full (G_OBJECT (message), "homescreen-file-stream", stream, &FileStream::Destroy);
 		g_signal_connect (message, "wrote-chunk", G_CALLBACK (&FileStream::WroteChunk), stream);
@@ -293,32 +277,25 @@ struct ContentServer::Impl {
 	}
 };
 
-ContentServer::ContentServer (const std::filesystem::path& contentFolder) : ContentServer (contentFolder, Options{})
+ContentServer::ContentServer (const std::filesystem::path& contentFolder) : ContentServer (contentFolder, Options {})
 {
 }
 
 ContentServer::ContentServer (const std::filesystem::path& contentFolder, const Options& options) :
-    impl (std::make_unique<Impl> (contentFolder, options))
+	impl (std::make_unique<Impl> (contentFolder, options))
 {
+	ConnectionListener::RaiseDescriptorLimit ();
 	soup_server_add_handler (impl->server, nullptr, &Impl::Handle, impl.get (), nullptr);
-	GError* error = nullptr;
-	if (!soup_server_listen_local (impl->server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) {
-		status =
-		    KR::ErrorStatus (1, KR::UniString (std::string ("the content server cannot listen: ") + error->message));
-		g_error_free (error);
+	std::string error;
+	impl->port = impl->listener->Listen (error);
+	if (impl->port == 0) {
+		status = KR::ErrorStatus (1, KR::UniString ("the content server cannot listen: " + error));
 		return;
 	}
-	GSList* uris = soup_server_get_uris (impl->server);
-	if (uris != nullptr) {
-		GUri* uri = static_cast<GUri*> (uris->data);
-		address = "http://127.0.0.1:" + std::to_string (g_uri_get_port (uri));
-	}
-	g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
+	address = "http://127.0.0.1:" + std::to_string (impl->port);
 	impl->address = address;
-	if (address.empty ())
-		status = KR::ErrorStatus (1, "the content server has no address");
 }
 
 ContentServer::~ContentServer () = default;
 
-} // namespace Host
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContentServer/ConnectionListener.hpp"
 #include "KR/ErrorStatus.hpp"
 
 #include <cstdint>
@@ -14,13 +15,17 @@ class ContentCatalog;
 // The local content server of the demo: libsoup on 127.0.0.1 at a free port, on the GLib main
 // loop. Answers the page's content requests ("/api/homescreen/..."), serves the demo images and
 // the generated sample files under "/uploads/...", and sends the headers that let a page loaded
-// from a file read the answers.
+// from a file read the answers. Only requests that name the server by its loopback address are
+// answered; connections are capped and timed (see ConnectionListener).
 class ContentServer final {
 public:
 	struct Options {
+		explicit Options (std::uint64_t bytesPerSecond = 0) : bytesPerSecond (bytesPerSecond) {}
+
 		// Generated sample files are sent at this rate so that the download progress shows;
 		// 0 sends them as fast as the connection takes them.
 		std::uint64_t bytesPerSecond = 0;
+		ConnectionListener::Limits limits;
 	};
 
 	ContentServer (const std::filesystem::path& contentFolder, const Options& options);
@@ -42,4 +47,4 @@ private:
 	KR::ErrorStatus status;
 };
 
-} // namespace Host
+}

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* section = "Onboarding";
 constexpr long customServerType = 4;
 
-} // namespace
+}
 
 bool PointPreferencesAtContentServer (const std::string& address)
 {
@@ -30,8 +30,8 @@ bool PointPreferencesAtContentServer (const std::string& address)
 
 	KR::UniString text (address);
 	return session.SetLongValue ("ServerType", customServerType) == KRPref::NoError &&
-	       session.SetStringValue ("CustomServer", text) == KRPref::NoError &&
-	       session.SetStringValue ("LocalContentServer", text) == KRPref::NoError;
+		   session.SetStringValue ("CustomServer", text) == KRPref::NoError &&
+		   session.SetStringValue ("LocalContentServer", text) == KRPref::NoError;
 }
 
-} // namespace Host
+}

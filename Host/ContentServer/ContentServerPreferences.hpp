@@ -10,4 +10,4 @@ namespace Host {
 // an earlier run (remembered under "LocalContentServer"). True when the local server is used.
 bool PointPreferencesAtContentServer (const std::string& address);
 
-} // namespace Host
+}

@@ -32,7 +32,7 @@ std::string GeneratedSha256 (std::uint64_t size)
 	return digest;
 }
 
-} // namespace
+}
 
 UpdateFeed::UpdateFeed (const std::filesystem::path& contentFolder) : folder (contentFolder / "updates")
 {
@@ -79,4 +79,4 @@ std::optional<std::filesystem::path> UpdateFeed::FindPage (const std::string& na
 	return page;
 }
 
-} // namespace Host
+}

@@ -31,4 +31,4 @@ private:
 	std::string packageSha256;
 };
 
-} // namespace Host
+}

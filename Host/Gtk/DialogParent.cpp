@@ -23,4 +23,4 @@ WK::Gtk::GObjectHandle<GtkWindow> DialogParent::Get () const
 	return WK::Gtk::GObjectHandle<GtkWindow>::Adopt (static_cast<GtkWindow*> (g_weak_ref_get (&window)));
 }
 
-} // namespace Host::Gtk
+}

@@ -24,4 +24,4 @@ private:
 	mutable GWeakRef window {};
 };
 
-} // namespace Host::Gtk
+}

@@ -8,19 +8,19 @@ namespace {
 
 GtkWidget* NewFormDialog (const std::string& title, const std::string& acceptLabel)
 {
-	GtkWidget* widget = gtk_dialog_new_with_buttons (title.c_str (), nullptr, GTK_DIALOG_MODAL, "_Cancel",
-	                                                 GTK_RESPONSE_CANCEL, acceptLabel.c_str (), GTK_RESPONSE_OK,
-	                                                 nullptr);
+	GtkWidget* widget =
+		gtk_dialog_new_with_buttons (title.c_str (), nullptr, GTK_DIALOG_MODAL, "_Cancel", GTK_RESPONSE_CANCEL,
+									 acceptLabel.c_str (), GTK_RESPONSE_OK, nullptr);
 	gtk_dialog_set_default_response (GTK_DIALOG (widget), GTK_RESPONSE_OK);
 	gtk_window_set_resizable (GTK_WINDOW (widget), FALSE);
 	return widget;
 }
 
-} // namespace
+}
 
 FormDialog::FormDialog (const DialogParent& parent, const std::string& title, const std::string& intro,
-                        const std::string& acceptLabel) :
-    dialog (NewFormDialog (title, acceptLabel), parent)
+						const std::string& acceptLabel) :
+	dialog (NewFormDialog (title, acceptLabel), parent)
 {
 	GtkWidget* box = gtk_box_new (GTK_ORIENTATION_VERTICAL, 8);
 	gtk_container_set_border_width (GTK_CONTAINER (box), 12);
@@ -95,4 +95,4 @@ std::string FormDialog::TextOf (GtkEntry* entry)
 	return text != nullptr ? text : "";
 }
 
-} // namespace Host::Gtk
+}

@@ -15,7 +15,7 @@ class DialogParent;
 class FormDialog final {
 public:
 	FormDialog (const DialogParent& parent, const std::string& title, const std::string& intro,
-	            const std::string& acceptLabel);
+				const std::string& acceptLabel);
 	FormDialog (const FormDialog&) = delete;
 	FormDialog& operator= (const FormDialog&) = delete;
 
@@ -38,4 +38,4 @@ private:
 	int rows = 0;
 };
 
-} // namespace Host::Gtk
+}

@@ -10,7 +10,7 @@ GtkLoginDialogs::GtkLoginDialogs (const DialogParent& parent) : parent (parent)
 }
 
 std::optional<Credentials> GtkLoginDialogs::AskForCredentials (const KR::UniString& userName,
-                                                               const KR::UniString& problem)
+															   const KR::UniString& problem)
 {
 	return SignInDialog::Ask (parent, userName, problem);
 }
@@ -18,8 +18,8 @@ std::optional<Credentials> GtkLoginDialogs::AskForCredentials (const KR::UniStri
 void GtkLoginDialogs::ShowAccountDetails (const KR::UniString& userName, const KR::UniString& signedInSince)
 {
 	std::string details = "Signed in since " + signedInSince.ToUtf8 () +
-	                      ".\n\nThe demo has no account server; sign out from the same menu.";
+						  ".\n\nThe demo has no account server; sign out from the same menu.";
 	MessageBox::Show (parent, GTK_MESSAGE_INFO, "Account of " + userName.ToUtf8 (), details);
 }
 
-} // namespace Host::Gtk
+}

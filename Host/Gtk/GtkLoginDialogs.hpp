@@ -18,4 +18,4 @@ private:
 	const DialogParent& parent;
 };
 
-} // namespace Host::Gtk
+}

@@ -25,7 +25,7 @@ const char* OnOff (bool value)
 	return value ? "on" : "off";
 }
 
-} // namespace
+}
 
 GtkProjectDialogs::GtkProjectDialogs (const DialogParent& parent) : parent (parent)
 {
@@ -68,4 +68,4 @@ void GtkProjectDialogs::ShowError (const KR::UniString& message)
 	MessageBox::Show (parent, GTK_MESSAGE_ERROR, "Something went wrong", message.ToUtf8 ());
 }
 
-} // namespace Host::Gtk
+}

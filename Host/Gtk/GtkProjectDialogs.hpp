@@ -26,4 +26,4 @@ private:
 	SharedProjectRequest lastRequest;
 };
 
-} // namespace Host::Gtk
+}

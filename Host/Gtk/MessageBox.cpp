@@ -5,10 +5,10 @@
 namespace Host::Gtk {
 
 void MessageBox::Show (const DialogParent& parent, GtkMessageType type, const std::string& headline,
-                       const std::string& details)
+					   const std::string& details)
 {
-	GtkWidget* widget = gtk_message_dialog_new (nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_CLOSE, "%s",
-	                                            headline.c_str ());
+	GtkWidget* widget =
+		gtk_message_dialog_new (nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_CLOSE, "%s", headline.c_str ());
 	if (!details.empty ())
 		gtk_message_dialog_format_secondary_text (GTK_MESSAGE_DIALOG (widget), "%s", details.c_str ());
 	ModalDialog dialog (widget, parent);
@@ -16,4 +16,4 @@ void MessageBox::Show (const DialogParent& parent, GtkMessageType type, const st
 	dialog.Run ();
 }
 
-} // namespace Host::Gtk
+}

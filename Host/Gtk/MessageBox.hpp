@@ -13,7 +13,7 @@ class DialogParent;
 class MessageBox final {
 public:
 	static void Show (const DialogParent& parent, GtkMessageType type, const std::string& headline,
-	                  const std::string& details);
+					  const std::string& details);
 };
 
-} // namespace Host::Gtk
+}

@@ -5,8 +5,8 @@
 namespace Host::Gtk {
 
 ModalDialog::ModalDialog (GtkWidget* newDialog, const DialogParent& parent) :
-    // A new toplevel belongs to GTK's list of windows; our handle adds the reference we release.
-    dialog (WK::Gtk::GObjectHandle<GtkWidget>::Take (newDialog))
+	// A new toplevel belongs to GTK's list of windows; our handle adds the reference we release.
+	dialog (WK::Gtk::GObjectHandle<GtkWidget>::Take (newDialog))
 {
 	GtkWindow* window = GTK_WINDOW (dialog.Get ());
 	WK::Gtk::GObjectHandle<GtkWindow> owner = parent.Get ();
@@ -31,4 +31,4 @@ int ModalDialog::Run ()
 	return response;
 }
 
-} // namespace Host::Gtk
+}

@@ -27,4 +27,4 @@ private:
 	WK::Gtk::GObjectHandle<GtkWidget> dialog;
 };
 
-} // namespace Host::Gtk
+}

@@ -9,11 +9,11 @@
 namespace Host::Gtk {
 
 std::optional<std::filesystem::path> ProjectFileChooser::Choose (const DialogParent& parent,
-                                                                 const std::filesystem::path& startFolder)
+																 const std::filesystem::path& startFolder)
 {
-	GtkWidget* widget = gtk_file_chooser_dialog_new ("Browse for a project", nullptr, GTK_FILE_CHOOSER_ACTION_OPEN,
-	                                                 "_Cancel", GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT,
-	                                                 nullptr);
+	GtkWidget* widget =
+		gtk_file_chooser_dialog_new ("Browse for a project", nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+									 GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
 	ModalDialog dialog (widget, parent);
 	GtkFileChooser* chooser = GTK_FILE_CHOOSER (widget);
 	gtk_file_chooser_set_local_only (chooser, TRUE);
@@ -42,4 +42,4 @@ std::optional<std::filesystem::path> ProjectFileChooser::Choose (const DialogPar
 	return std::filesystem::path (chosen.get ());
 }
 
-} // namespace Host::Gtk
+}

@@ -11,7 +11,7 @@ class DialogParent;
 class ProjectFileChooser final {
 public:
 	static std::optional<std::filesystem::path> Choose (const DialogParent& parent,
-	                                                    const std::filesystem::path& startFolder);
+														const std::filesystem::path& startFolder);
 };
 
-} // namespace Host::Gtk
+}

@@ -52,7 +52,7 @@ CairoSurface CaptureWindow (GtkWindow* window, std::string& problem)
 	int width = gdk_window_get_width (gdkWindow);
 	int height = gdk_window_get_height (gdkWindow);
 	WK::Gtk::GObjectHandle<GdkPixbuf> pixels =
-	    WK::Gtk::GObjectHandle<GdkPixbuf>::Adopt (gdk_pixbuf_get_from_window (gdkWindow, 0, 0, width, height));
+		WK::Gtk::GObjectHandle<GdkPixbuf>::Adopt (gdk_pixbuf_get_from_window (gdkWindow, 0, 0, width, height));
 	if (!pixels) {
 		problem = "the window's pixels could not be read";
 		return CairoSurface (nullptr, &cairo_surface_destroy);
@@ -93,16 +93,13 @@ bool SavePng (cairo_surface_t* image, const std::filesystem::path& file, std::st
 	return true;
 }
 
-} // namespace
+}
 
 ScreenshotTour::ScreenshotTour (GtkWindow* window, std::filesystem::path folder, std::vector<Page> pages,
-                                std::function<void (bool)> finished, Timing timing) :
-    window (WK::Gtk::GObjectHandle<GtkWindow>::Take (window)),
-    folder (std::move (folder)),
-    pages (std::move (pages)),
-    finished (std::move (finished)),
-    timing (timing),
-    cancellable (WK::Gtk::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ()))
+								std::function<void (bool)> finished, Timing timing) :
+	window (WK::Gtk::GObjectHandle<GtkWindow>::Take (window)),
+	folder (std::move (folder)), pages (std::move (pages)), finished (std::move (finished)), timing (timing),
+	cancellable (WK::Gtk::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ()))
 {
 }
 
@@ -175,17 +172,25 @@ void ScreenshotTour::Tick ()
 				PageReady (false);
 				return;
 			}
+			const Page& page = pages[current];
+			if (!scriptRun && !page.prepare.empty ()) {
+				scriptRun = true;
+				webkit_web_view_evaluate_javascript (view, page.prepare.c_str (), -1, nullptr, nullptr, nullptr,
+													 nullptr, nullptr);
+				Schedule (timing.pollInterval);
+				return;
+			}
+			const std::string readiness = page.readyWhen.empty ()
+											  ? std::string (readinessScript)
+											  : "(" + std::string (readinessScript) + ") && (" + page.readyWhen + ")";
 			askPending = true;
-			webkit_web_view_evaluate_javascript (view, readinessScript, -1, nullptr, nullptr, cancellable.Get (),
-			                                     &ScreenshotTour::OnReadinessAnswer, this);
+			webkit_web_view_evaluate_javascript (view, readiness.c_str (), -1, nullptr, nullptr, cancellable.Get (),
+												 &ScreenshotTour::OnReadinessAnswer, this);
 			return;
 		}
-		case Phase::Settling:
-			Capture ();
-			return;
+		case Phase::Settling: Capture (); return;
 		case Phase::Capturing:
-		case Phase::Done:
-			return;
+		case Phase::Done: return;
 	}
 }
 
@@ -214,6 +219,7 @@ void ScreenshotTour::ShowCurrentPage ()
 {
 	phase = Phase::WaitingForPage;
 	pageShown = std::chrono::steady_clock::now ();
+	scriptRun = false;
 	pages[current].show ();
 	Schedule (timing.pollInterval);
 }
@@ -225,7 +231,7 @@ void ScreenshotTour::PageReady (bool ready)
 	if (!ready) {
 		allReady = false;
 		std::cerr << "The page of " << pages[current].fileName << " did not get ready within "
-		          << timing.pageTimeout.count () << " ms; capturing it as it is.\n";
+				  << timing.pageTimeout.count () << " ms; capturing it as it is.\n";
 	}
 	WebKitWebView* view = ShownWebView (window.Get ());
 	if (view != nullptr && !pages[current].script.empty ()) {
@@ -233,7 +239,7 @@ void ScreenshotTour::PageReady (bool ready)
 		gtk_window_present (window.Get ());
 		gtk_widget_grab_focus (GTK_WIDGET (view));
 		webkit_web_view_evaluate_javascript (view, pages[current].script.c_str (), -1, nullptr, nullptr,
-		                                     cancellable.Get (), nullptr, nullptr);
+											 cancellable.Get (), nullptr, nullptr);
 	}
 	phase = Phase::Settling;
 	Schedule (timing.settle);
@@ -248,7 +254,7 @@ void ScreenshotTour::Capture ()
 		return;
 	}
 	webkit_web_view_get_snapshot (view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE,
-	                              cancellable.Get (), &ScreenshotTour::OnSnapshot, this);
+								  cancellable.Get (), &ScreenshotTour::OnSnapshot, this);
 }
 
 void ScreenshotTour::OnSnapshot (GObject* source, GAsyncResult* result, gpointer data)
@@ -279,11 +285,14 @@ void ScreenshotTour::Save (WebKitWebView* view, cairo_surface_t* snapshot)
 	if (image && SavePng (image.get (), file, problem)) {
 		saved.push_back (file);
 		std::cout << "  " << file.string () << " (ready after " << readyAfter.back ().count () << " ms"
-		          << (currentReady ? ")" : ", NOT READY)") << "\n";
+				  << (currentReady ? ")" : ", NOT READY)") << "\n";
 	} else {
 		allReady = false;
 		std::cerr << "Cannot save " << file << ": " << problem << "\n";
 	}
+	if (view != nullptr && !pages[current].afterScript.empty ())
+		webkit_web_view_evaluate_javascript (view, pages[current].afterScript.c_str (), -1, nullptr, nullptr, nullptr,
+											 nullptr, nullptr);
 	if (++current < pages.size ())
 		ShowCurrentPage ();
 	else
@@ -297,4 +306,4 @@ void ScreenshotTour::Finish (bool success)
 		finished (success);
 }
 
-} // namespace Host::Gtk
+}

@@ -20,9 +20,12 @@ namespace Host::Gtk {
 class ScreenshotTour final {
 public:
 	struct Page {
-		std::string fileName;            // "home.png"
-		std::function<void ()> show;     // brings the page to the front
-		std::string script = {};         // run in the page once it is ready, before it settles
+		std::string fileName;		 // "home.png"
+		std::function<void ()> show; // brings the page to the front
+		std::string script = {};	 // run in the page once it is ready, before it settles
+		std::string prepare {};		 // run once in the shown page before waiting for it
+		std::string readyWhen {};	 // a further condition of readiness (a script expression)
+		std::string afterScript {};	 // run in the page once it is saved (puts back what prepare set)
 	};
 	struct Timing {
 		std::chrono::milliseconds pollInterval {100};
@@ -32,7 +35,7 @@ public:
 
 	// `finished` is called once with true when every page was ready and saved.
 	ScreenshotTour (GtkWindow* window, std::filesystem::path folder, std::vector<Page> pages,
-	                std::function<void (bool)> finished, Timing timing);
+					std::function<void (bool)> finished, Timing timing);
 	ScreenshotTour (const ScreenshotTour&) = delete;
 	ScreenshotTour& operator= (const ScreenshotTour&) = delete;
 	~ScreenshotTour ();
@@ -44,7 +47,13 @@ public:
 	const std::vector<std::chrono::milliseconds>& GetReadyTimes () const { return readyAfter; }
 
 private:
-	enum class Phase { WaitingForWindow, WaitingForPage, Settling, Capturing, Done };
+	enum class Phase {
+		WaitingForWindow,
+		WaitingForPage,
+		Settling,
+		Capturing,
+		Done
+	};
 
 	static gboolean OnTick (gpointer data);
 	static void OnReadinessAnswer (GObject* source, GAsyncResult* result, gpointer data);
@@ -73,8 +82,9 @@ private:
 	bool allReady = true;
 	bool currentReady = false;
 	bool askPending = false;
+	bool scriptRun = false;
 	guint timer = 0;
 	std::chrono::steady_clock::time_point pageShown;
 };
 
-} // namespace Host::Gtk
+}

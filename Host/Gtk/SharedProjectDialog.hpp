@@ -13,7 +13,7 @@ class SharedProjectDialog final {
 public:
 	// `problem` (empty at first) says what was wrong with the previous answer, which is shown again.
 	static std::optional<SharedProjectRequest> Ask (const DialogParent& parent, const KR::UniString& problem,
-	                                                const SharedProjectRequest& previous);
+													const SharedProjectRequest& previous);
 };
 
-} // namespace Host::Gtk
+}

@@ -12,7 +12,7 @@ class DialogParent;
 class SignInDialog final {
 public:
 	static std::optional<Credentials> Ask (const DialogParent& parent, const KR::UniString& userName,
-	                                       const KR::UniString& problem);
+										   const KR::UniString& problem);
 };
 
-} // namespace Host::Gtk
+}

@@ -15,8 +15,8 @@
 namespace Host {
 
 struct AvailabilityChecker::Shared {
-	std::atomic<bool> alive{true};
-	std::atomic<bool> running{false};
+	std::atomic<bool> alive {true};
+	std::atomic<bool> running {false};
 };
 
 namespace {
@@ -29,7 +29,7 @@ struct PendingProbe {
 };
 
 FileProbe ProbeWithTimeOut (const AvailabilityChecker::Probe& probe, const std::filesystem::path& path,
-                            std::chrono::milliseconds timeOut)
+							std::chrono::milliseconds timeOut)
 {
 	auto pending = std::make_shared<PendingProbe> ();
 	std::thread ([pending, probe, path] {
@@ -45,7 +45,7 @@ FileProbe ProbeWithTimeOut (const AvailabilityChecker::Probe& probe, const std::
 	}).detach ();
 	std::unique_lock lock (pending->mutex);
 	if (!pending->answered.wait_for (lock, timeOut, [&] { return pending->result.has_value (); }))
-		return FileProbe{FileProbe::State::Unreachable};
+		return FileProbe {FileProbe::State::Unreachable};
 	return *pending->result;
 }
 
@@ -63,18 +63,18 @@ void RunOnMainLoop (std::function<void ()> task)
 {
 	auto* heap = new std::function<void ()> (std::move (task));
 	g_idle_add_full (
-	    G_PRIORITY_DEFAULT,
-	    [] (gpointer data) -> gboolean {
-		    (*static_cast<std::function<void ()>*> (data)) ();
-		    return G_SOURCE_REMOVE;
-	    },
-	    heap, [] (gpointer data) { delete static_cast<std::function<void ()>*> (data); });
+		G_PRIORITY_DEFAULT,
+		[] (gpointer data) -> gboolean {
+			(*static_cast<std::function<void ()>*> (data)) ();
+			return G_SOURCE_REMOVE;
+		},
+		heap, [] (gpointer data) { delete static_cast<std::function<void ()>*> (data); });
 }
 
-} // namespace
+}
 
 AvailabilityChecker::AvailabilityChecker (Probe probe, std::chrono::milliseconds timeOut) :
-    shared (std::make_shared<Shared> ()), probe (std::move (probe)), timeOut (timeOut)
+	shared (std::make_shared<Shared> ()), probe (std::move (probe)), timeOut (timeOut)
 {
 }
 
@@ -93,7 +93,7 @@ bool AvailabilityChecker::Start (std::vector<std::filesystem::path> paths, std::
 	if (shared->running.exchange (true))
 		return false;
 	std::thread ([shared = shared, probe = probe, timeOut = timeOut, paths = std::move (paths),
-	              done = std::move (done)] () mutable {
+				  done = std::move (done)] () mutable {
 		auto results = std::make_shared<Results> ();
 		for (const auto& path : paths) {
 			if (!shared->alive)
@@ -114,20 +114,20 @@ FileProbe AvailabilityChecker::ProbeFile (const std::filesystem::path& path)
 	struct stat status {};
 	if (::stat (path.c_str (), &status) == 0) {
 		if (!S_ISREG (status.st_mode))
-			return FileProbe{FileProbe::State::Missing};
-		return FileProbe{FileProbe::State::Present, static_cast<unsigned long long> (status.st_size),
-		                 static_cast<std::int64_t> (status.st_mtime)};
+			return FileProbe {FileProbe::State::Missing};
+		return FileProbe {FileProbe::State::Present, static_cast<unsigned long long> (status.st_size),
+						  static_cast<std::int64_t> (status.st_mtime)};
 	}
 	if (errno != ENOENT && errno != ENOTDIR)
-		return FileProbe{FileProbe::State::Unreachable};
+		return FileProbe {FileProbe::State::Unreachable};
 	// The file is gone; so is its folder when a drive or share holding it is not mounted.
 	std::filesystem::path folder = path.parent_path ();
 	struct stat folderStatus {};
 	if (::stat (folder.c_str (), &folderStatus) == 0)
-		return FileProbe{FileProbe::State::Missing};
+		return FileProbe {FileProbe::State::Missing};
 	if (errno != ENOENT && errno != ENOTDIR)
-		return FileProbe{FileProbe::State::Unreachable};
-	return FileProbe{BelowRemovableRoot (folder) ? FileProbe::State::Unreachable : FileProbe::State::Missing};
+		return FileProbe {FileProbe::State::Unreachable};
+	return FileProbe {BelowRemovableRoot (folder) ? FileProbe::State::Unreachable : FileProbe::State::Missing};
 }
 
-} // namespace Host
+}

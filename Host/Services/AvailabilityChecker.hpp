@@ -12,7 +12,11 @@ namespace Host {
 
 // What one look at a project file found.
 struct FileProbe {
-	enum class State { Present, Missing, Unreachable };
+	enum class State {
+		Present,
+		Missing,
+		Unreachable
+	};
 	State state = State::Unreachable;
 	unsigned long long size = 0;
 	std::int64_t modified = 0; // seconds since 1970-01-01 UTC
@@ -26,7 +30,7 @@ public:
 	using Probe = std::function<FileProbe (const std::filesystem::path&)>;
 	using Results = std::map<std::filesystem::path, FileProbe>;
 
-	static constexpr std::chrono::milliseconds defaultTimeOut{2000};
+	static constexpr std::chrono::milliseconds defaultTimeOut {2000};
 
 	// The probe runs on worker threads; the default one asks the file system.
 	explicit AvailabilityChecker (Probe probe = ProbeFile, std::chrono::milliseconds timeOut = defaultTimeOut);
@@ -51,4 +55,4 @@ private:
 	std::chrono::milliseconds timeOut;
 };
 
-} // namespace Host
+}

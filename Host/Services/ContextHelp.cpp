@@ -7,8 +7,8 @@
 namespace Host {
 
 ContextHelp::ContextHelp () :
-    previous (WK::SetContextHelpHandler (
-        [] (const KR::UniString& anchor) { KRUtils::OpenRedirectCallInBrowser ("help", "contexthelp", anchor); }))
+	previous (WK::SetContextHelpHandler (
+		[] (const KR::UniString& anchor) { KRUtils::OpenRedirectCallInBrowser ("help", "contexthelp", anchor); }))
 {
 }
 
@@ -17,4 +17,4 @@ ContextHelp::~ContextHelp ()
 	WK::SetContextHelpHandler (std::move (previous));
 }
 
-} // namespace Host
+}

@@ -17,4 +17,4 @@ private:
 	WK::ContextHelpHandler previous;
 };
 
-} // namespace Host
+}

@@ -8,4 +8,4 @@ namespace Host {
 // size. Local pictures never travel inline: the browser serves them from its allow list.
 inline constexpr std::size_t maxInlineImageBytes = 4 * 1024 * 1024;
 
-} // namespace Host
+}

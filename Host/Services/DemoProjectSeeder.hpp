@@ -10,6 +10,6 @@ class RecentProjectStore;
 // folder with metadata, thumbnails and plan images (drawn here as SVG), one recovery copy, and
 // one project whose file has gone.
 void SeedDemoProjects (RecentProjectStore& store, const std::filesystem::path& projectsFolder,
-                       const std::filesystem::path& imagesFolder);
+					   const std::filesystem::path& imagesFolder);
 
-} // namespace Host
+}

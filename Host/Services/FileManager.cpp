@@ -29,8 +29,8 @@ void OpenFolder (const std::filesystem::path& file)
 	GError* error = nullptr;
 	if (uri.empty () || !g_app_info_launch_default_for_uri (uri.c_str (), nullptr, &error)) {
 		KR_WARNING (("the folder of \"" + file.string () + "\" could not be opened" +
-		             (error != nullptr ? std::string (": ") + error->message : std::string ()))
-		                .c_str ());
+					 (error != nullptr ? std::string (": ") + error->message : std::string ()))
+						.c_str ());
 	}
 	g_clear_error (&error);
 }
@@ -50,11 +50,11 @@ void Replied (GObject* source, GAsyncResult* result, gpointer data)
 		request->done (shown);
 }
 
-} // namespace
+}
 
 void ShowInFileManager (const std::filesystem::path& file, std::function<void (bool)> done)
 {
-	auto request = std::make_unique<Request> (Request{file, std::move (done)});
+	auto request = std::make_unique<Request> (Request {file, std::move (done)});
 	GError* error = nullptr;
 	GDBusConnection* bus = g_bus_get_sync (G_BUS_TYPE_SESSION, nullptr, &error);
 	std::string uri = FileUri (file);
@@ -69,9 +69,9 @@ void ShowInFileManager (const std::filesystem::path& file, std::function<void (b
 	// Without a running file manager the bus would try to start one; a short time-out keeps the
 	// fallback quick.
 	g_dbus_connection_call (bus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-	                        "org.freedesktop.FileManager1", "ShowItems", g_variant_new ("(^ass)", uris, ""), nullptr,
-	                        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, Replied, request.release ());
+							"org.freedesktop.FileManager1", "ShowItems", g_variant_new ("(^ass)", uris, ""), nullptr,
+							G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, Replied, request.release ());
 	g_object_unref (bus);
 }
 
-} // namespace Host
+}

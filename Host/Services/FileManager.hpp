@@ -13,4 +13,4 @@ namespace Host {
 // is called on the main loop with whether the file manager took the request.
 void ShowInFileManager (const std::filesystem::path& file, std::function<void (bool shownByFileManager)> done = {});
 
-} // namespace Host
+}

@@ -32,4 +32,4 @@ HostFolders HostFolders::Under (const std::filesystem::path& root)
 	return folders;
 }
 
-} // namespace Host
+}

@@ -7,7 +7,7 @@ namespace Host {
 // Where the sample host keeps its files. Every service takes the folder it needs from here, so
 // tests put them all under one temporary folder.
 struct HostFolders {
-	std::filesystem::path data;   // recent list, seeded projects' images, usage log
+	std::filesystem::path data;	  // recent list, seeded projects' images, usage log
 	std::filesystem::path config; // preferences and host configuration
 	std::filesystem::path cache;  // the module's working files
 	std::filesystem::path projects;
@@ -23,4 +23,4 @@ struct HostFolders {
 	std::filesystem::path UsageLogFile () const { return data / "usage-log.jsonl"; }
 };
 
-} // namespace Host
+}

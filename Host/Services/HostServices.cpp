@@ -17,7 +17,7 @@
 namespace Host {
 
 HostServices::HostServices (const HostFolders& folders, IProjectDialogs& projectDialogs, ILoginDialogs& loginDialogs) :
-    folders (folders), loginDialogs (loginDialogs)
+	folders (folders), loginDialogs (loginDialogs)
 {
 	std::error_code error;
 	for (const auto& folder : {folders.data, folders.config, folders.cache, folders.projects, folders.samples})
@@ -29,7 +29,7 @@ HostServices::HostServices (const HostFolders& folders, IProjectDialogs& project
 	// The list never looks at project files on the main thread: a dead mount would freeze it.
 	store->AttachChecker (std::make_unique<AvailabilityChecker> ());
 	opener = std::make_unique<ProjectOpener> (*store, projectDialogs);
-	samples = std::make_unique<SampleLibrary> (folders.samples, *opener);
+	samples = std::make_unique<SampleLibrary> (folders.samples, *opener, SampleLibrary::OptionsFromPreferences ());
 }
 
 HostServices::~HostServices () = default;
@@ -79,4 +79,4 @@ std::unique_ptr<HS::ILogWriter> HostServices::MakeLogWriter ()
 	return std::make_unique<UsageLogWriter> (folders.UsageLogFile ());
 }
 
-} // namespace Host
+}

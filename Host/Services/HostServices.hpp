@@ -15,7 +15,7 @@ class IRecentProjectManager;
 class IRecentProjectOpeningStrategy;
 class ISampleProjectManager;
 class ISpecFolderGetter;
-} // namespace HS
+}
 
 namespace Host {
 
@@ -61,4 +61,4 @@ private:
 	std::unique_ptr<SampleLibrary> samples;
 };
 
-} // namespace Host
+}

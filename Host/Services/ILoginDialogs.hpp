@@ -23,9 +23,9 @@ public:
 	// The credentials, or nothing when the user cancelled. `userName` fills the name field;
 	// `problem` is empty at first and says what was wrong when the host asks again.
 	virtual std::optional<Credentials> AskForCredentials (const KR::UniString& userName,
-	                                                      const KR::UniString& problem) = 0;
+														  const KR::UniString& problem) = 0;
 	// The first command of the user menu. `signedInSince` is a local date and time.
 	virtual void ShowAccountDetails (const KR::UniString& userName, const KR::UniString& signedInSince) = 0;
 };
 
-} // namespace Host
+}

@@ -10,7 +10,13 @@ namespace Host {
 // A project the host has just opened, as the window that stands for the application's editor
 // shows it.
 struct OpenedProject {
-	enum class Origin { NewProject, Browsed, SharedProject, RecentList, SampleProject };
+	enum class Origin {
+		NewProject,
+		Browsed,
+		SharedProject,
+		RecentList,
+		SampleProject
+	};
 
 	std::filesystem::path path;
 	KR::UniString name;
@@ -42,4 +48,4 @@ public:
 	virtual void ShowError (const KR::UniString& message) = 0;
 };
 
-} // namespace Host
+}

@@ -1,39 +1,38 @@
 #pragma once
 
+#include "KR/EventSender.hpp"
 #include "KR/Guid.hpp"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace Host {
 
-// Host callbacks by listener id. Going through them survives a listener that unregisters itself
-// or others on its turn: those gone by their turn are skipped.
+// Host callbacks by listener id, called through a KR::EventSender: a listener that unregisters
+// itself or others on its turn ends only those, and the ones gone by their turn are skipped.
+// A listener added during a walk hears the next one.
 template <class Callback> class ListenerMap final {
 public:
-	void Add (const KR::Guid& id, Callback callback) { listeners[id] = std::move (callback); }
-	void Remove (const KR::Guid& id) { listeners.erase (id); }
-	void Clear () { listeners.clear (); }
-
-	// Calls visit (id, callback) for every listener still registered at its turn, on a copy of
-	// the callback, so a callback that unregisters itself keeps running.
-	template <class Visit> void ForEach (Visit visit) const
+	void Add (const KR::Guid& id, Callback callback)
 	{
-		std::vector<KR::Guid> ids;
-		for (const auto& entry : listeners)
-			ids.push_back (entry.first);
-		for (const KR::Guid& id : ids) {
-			auto found = listeners.find (id);
-			if (found == listeners.end ())
-				continue;
-			Callback callback = found->second;
-			visit (id, callback);
-		}
+		Remove (id);
+		auto& receiver = receivers[id] = std::make_unique<KR::EventReceiver> ();
+		sender.Attach (*receiver, [id, callback = std::move (callback)] (const Visit& visit) { visit (id, callback); });
 	}
+	void Remove (const KR::Guid& id) { receivers.erase (id); }
+	void Clear () { receivers.clear (); }
+
+	// Calls visit (id, callback) for every listener still registered at its turn. The callback
+	// stays alive while it runs, so one that unregisters itself keeps running.
+	template <class Visitor> void ForEach (Visitor visit) const { sender.Send (Visit (std::move (visit))); }
 
 private:
-	std::map<KR::Guid, Callback> listeners;
+	using Visit = std::function<void (const KR::Guid&, const Callback&)>;
+
+	mutable KR::EventSender<const Visit&> sender;
+	std::map<KR::Guid, std::unique_ptr<KR::EventReceiver>> receivers;
 };
 
 }

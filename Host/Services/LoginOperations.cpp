@@ -45,7 +45,7 @@ KR::UniString NowText ()
 	return KR::UniString (text ? text.get () : "");
 }
 
-} // namespace
+}
 
 LoginOperations::LoginOperations (ILoginDialogs& dialogs) : dialogs (dialogs)
 {
@@ -98,8 +98,8 @@ void LoginOperations::Login ()
 			continue;
 		KRPref::FixPathSession session (section, true);
 		if (session.SetStringValue ("UserName", name) != KRPref::NoError ||
-		    session.SetStringValue ("SignedInSince", NowText ()) != KRPref::NoError ||
-		    session.SetLongValue ("SignedIn", 1) != KRPref::NoError) {
+			session.SetStringValue ("SignedInSince", NowText ()) != KRPref::NoError ||
+			session.SetLongValue ("SignedIn", 1) != KRPref::NoError) {
 			problem = "The sign-in could not be saved.";
 			continue;
 		}
@@ -126,4 +126,4 @@ void LoginOperations::OnLoginMenuCommand2 ()
 	session.SetStringValue ("SignedInSince", "");
 }
 
-} // namespace Host
+}

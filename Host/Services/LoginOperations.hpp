@@ -29,4 +29,4 @@ private:
 	ILoginDialogs& dialogs;
 };
 
-} // namespace Host
+}

@@ -14,7 +14,7 @@ bool ReadFlag (GKeyFile* file, const char* key, bool defaultValue)
 	gboolean value = g_key_file_get_boolean (file, section, key, &error);
 	if (error != nullptr) {
 		if (!g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_KEY_NOT_FOUND) &&
-		    !g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_GROUP_NOT_FOUND))
+			!g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_GROUP_NOT_FOUND))
 			g_warning ("host configuration: %s", error->message);
 		g_error_free (error);
 		return defaultValue;
@@ -22,7 +22,7 @@ bool ReadFlag (GKeyFile* file, const char* key, bool defaultValue)
 	return value != FALSE;
 }
 
-} // namespace
+}
 
 ProductDescriptor::ProductDescriptor (const std::filesystem::path& configurationFile)
 {
@@ -44,10 +44,9 @@ ProductDescriptor::ProductDescriptor (const std::filesystem::path& configuration
 bool ProductDescriptor::IsAccordionVisible (Accordion accordion) const
 {
 	switch (accordion) {
-	case Accordion::SampleProjects:
-		return sampleProjectsAccordion;
+		case Accordion::SampleProjects: return sampleProjectsAccordion;
 	}
 	return true;
 }
 
-} // namespace Host
+}

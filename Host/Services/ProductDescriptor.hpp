@@ -24,4 +24,4 @@ private:
 	bool sampleProjectsAccordion = true;
 };
 
-} // namespace Host
+}

@@ -9,15 +9,15 @@
 namespace Host {
 
 KR::ErrorStatus WriteNewProjectFile (const std::filesystem::path& file, const KR::UniString& name,
-                                     const KR::UniString& kind)
+									 const KR::UniString& kind)
 {
-	nlohmann::json header{{"format", "planora-demo-project"},
-	                      {"version", 1},
-	                      {"name", name.ToUtf8 ()},
-	                      {"kind", kind.ToUtf8 ()},
-	                      {"created", static_cast<long long> (std::time (nullptr))}};
+	nlohmann::json header {{"format", "planora-demo-project"},
+						   {"version", 1},
+						   {"name", name.ToUtf8 ()},
+						   {"kind", kind.ToUtf8 ()},
+						   {"created", static_cast<long long> (std::time (nullptr))}};
 	return FL::WriteFileAtomically (FL::Location (file),
-	                                header.dump (1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n");
+									header.dump (1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 KR::UniString ProjectTypeText (bool isRecovery, bool isShared, bool isSample)
@@ -31,4 +31,4 @@ KR::UniString ProjectTypeText (bool isRecovery, bool isShared, bool isSample)
 	return "Planora project";
 }
 
-} // namespace Host
+}

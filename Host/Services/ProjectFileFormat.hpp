@@ -13,9 +13,9 @@ inline constexpr std::string_view projectFileExtension = ".planora";
 
 // Writes a fresh project file (the file must not exist yet or be empty).
 KR::ErrorStatus WriteNewProjectFile (const std::filesystem::path& file, const KR::UniString& name,
-                                     const KR::UniString& kind);
+									 const KR::UniString& kind);
 
 // The type text of the recent list for a project opened from that origin.
 KR::UniString ProjectTypeText (bool isRecovery, bool isShared, bool isSample);
 
-} // namespace Host
+}

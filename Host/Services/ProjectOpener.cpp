@@ -14,13 +14,13 @@ ProjectOpener::ProjectOpener (RecentProjectStore& store, IProjectDialogs& dialog
 }
 
 bool ProjectOpener::Open (const std::filesystem::path& file, OpenedProject::Origin origin, bool isRecovery,
-                          const KR::UniString& name)
+						  const KR::UniString& name)
 {
 	std::filesystem::path path = RecentProjectStore::Normalized (file);
 	std::error_code error;
 	if (!std::filesystem::is_regular_file (path, error)) {
 		dialogs.ShowError (
-		    KR::UniString::Printf ("The project file \"%T\" cannot be found.", KR::UniString (path.string ())));
+			KR::UniString::Printf ("The project file \"%T\" cannot be found.", KR::UniString (path.string ())));
 		return false;
 	}
 
@@ -34,7 +34,7 @@ bool ProjectOpener::Open (const std::filesystem::path& file, OpenedProject::Orig
 	}
 	entry.isRecovery = isRecovery;
 	entry.type = ProjectTypeText (isRecovery, origin == OpenedProject::Origin::SharedProject,
-	                              origin == OpenedProject::Origin::SampleProject);
+								  origin == OpenedProject::Origin::SampleProject);
 	entry.lastUsed = static_cast<std::int64_t> (std::time (nullptr));
 
 	OpenedProject opened;
@@ -51,4 +51,4 @@ bool ProjectOpener::Open (const std::filesystem::path& file, OpenedProject::Orig
 	return true;
 }
 
-} // namespace Host
+}

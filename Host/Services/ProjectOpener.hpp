@@ -16,7 +16,7 @@ public:
 
 	// False, with the reason shown to the user, when the file is not there or not a file.
 	bool Open (const std::filesystem::path& file, OpenedProject::Origin origin, bool isRecovery,
-	           const KR::UniString& name = {});
+			   const KR::UniString& name = {});
 
 	IProjectDialogs& GetDialogs () { return dialogs; }
 	RecentProjectStore& GetStore () { return store; }
@@ -26,4 +26,4 @@ private:
 	IProjectDialogs& dialogs;
 };
 
-} // namespace Host
+}

@@ -45,10 +45,10 @@ std::optional<std::string> ServerHost (const KR::UniString& address)
 	return result;
 }
 
-} // namespace
+}
 
 ProjectOperations::ProjectOperations (ProjectOpener& opener, const std::filesystem::path& projectsFolder) :
-    opener (opener), projectsFolder (projectsFolder)
+	opener (opener), projectsFolder (projectsFolder)
 {
 }
 
@@ -65,7 +65,7 @@ void ProjectOperations::NewProject ()
 			if (errno == EEXIST)
 				continue;
 			opener.GetDialogs ().ShowError (KR::UniString::Printf ("A new project cannot be created in \"%T\".",
-			                                                       KR::UniString (projectsFolder.string ())));
+																   KR::UniString (projectsFolder.string ())));
 			return;
 		}
 		::close (fd);
@@ -107,9 +107,9 @@ void ProjectOperations::JoinSyncoraProject ()
 		}
 		// The local working copy of the shared project, one folder per server.
 		std::filesystem::path folder =
-		    projectsFolder / "Shared" / MakeSafeFileBaseName (KR::UniString (*host), "server");
+			projectsFolder / "Shared" / MakeSafeFileBaseName (KR::UniString (*host), "server");
 		std::filesystem::path file =
-		    folder / (MakeSafeFileBaseName (projectName, "Shared project") + std::string (projectFileExtension));
+			folder / (MakeSafeFileBaseName (projectName, "Shared project") + std::string (projectFileExtension));
 		std::error_code error;
 		std::filesystem::create_directories (folder, error);
 		if (!std::filesystem::exists (file, error)) {
@@ -131,11 +131,11 @@ void ProjectOperations::OpenExistingProjects (const std::vector<HS::ProjectFile>
 		// The page names projects by path; only those of the recent list are opened from it.
 		if (!opener.GetStore ().Contains (path)) {
 			opener.GetDialogs ().ShowError (KR::UniString::Printf (
-			    "\"%T\" is not in the list of recent projects and was not opened.", KR::UniString (path.string ())));
+				"\"%T\" is not in the list of recent projects and was not opened.", KR::UniString (path.string ())));
 			continue;
 		}
 		opener.Open (path, OpenedProject::Origin::RecentList, file.IsRecovery ());
 	}
 }
 
-} // namespace Host
+}

@@ -24,4 +24,4 @@ private:
 	std::filesystem::path projectsFolder;
 };
 
-} // namespace Host
+}

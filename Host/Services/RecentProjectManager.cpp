@@ -5,15 +5,11 @@
 namespace Host {
 
 RecentProjectManager::RecentProjectManager (RecentProjectStore& store, const DesktopActions* desktop) :
-    store (store), desktop (desktop)
+	store (store), desktop (desktop), listeners (store)
 {
 }
 
-RecentProjectManager::~RecentProjectManager ()
-{
-	for (const KR::Guid& id : listenerIds)
-		store.RemoveListener (id);
-}
+RecentProjectManager::~RecentProjectManager () = default;
 
 void RecentProjectManager::EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
 {
@@ -28,16 +24,14 @@ void RecentProjectManager::RemoveRecentProject (const FL::Location& path)
 }
 
 void RecentProjectManager::RegisterChangeCallback (const KR::Guid& listenerId,
-                                                   const std::function<void (const KR::Guid&)>& callback)
+												   const std::function<void (const KR::Guid&)>& callback)
 {
-	listenerIds.insert (listenerId);
-	store.AddListener (listenerId, callback);
+	listeners.Add (listenerId, callback);
 }
 
 void RecentProjectManager::UnregisterChangeCallback (const KR::Guid& listenerId)
 {
-	listenerIds.erase (listenerId);
-	store.RemoveListener (listenerId);
+	listeners.Remove (listenerId);
 }
 
 HS::IRecentProjectActions* RecentProjectManager::GetActions ()
@@ -70,7 +64,7 @@ void RecentProjectManager::CopyPathToClipboard (const FL::Location& path)
 }
 
 void RecentProjectManager::EnumerateUnavailableProjects (
-    KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback)
+	KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback)
 {
 	store.CheckAvailability ();
 	const auto& answers = store.GetAvailability ();
@@ -78,9 +72,8 @@ void RecentProjectManager::EnumerateUnavailableProjects (
 		auto found = answers.find (entry.path);
 		if (found == answers.end () || found->second.state == FileProbe::State::Present)
 			continue;
-		callback (KR::UniString (entry.path.string ()), found->second.state == FileProbe::State::Missing
-		                                                    ? Availability::Missing
-		                                                    : Availability::Unreachable);
+		callback (KR::UniString (entry.path.string ()),
+				  found->second.state == FileProbe::State::Missing ? Availability::Missing : Availability::Unreachable);
 	}
 }
 
@@ -92,4 +85,4 @@ void RecentProjectManager::RestoreRecentProjects (const std::vector<FL::Location
 	store.Restore (files);
 }
 
-} // namespace Host
+}

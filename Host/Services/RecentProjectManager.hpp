@@ -3,9 +3,10 @@
 #include "Model/IRecentProjectActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 
+#include "Services/OwnedListeners.hpp"
+
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 
 namespace Host {
@@ -32,7 +33,7 @@ public:
 	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const override;
 	void RemoveRecentProject (const FL::Location& path) override;
 	void RegisterChangeCallback (const KR::Guid& listenerId,
-	                             const std::function<void (const KR::Guid&)>& callback) override;
+								 const std::function<void (const KR::Guid&)>& callback) override;
 	void UnregisterChangeCallback (const KR::Guid& listenerId) override;
 	HS::IRecentProjectActions* GetActions () override;
 
@@ -41,13 +42,13 @@ public:
 	void ShowInFileManager (const FL::Location& path) override;
 	void CopyPathToClipboard (const FL::Location& path) override;
 	void EnumerateUnavailableProjects (
-	    KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback) override;
+		KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback) override;
 	void RestoreRecentProjects (const std::vector<FL::Location>& paths) override;
 
 private:
 	RecentProjectStore& store;
 	const DesktopActions* desktop;
-	std::set<KR::Guid> listenerIds;
+	OwnedListeners<RecentProjectStore, std::function<void (const KR::Guid&)>> listeners;
 };
 
-} // namespace Host
+}

@@ -17,15 +17,13 @@ const char* KeyOf (HS::IRecentProjectOpeningStrategy::ProjectOpeningOption optio
 {
 	using Option = HS::IRecentProjectOpeningStrategy::ProjectOpeningOption;
 	switch (option) {
-	case Option::Legacy:
-		return "OpenLegacy";
-	case Option::Archive:
-		return "OpenArchive";
+		case Option::Legacy: return "OpenLegacy";
+		case Option::Archive: return "OpenArchive";
 	}
 	return nullptr;
 }
 
-} // namespace
+}
 
 bool RecentProjectOpeningStrategy::GetOption (ProjectOpeningOption option) const
 {
@@ -47,7 +45,7 @@ void RecentProjectOpeningStrategy::SetOption (ProjectOpeningOption option, bool 
 	// The page's promise rejects with this: the user learns that the choice will not last.
 	if (session.SetLongValue (key, enabled ? 1 : 0) != KRPref::NoError)
 		throw std::runtime_error ("The option could not be saved in the preferences file \"" +
-		                          KRPref::GetPreferencesFile ().string () + "\".");
+								  KRPref::GetPreferencesFile ().string () + "\".");
 }
 
-} // namespace Host
+}

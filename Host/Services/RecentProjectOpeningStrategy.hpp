@@ -11,4 +11,4 @@ public:
 	void SetOption (ProjectOpeningOption option, bool enabled) override;
 };
 
-} // namespace Host
+}

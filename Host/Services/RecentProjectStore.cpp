@@ -50,10 +50,10 @@ Json ToJson (const RecentEntry& entry)
 	Json metadata = Json::array ();
 	for (const auto& [key, value] : entry.metadata)
 		metadata.push_back (Json::array ({key.ToUtf8 (), value.ToUtf8 ()}));
-	return Json{{"path", entry.path.string ()},   {"name", entry.name.ToUtf8 ()},
-	            {"type", entry.type.ToUtf8 ()},   {"lastUsed", entry.lastUsed},
-	            {"isRecovery", entry.isRecovery}, {"thumbnail", entry.thumbnail.string ()},
-	            {"planImages", images},           {"metadata", metadata}};
+	return Json {{"path", entry.path.string ()},   {"name", entry.name.ToUtf8 ()},
+				 {"type", entry.type.ToUtf8 ()},   {"lastUsed", entry.lastUsed},
+				 {"isRecovery", entry.isRecovery}, {"thumbnail", entry.thumbnail.string ()},
+				 {"planImages", images},		   {"metadata", metadata}};
 }
 
 bool FromJson (const Json& object, RecentEntry& entry)
@@ -83,14 +83,14 @@ bool FromJson (const Json& object, RecentEntry& entry)
 		for (const auto& pair : *metadata)
 			if (pair.is_array () && pair.size () == 2 && pair[0].is_string () && pair[1].is_string ())
 				entry.metadata.emplace_back (KR::UniString (pair[0].get<std::string> ()),
-				                             KR::UniString (pair[1].get<std::string> ()));
+											 KR::UniString (pair[1].get<std::string> ()));
 	return true;
 }
 
-} // namespace
+}
 
 RecentProjectStore::RecentProjectStore (const std::filesystem::path& dataFolder, WK::PictureAllowList& pictures) :
-    file (dataFolder / "recent-projects.json"), pictures (pictures)
+	file (dataFolder / "recent-projects.json"), pictures (pictures)
 {
 	Load ();
 }
@@ -187,11 +187,10 @@ void RecentProjectStore::KeepDamagedListAside (const KR::ErrorStatus& readStatus
 	} else {
 		// The only copy stays where it is, and nothing is written over it.
 		keepsDamagedFile = true;
-		loadStatus = KR::ErrorStatus (EINVAL, KR::UniString ("the recent projects list \"" + file.string () +
-															 "\" could not be read (" + why +
-															 ") and could not be put aside (" +
-															 asideStatus.GetErrorMessage ().ToUtf8 () +
-															 "); changes are not saved"));
+		loadStatus = KR::ErrorStatus (
+			EINVAL, KR::UniString ("the recent projects list \"" + file.string () + "\" could not be read (" + why +
+								   ") and could not be put aside (" + asideStatus.GetErrorMessage ().ToUtf8 () +
+								   "); changes are not saved"));
 	}
 	KR_WARNING (loadStatus.GetErrorMessage ().ToCString ());
 }
@@ -200,7 +199,7 @@ bool RecentProjectStore::Contains (const std::filesystem::path& path) const
 {
 	std::filesystem::path normalized = Normalized (path);
 	return std::any_of (entries.begin (), entries.end (),
-	                    [&] (const RecentEntry& entry) { return entry.path == normalized; });
+						[&] (const RecentEntry& entry) { return entry.path == normalized; });
 }
 
 void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProject&)> callback) const
@@ -241,7 +240,7 @@ void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProjec
 		// A project saved after it was last opened here was used then.
 		std::int64_t date = std::max (entry.lastUsed, modified);
 		HS::RecentProject project (entry.name, KR::UniString (entry.path.string ()), entry.type, ClampToInt (date),
-		                           *url++, size, entry.isRecovery, !exists);
+								   *url++, size, entry.isRecovery, !exists);
 		for (const auto& pair : entry.metadata)
 			project.AddMetadata (pair);
 		for (std::size_t i = 0; i < entry.planImages.size (); ++i, ++url) {
@@ -257,7 +256,7 @@ void RecentProjectStore::RecordUse (RecentEntry entry)
 	entry.path = Normalized (entry.path);
 	Change ([this, &entry] (std::vector<RecentEntry>& list) {
 		auto found = std::find_if (list.begin (), list.end (),
-		                           [&] (const RecentEntry& known) { return known.path == entry.path; });
+								   [&] (const RecentEntry& known) { return known.path == entry.path; });
 		if (found != list.end ()) {
 			if (entry.metadata.empty ())
 				entry.metadata = std::move (found->metadata);
@@ -295,7 +294,7 @@ void RecentProjectStore::Add (std::vector<RecentEntry> newEntries)
 	Change ([&newEntries] (std::vector<RecentEntry>& list) {
 		for (RecentEntry& entry : newEntries) {
 			bool known = std::any_of (list.begin (), list.end (),
-			                          [&] (const RecentEntry& other) { return other.path == entry.path; });
+									  [&] (const RecentEntry& other) { return other.path == entry.path; });
 			if (!known && list.size () < maxEntries)
 				list.push_back (std::move (entry));
 		}
@@ -308,10 +307,10 @@ bool RecentProjectStore::Remove (const std::filesystem::path& path)
 	std::filesystem::path normalized = Normalized (path);
 	return Change ([this, &normalized] (std::vector<RecentEntry>& list) {
 		auto found = std::find_if (list.begin (), list.end (),
-		                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
+								   [&] (const RecentEntry& entry) { return entry.path == normalized; });
 		if (found == list.end ())
 			return false;
-		RemovedEntry memory{*found, static_cast<std::size_t> (found - list.begin ()), {}, {}, std::nullopt};
+		RemovedEntry memory {*found, static_cast<std::size_t> (found - list.begin ()), {}, {}, std::nullopt};
 		if (found != list.begin ())
 			memory.before = std::prev (found)->path;
 		if (std::next (found) != list.end ())
@@ -337,7 +336,7 @@ void RecentProjectStore::Restore (const std::vector<std::filesystem::path>& path
 	Change ([this, &wanted] (std::vector<RecentEntry>& list) {
 		auto At = [&] (const std::filesystem::path& path) {
 			return std::find_if (list.begin (), list.end (),
-			                     [&] (const RecentEntry& entry) { return !path.empty () && entry.path == path; });
+								 [&] (const RecentEntry& entry) { return !path.empty () && entry.path == path; });
 		};
 		bool restored = false;
 		// Undoing the removals in reverse order puts every entry back at its own place.
@@ -354,8 +353,9 @@ void RecentProjectStore::Restore (const std::vector<std::filesystem::path>& path
 				else if (auto after = At (memory.after); after != list.end ())
 					index = static_cast<std::size_t> (after - list.begin ());
 				if (memory.pinIndex.has_value ())
-					pins.insert (pins.begin () + static_cast<std::ptrdiff_t> (std::min (*memory.pinIndex, pins.size ())),
-					             memory.entry.path);
+					pins.insert (pins.begin () +
+									 static_cast<std::ptrdiff_t> (std::min (*memory.pinIndex, pins.size ())),
+								 memory.entry.path);
 				list.insert (list.begin () + static_cast<std::ptrdiff_t> (index), std::move (memory.entry));
 				restored = true;
 			}
@@ -374,7 +374,7 @@ bool RecentProjectStore::SetPinned (const std::filesystem::path& path, bool pinn
 	return Change ([this, &normalized, pinned] (std::vector<RecentEntry>& list) {
 		auto pin = std::find (pins.begin (), pins.end (), normalized);
 		bool listed = std::any_of (list.begin (), list.end (),
-		                           [&] (const RecentEntry& entry) { return entry.path == normalized; });
+								   [&] (const RecentEntry& entry) { return entry.path == normalized; });
 		if (pinned == (pin != pins.end ()) || (pinned && !listed))
 			return false;
 		if (pinned)
@@ -402,7 +402,7 @@ void RecentProjectStore::CheckAvailability (std::chrono::milliseconds maxAge)
 		return;
 	}
 	auto now = std::chrono::steady_clock::now ();
-	if (lastCheck != std::chrono::steady_clock::time_point{} && now - lastCheck < maxAge)
+	if (lastCheck != std::chrono::steady_clock::time_point {} && now - lastCheck < maxAge)
 		return;
 	std::vector<std::filesystem::path> paths;
 	for (const RecentEntry& entry : entries)
@@ -462,9 +462,9 @@ bool RecentProjectStore::Change (const std::function<bool (std::vector<RecentEnt
 void RecentProjectStore::Save ()
 {
 	if (keepsDamagedFile) {
-		saveStatus = KR::ErrorStatus (EPERM, KR::UniString ("the recent projects list is not saved: \"" +
-		                                                    file.string () +
-		                                                    "\" holds a damaged list that could not be put aside"));
+		saveStatus =
+			KR::ErrorStatus (EPERM, KR::UniString ("the recent projects list is not saved: \"" + file.string () +
+												   "\" holds a damaged list that could not be put aside"));
 		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
 		return;
 	}
@@ -474,9 +474,9 @@ void RecentProjectStore::Save ()
 	Json pinned = Json::array ();
 	for (const auto& pin : pins)
 		pinned.push_back (pin.string ());
-	Json document{{"version", formatVersion}, {"projects", projects}, {"pinned", pinned}};
+	Json document {{"version", formatVersion}, {"projects", projects}, {"pinned", pinned}};
 	saveStatus = FL::WriteFileAtomically (FL::Location (file),
-	                                      document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+										  document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!saveStatus.IsOK ())
 		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
 }
@@ -486,4 +486,4 @@ void RecentProjectStore::NotifyListeners ()
 	listeners.ForEach ([] (const KR::Guid& id, const ChangeCallback& callback) { callback (id); });
 }
 
-} // namespace Host
+}

@@ -47,7 +47,7 @@ public:
 
 	// The pictures of the listed entries are put on `pictures`, which the page's browser serves.
 	explicit RecentProjectStore (const std::filesystem::path& dataFolder,
-	                             WK::PictureAllowList& pictures = WK::PictureAllowList::Shared ());
+								 WK::PictureAllowList& pictures = WK::PictureAllowList::Shared ());
 	RecentProjectStore (const RecentProjectStore&) = delete;
 	RecentProjectStore& operator= (const RecentProjectStore&) = delete;
 
@@ -128,11 +128,11 @@ private:
 	std::vector<RemovedEntry> removed;
 	std::unique_ptr<AvailabilityChecker> checker;
 	AvailabilityChecker::Results availability;
-	std::chrono::steady_clock::time_point lastCheck{};
+	std::chrono::steady_clock::time_point lastCheck {};
 	bool checkPending = false;
 	// A damaged list that could not be put aside is the only copy: it is never written over.
 	bool keepsDamagedFile = false;
 	ListenerMap<ChangeCallback> listeners;
 };
 
-} // namespace Host
+}

@@ -53,7 +53,7 @@ int RenameNoReplace (const std::filesystem::path& from, const std::filesystem::p
 	return 0;
 }
 
-} // namespace
+}
 
 std::string MakeSafeFileBaseName (const KR::UniString& title, std::string_view fallback)
 {
@@ -86,8 +86,8 @@ std::string MakeSafeFileBaseName (const KR::UniString& title, std::string_view f
 }
 
 KR::ErrorStatus MoveWithoutOverwriting (const std::filesystem::path& source, const std::filesystem::path& folder,
-                                        const std::string& base, const std::string& extension,
-                                        std::filesystem::path& result)
+										const std::string& base, const std::string& extension,
+										std::filesystem::path& result)
 {
 	for (int number = 1; number <= maxCandidates; ++number) {
 		std::filesystem::path target = folder / Candidate (base, extension, number);
@@ -102,4 +102,4 @@ KR::ErrorStatus MoveWithoutOverwriting (const std::filesystem::path& source, con
 	return Failure ("no free file name for", folder / (base + extension), EEXIST);
 }
 
-} // namespace Host
+}

@@ -22,7 +22,7 @@ std::string MakeSafeFileBaseName (const KR::UniString& title, std::string_view f
 // Moves `source` into `folder` as "<base><extension>", or "<base> (2)<extension>" and so on when
 // that name is taken: another file is never replaced. Gives the new path in `result`.
 KR::ErrorStatus MoveWithoutOverwriting (const std::filesystem::path& source, const std::filesystem::path& folder,
-                                        const std::string& base, const std::string& extension,
-                                        std::filesystem::path& result);
+										const std::string& base, const std::string& extension,
+										std::filesystem::path& result);
 
-} // namespace Host
+}

@@ -3,6 +3,7 @@
 #include "KRUtils/Browser.hpp"
 #include <libsoup/soup.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -28,7 +29,7 @@ bool IsHttpScheme (GUri* uri)
 bool IsRedirect (guint status)
 {
 	return status == SOUP_STATUS_MOVED_PERMANENTLY || status == SOUP_STATUS_FOUND || status == SOUP_STATUS_SEE_OTHER ||
-	       status == SOUP_STATUS_TEMPORARY_REDIRECT || status == SOUP_STATUS_PERMANENT_REDIRECT;
+		   status == SOUP_STATUS_TEMPORARY_REDIRECT || status == SOUP_STATUS_PERMANENT_REDIRECT;
 }
 
 // Main-loop callbacks must not let an exception (from a listener, say) into GLib.
@@ -58,7 +59,7 @@ bool WriteAll (int fd, const char* data, gsize size)
 	return true;
 }
 
-} // namespace
+}
 
 // Keeps the download alive while a main-loop callback is pending.
 struct SampleDownload::Token {
@@ -77,21 +78,25 @@ struct SampleDownload::Impl {
 	GInputStream* stream = nullptr;
 	int fd = -1;
 	std::filesystem::path temporary;
-	goffset received = 0;
-	goffset total = -1;
+	goffset received = 0;	 // bytes written to the file (decoded)
+	goffset transferred = 0; // bytes of the body as sent, before any content decoding
+	goffset total = -1;		 // the announced length of the body as sent
+	goffset windowStart = 0; // `transferred` when the current throughput window began
+	guint throughputTimer = 0;
 	int lastPercent = -1;
 	int redirects = 0;
 	bool finished = false;
 
 	Impl (SampleDownload& self, SoupSession* session, IListener& listener, const std::filesystem::path& folder,
-	      const Options& options) :
-	    self (self),
-	    session (SOUP_SESSION (g_object_ref (session))), listener (&listener), folder (folder), options (options)
+		  const Options& options) :
+		self (self),
+		session (SOUP_SESSION (g_object_ref (session))), listener (&listener), folder (folder), options (options)
 	{
 	}
 
 	~Impl ()
 	{
+		StopThroughputTimer ();
 		CloseFile ();
 		if (!temporary.empty ())
 			::unlink (temporary.c_str ());
@@ -99,15 +104,14 @@ struct SampleDownload::Impl {
 			g_input_stream_close_async (stream, G_PRIORITY_DEFAULT, nullptr, nullptr, nullptr);
 			g_object_unref (stream);
 		}
-		if (message != nullptr)
-			g_object_unref (message);
+		ReleaseMessage ();
 		if (uri != nullptr)
 			g_uri_unref (uri);
 		g_object_unref (cancellable);
 		g_object_unref (session);
 	}
 
-	gpointer NewToken () { return new Token{self.shared_from_this ()}; }
+	gpointer NewToken () { return new Token {self.shared_from_this ()}; }
 
 	static std::unique_ptr<Token> Adopt (gpointer data) { return std::unique_ptr<Token> (static_cast<Token*> (data)); }
 
@@ -118,11 +122,20 @@ struct SampleDownload::Impl {
 		fd = -1;
 	}
 
+	void StopThroughputTimer ()
+	{
+		if (throughputTimer != 0)
+			g_source_remove (throughputTimer);
+		throughputTimer = 0;
+	}
+
 	void Finish (Outcome outcome, const std::string& reason)
 	{
 		if (finished)
 			return;
 		finished = true;
+		StopThroughputTimer ();
+		g_cancellable_cancel (cancellable);
 		if (outcome == Outcome::Success) {
 			// Only bytes that reached the disk count as a finished download.
 			bool written = ::fsync (fd) == 0;
@@ -197,15 +210,32 @@ struct SampleDownload::Impl {
 			return;
 		}
 		temporary = pattern;
+		// The window also covers a server that never answers at all.
+		if (options.minBytesPerSecond > 0 && options.throughputWindowMs > 0)
+			throughputTimer = g_timeout_add (options.throughputWindowMs, &Impl::CheckThroughput, this);
 		Send ();
+	}
+
+	// The session may hold the message a while longer; it must not reach this object then.
+	void ReleaseMessage ()
+	{
+		if (message == nullptr)
+			return;
+		g_signal_handlers_disconnect_by_data (message, this);
+		g_object_unref (message);
+		message = nullptr;
 	}
 
 	void Send ()
 	{
-		if (message != nullptr)
-			g_object_unref (message);
+		ReleaseMessage ();
+		transferred = 0;
+		windowStart = 0;
 		message = soup_message_new_from_uri (SOUP_METHOD_GET, uri);
-		soup_message_add_flags (message, SOUP_MESSAGE_NO_REDIRECT);
+		// The metrics count the body's bytes as they come off the network, before the content
+		// decoder: the announced length counts these.
+		soup_message_add_flags (
+			message, static_cast<SoupMessageFlags> (SOUP_MESSAGE_NO_REDIRECT | SOUP_MESSAGE_COLLECT_METRICS));
 		soup_session_send_async (session, message, G_PRIORITY_DEFAULT, cancellable, &Impl::Sent, NewToken ());
 	}
 
@@ -274,13 +304,48 @@ struct SampleDownload::Impl {
 		}
 		if (soup_message_headers_get_encoding (headers) == SOUP_ENCODING_CONTENT_LENGTH)
 			total = soup_message_headers_get_content_length (headers);
+		// Without content coding the announced length is the file's size and can be refused
+		// before a byte is written.
+		if (options.maxBytes > 0 && total > 0 && !IsContentEncoded (headers) &&
+			static_cast<std::uint64_t> (total) > options.maxBytes) {
+			Finish (Outcome::Failed, "the file is larger than downloads may be");
+			return;
+		}
 		Read ();
+	}
+
+	static bool IsContentEncoded (SoupMessageHeaders* headers)
+	{
+		const char* coding = soup_message_headers_get_one (headers, "Content-Encoding");
+		return coding != nullptr && g_ascii_strcasecmp (coding, "identity") != 0;
+	}
+
+	void CountTransferred ()
+	{
+		SoupMessageMetrics* metrics = message != nullptr ? soup_message_get_metrics (message) : nullptr;
+		if (metrics != nullptr)
+			transferred = static_cast<goffset> (soup_message_metrics_get_response_body_bytes_received (metrics));
+	}
+
+	static gboolean CheckThroughput (gpointer data)
+	{
+		auto* impl = static_cast<Impl*> (data);
+		impl->CountTransferred ();
+		goffset needed =
+			static_cast<goffset> (impl->options.minBytesPerSecond * impl->options.throughputWindowMs / 1000);
+		if (impl->transferred - impl->windowStart >= needed) {
+			impl->windowStart = impl->transferred;
+			return G_SOURCE_CONTINUE;
+		}
+		impl->throughputTimer = 0;
+		Guarded ([&] { impl->Finish (Outcome::Failed, "the server sends too slowly"); });
+		return G_SOURCE_REMOVE;
 	}
 
 	void Read ()
 	{
 		g_input_stream_read_bytes_async (stream, chunkSize, G_PRIORITY_DEFAULT, cancellable, &Impl::ReadDone,
-		                                 NewToken ());
+										 NewToken ());
 	}
 
 	static void ReadDone (GObject* source, GAsyncResult* result, gpointer data)
@@ -305,9 +370,10 @@ struct SampleDownload::Impl {
 			return;
 		gsize size = 0;
 		const char* data = static_cast<const char*> (g_bytes_get_data (bytes, &size));
+		CountTransferred ();
 		if (size == 0) {
 			// A server that closes early without an error from the stream is caught here.
-			if (total >= 0 && received != total) {
+			if (total >= 0 && transferred != total) {
 				Finish (Outcome::Failed, "the transfer ended early");
 				return;
 			}
@@ -315,8 +381,12 @@ struct SampleDownload::Impl {
 			Finish (Outcome::Success, {});
 			return;
 		}
-		if (total >= 0 && received + static_cast<goffset> (size) > total) {
+		if (total >= 0 && transferred > total) {
 			Finish (Outcome::Failed, "the server sent more than it announced");
+			return;
+		}
+		if (options.maxBytes > 0 && static_cast<std::uint64_t> (received) + size > options.maxBytes) {
+			Finish (Outcome::Failed, "the file is larger than downloads may be");
 			return;
 		}
 		if (!WriteAll (fd, data, size)) {
@@ -325,7 +395,7 @@ struct SampleDownload::Impl {
 		}
 		received += static_cast<goffset> (size);
 		if (total > 0) {
-			int percent = static_cast<int> (received * 100 / total);
+			int percent = static_cast<int> (std::min<goffset> (transferred, total) * 100 / total);
 			if (percent != lastPercent && listener != nullptr) {
 				lastPercent = percent;
 				listener->OnProgress (self, percent);
@@ -337,21 +407,21 @@ struct SampleDownload::Impl {
 };
 
 SampleDownload::SampleDownload (SoupSession* session, IListener& listener, const KR::UniString& key,
-                                const KR::UniString& url, const std::filesystem::path& folder, const Options& options) :
-    key (key),
-    url (url), impl (std::make_unique<Impl> (*this, session, listener, folder, options))
+								const KR::UniString& url, const std::filesystem::path& folder, const Options& options) :
+	key (key),
+	url (url), impl (std::make_unique<Impl> (*this, session, listener, folder, options))
 {
 }
 
 SampleDownload::~SampleDownload () = default;
 
 std::shared_ptr<SampleDownload> SampleDownload::Start (SoupSession* session, IListener& listener,
-                                                       const KR::UniString& key, const KR::UniString& url,
-                                                       const std::filesystem::path& folder, const Options& options)
+													   const KR::UniString& key, const KR::UniString& url,
+													   const std::filesystem::path& folder, const Options& options)
 {
 	std::shared_ptr<SampleDownload> download (new SampleDownload (session, listener, key, url, folder, options));
 	g_idle_add_full (G_PRIORITY_DEFAULT_IDLE, &Impl::Begin, download->impl->NewToken (),
-	                 [] (gpointer data) { delete static_cast<Token*> (data); });
+					 [] (gpointer data) { delete static_cast<Token*> (data); });
 	return download;
 }
 
@@ -369,4 +439,4 @@ void SampleDownload::Detach ()
 	impl->Finish (Outcome::Cancelled, "cancelled");
 }
 
-} // namespace Host
+}

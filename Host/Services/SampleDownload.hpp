@@ -17,7 +17,11 @@ namespace Host {
 // Pending main-loop callbacks keep the object alive; Detach makes it finish silently.
 class SampleDownload final : public std::enable_shared_from_this<SampleDownload> {
 public:
-	enum class Outcome { Success, Cancelled, Failed };
+	enum class Outcome {
+		Success,
+		Cancelled,
+		Failed
+	};
 
 	class IListener {
 	public:
@@ -27,19 +31,25 @@ public:
 		// On success `file` is the complete, closed temporary file, now the listener's to move
 		// or delete; otherwise it is already gone and `reason` says why.
 		virtual void OnFinished (SampleDownload& download, Outcome outcome, const std::filesystem::path& file,
-		                         const std::string& reason) = 0;
+								 const std::string& reason) = 0;
 	};
 
 	struct Options {
 		int maxRedirects = 5;
+		// The most bytes the file may have (after any content decoding); 0 for no limit. More
+		// fails the download at once and removes the partial file.
+		std::uint64_t maxBytes = 0;
+		// A transfer slower than this over a whole window fails ("too slow"); 0 for no minimum.
+		std::uint64_t minBytesPerSecond = 512;
+		unsigned throughputWindowMs = 30000;
 	};
 
 	static constexpr const char* temporaryPrefix = ".download-";
 
 	// Starts from the main loop, after the caller has returned.
 	static std::shared_ptr<SampleDownload> Start (SoupSession* session, IListener& listener, const KR::UniString& key,
-	                                              const KR::UniString& url, const std::filesystem::path& folder,
-	                                              const Options& options);
+												  const KR::UniString& url, const std::filesystem::path& folder,
+												  const Options& options);
 	~SampleDownload ();
 	SampleDownload (const SampleDownload&) = delete;
 	SampleDownload& operator= (const SampleDownload&) = delete;
@@ -56,11 +66,11 @@ private:
 	struct Token;
 
 	SampleDownload (SoupSession* session, IListener& listener, const KR::UniString& key, const KR::UniString& url,
-	                const std::filesystem::path& folder, const Options& options);
+					const std::filesystem::path& folder, const Options& options);
 
 	KR::UniString key;
 	KR::UniString url;
 	std::unique_ptr<Impl> impl;
 };
 
-} // namespace Host
+}

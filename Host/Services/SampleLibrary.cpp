@@ -3,6 +3,7 @@
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
+#include "KR/Pref/FixPathSession.hpp"
 #include "Services/DataUrl.hpp"
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/ProjectOpener.hpp"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 
 namespace Host {
 
@@ -37,32 +39,36 @@ KR::UniString AcceptedImage (const KR::UniString& image)
 bool IsPlainName (const std::string& name)
 {
 	return !name.empty () && name[0] != '.' && name.find ('/') == std::string::npos &&
-	       name.find ('\0') == std::string::npos;
+		   name.find ('\0') == std::string::npos;
 }
 
-} // namespace
+}
 
 struct SampleLibrary::Transfers final : SampleDownload::IListener {
 	struct Running {
-		std::shared_ptr<SampleDownload> download;
+		std::shared_ptr<SampleDownload> download; // none while it waits for its turn
 		KR::UniString title;
 		KR::UniString image;
+		KR::UniString url;
 	};
 
 	SampleLibrary& library;
 	SoupSession* session;
 	std::map<KR::UniString, Running> running;
+	std::deque<KR::UniString> waiting;
+	std::size_t active = 0;
 
 	Transfers (SampleLibrary& library, const Options& options) :
-	    library (library), session (soup_session_new_with_options ("timeout", options.timeoutSeconds, "user-agent",
-	                                                               "HomeScreenHost/1.0", nullptr))
+		library (library), session (soup_session_new_with_options ("timeout", options.timeoutSeconds, "user-agent",
+																   "HomeScreenHost/1.0", nullptr))
 	{
 	}
 
 	~Transfers () override
 	{
 		for (auto& [key, transfer] : running)
-			transfer.download->Detach ();
+			if (transfer.download != nullptr)
+				transfer.download->Detach ();
 		soup_session_abort (session);
 		g_object_unref (session);
 	}
@@ -75,30 +81,45 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 	}
 
 	void OnFinished (SampleDownload& download, SampleDownload::Outcome outcome, const std::filesystem::path& file,
-	                 const std::string& reason) override
+					 const std::string& reason) override
 	{
 		KR::UniString key = download.GetKey ();
+		--active;
 		if (outcome == SampleDownload::Outcome::Success) {
 			library.Finished (key, true, file);
-			return;
+		} else {
+			if (outcome == SampleDownload::Outcome::Failed)
+				g_message ("sample download \"%s\" failed: %s", key.ToCString (), reason.c_str ());
+			running.erase (key);
+			library.Report (key, outcome == SampleDownload::Outcome::Cancelled ? Status::Cancelled : Status::Failed, 0);
 		}
-		if (outcome == SampleDownload::Outcome::Failed)
-			g_message ("sample download \"%s\" failed: %s", key.ToCString (), reason.c_str ());
-		running.erase (key);
-		library.Report (key, outcome == SampleDownload::Outcome::Cancelled ? Status::Cancelled : Status::Failed, 0);
+		library.StartWaiting ();
 	}
 };
 
+SampleLibrary::Options SampleLibrary::OptionsFromPreferences ()
+{
+	Options options;
+	constexpr long megabyte = 1024 * 1024;
+	long defaultMegabytes = static_cast<long> (options.maxDownloadBytes / megabyte);
+	long megabytes = defaultMegabytes;
+	KRPref::FixPathSession session ("SampleProjects", true);
+	session.GetLongValue ("MaxDownloadMegabytes", megabytes, defaultMegabytes, KRPref::WriteBackMode::WriteBackDefault);
+	if (megabytes > 0)
+		options.maxDownloadBytes = static_cast<std::uint64_t> (megabytes) * megabyte;
+	return options;
+}
+
 SampleLibrary::SampleLibrary (const std::filesystem::path& samplesFolder, ProjectOpener& opener) :
-    SampleLibrary (samplesFolder, opener, Options{})
+	SampleLibrary (samplesFolder, opener, Options {})
 {
 }
 
 SampleLibrary::SampleLibrary (const std::filesystem::path& samplesFolder, ProjectOpener& opener,
-                              const Options& options) :
-    folder (samplesFolder),
-    indexFile (samplesFolder / "samples.json"), opener (opener), options (options),
-    transfers (std::make_unique<Transfers> (*this, options))
+							  const Options& options) :
+	folder (samplesFolder),
+	indexFile (samplesFolder / "samples.json"), opener (opener), options (options),
+	transfers (std::make_unique<Transfers> (*this, options))
 {
 	std::error_code error;
 	std::filesystem::create_directories (folder, error);
@@ -132,19 +153,19 @@ void SampleLibrary::Load ()
 		FL::Location aside;
 		KR::ErrorStatus asideStatus = FL::PutAside (FL::Location (indexFile), aside);
 		keepsDamagedIndex = !asideStatus.IsOK ();
-		std::string message = "the sample index \"" + indexFile.string () + "\" could not be read (" + why + "); " +
-		                   (asideStatus.IsOK () ? "it was kept as \"" + aside.ToDisplayText ().ToUtf8 () + "\""
-		                                        : "it could not be put aside (" +
-		                                              asideStatus.GetErrorMessage ().ToUtf8 () + ")");
+		std::string message =
+			"the sample index \"" + indexFile.string () + "\" could not be read (" + why + "); " +
+			(asideStatus.IsOK () ? "it was kept as \"" + aside.ToDisplayText ().ToUtf8 () + "\""
+								 : "it could not be put aside (" + asideStatus.GetErrorMessage ().ToUtf8 () + ")");
 		KR_WARNING (message.c_str ());
 		return;
 	}
 	for (const Json& item : document["samples"]) {
 		if (!item.is_object () || !item.value ("title", Json ()).is_string () ||
-		    !item.value ("file", Json ()).is_string ())
+			!item.value ("file", Json ()).is_string ())
 			continue;
-		Sample sample{KR::UniString (item["title"].get<std::string> ()), item["file"].get<std::string> (),
-		              KR::UniString (item.value ("image", std::string ()))};
+		Sample sample {KR::UniString (item["title"].get<std::string> ()), item["file"].get<std::string> (),
+					   KR::UniString (item.value ("image", std::string ()))};
 		std::error_code error;
 		// Only names inside the folder, so an edited index cannot point anywhere else.
 		if (!IsPlainName (sample.file) || !std::filesystem::is_regular_file (folder / sample.file, error))
@@ -158,17 +179,16 @@ void SampleLibrary::Save ()
 {
 	if (keepsDamagedIndex) {
 		std::string text = "the sample index \"" + indexFile.string () +
-		                   "\" is not saved: it holds a damaged index that could not be put aside";
+						   "\" is not saved: it holds a damaged index that could not be put aside";
 		KR_WARNING (text.c_str ());
 		return;
 	}
 	Json list = Json::array ();
 	for (const Sample& sample : samples)
 		list.push_back ({{"title", sample.title.ToUtf8 ()}, {"file", sample.file}, {"image", sample.image.ToUtf8 ()}});
-	Json document{{"version", 1}, {"samples", list}};
-	KR::ErrorStatus status =
-	    FL::WriteFileAtomically (FL::Location (indexFile),
-	                             document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
+	Json document {{"version", 1}, {"samples", list}};
+	KR::ErrorStatus status = FL::WriteFileAtomically (
+		FL::Location (indexFile), document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!status.IsOK ())
 		KR_WARNING (status.GetErrorMessage ().ToCString ());
 }
@@ -211,21 +231,49 @@ bool SampleLibrary::Remove (const KR::UniString& title)
 }
 
 void SampleLibrary::Download (const KR::UniString& key, const KR::UniString& title, const KR::UniString& url,
-                              const KR::UniString& image)
+							  const KR::UniString& image)
 {
 	// The page shows one card per key; a second request while one runs changes nothing.
 	if (IsDownloading (key))
 		return;
-	auto download = SampleDownload::Start (transfers->session, *transfers, key, url, folder,
-	                                       SampleDownload::Options{options.maxRedirects});
-	transfers->running[key] = Transfers::Running{download, title, AcceptedImage (image)};
+	transfers->running[key] = Transfers::Running {nullptr, title, AcceptedImage (image), url};
+	transfers->waiting.push_back (key);
+	StartWaiting ();
+}
+
+void SampleLibrary::StartWaiting ()
+{
+	while (transfers->active < std::max<std::size_t> (1, options.maxConcurrentDownloads) &&
+		   !transfers->waiting.empty ()) {
+		KR::UniString key = transfers->waiting.front ();
+		transfers->waiting.pop_front ();
+		auto found = transfers->running.find (key);
+		if (found == transfers->running.end () || found->second.download != nullptr)
+			continue;
+		SampleDownload::Options limits;
+		limits.maxRedirects = options.maxRedirects;
+		limits.maxBytes = options.maxDownloadBytes;
+		limits.minBytesPerSecond = options.minBytesPerSecond;
+		limits.throughputWindowMs = options.throughputWindowMs;
+		found->second.download =
+			SampleDownload::Start (transfers->session, *transfers, key, found->second.url, folder, limits);
+		++transfers->active;
+	}
 }
 
 void SampleLibrary::Cancel (const KR::UniString& key)
 {
 	auto found = transfers->running.find (key);
-	if (found != transfers->running.end ())
+	if (found == transfers->running.end ())
+		return;
+	if (found->second.download != nullptr) {
 		found->second.download->Cancel ();
+		return;
+	}
+	// Not begun yet: it leaves the queue and is over.
+	transfers->running.erase (found);
+	std::erase (transfers->waiting, key);
+	Report (key, Status::Cancelled, 0);
 }
 
 bool SampleLibrary::IsDownloading (const KR::UniString& key) const
@@ -238,7 +286,7 @@ bool SampleLibrary::Open (const KR::UniString& title)
 	std::optional<std::filesystem::path> file = FileOf (title);
 	if (!file.has_value ()) {
 		opener.GetDialogs ().ShowError (
-		    KR::UniString::Printf ("The sample project \"%T\" has not been downloaded.", title));
+			KR::UniString::Printf ("The sample project \"%T\" has not been downloaded.", title));
 		return false;
 	}
 	return opener.Open (*file, OpenedProject::Origin::SampleProject, false, title);
@@ -271,14 +319,14 @@ void SampleLibrary::Finished (const KR::UniString& key, bool success, const std:
 
 	// A new copy of a sample the folder holds already replaces that one.
 	auto known =
-	    std::find_if (samples.begin (), samples.end (), [&] (const Sample& s) { return s.title == transfer.title; });
+		std::find_if (samples.begin (), samples.end (), [&] (const Sample& s) { return s.title == transfer.title; });
 	if (known != samples.end ()) {
 		std::error_code error;
 		if (folder / known->file != target)
 			std::filesystem::remove (folder / known->file, error);
 		samples.erase (known);
 	}
-	samples.push_back (Sample{transfer.title, target.filename ().string (), transfer.image});
+	samples.push_back (Sample {transfer.title, target.filename ().string (), transfer.image});
 	Save ();
 	Report (key, Status::UpdateProgress, 100);
 	Report (key, Status::Success, 100);
@@ -296,8 +344,8 @@ void SampleLibrary::RemoveListener (const KR::Guid& listenerId)
 
 void SampleLibrary::Report (const KR::UniString& key, StatusUpdate::Status status, std::int64_t progress)
 {
-	StatusUpdate update{key, status, progress};
+	StatusUpdate update {key, status, progress};
 	listeners.ForEach ([&update] (const KR::Guid&, const StatusCallback& callback) { callback (update); });
 }
 
-} // namespace Host
+}

@@ -31,7 +31,18 @@ public:
 		int maxRedirects = 5;
 		// Seconds a connection may stay silent before the download fails.
 		unsigned timeoutSeconds = 30;
+		// The largest sample project accepted; a download beyond it fails and leaves no file.
+		std::uint64_t maxDownloadBytes = 2ull * 1024 * 1024 * 1024;
+		// A download that stays slower than this for a whole window fails.
+		std::uint64_t minBytesPerSecond = 512;
+		unsigned throughputWindowMs = 30000;
+		// Downloads that run at once; the others wait their turn (and report Started when it comes).
+		std::size_t maxConcurrentDownloads = 3;
 	};
+
+	// The defaults, with the largest download taken from the preferences ("SampleProjects",
+	// "MaxDownloadMegabytes"; written back with the default when missing, so it can be changed).
+	static Options OptionsFromPreferences ();
 
 	SampleLibrary (const std::filesystem::path& samplesFolder, ProjectOpener& opener, const Options& options);
 	SampleLibrary (const std::filesystem::path& samplesFolder, ProjectOpener& opener);
@@ -43,9 +54,11 @@ public:
 	void Refresh ();
 	void Enumerate (KR::FunctionRef<void (const HS::SampleProject&)> callback) const;
 	bool Remove (const KR::UniString& title);
-	// Returns at once; reports Started, UpdateProgress (percent), then Success, Cancelled or Failed.
+	// Returns at once; reports Started (when the transfer really begins: at most
+	// `maxConcurrentDownloads` run at once), UpdateProgress (percent), then Success, Cancelled or
+	// Failed. A waiting download that is cancelled reports Cancelled alone.
 	void Download (const KR::UniString& key, const KR::UniString& title, const KR::UniString& url,
-	               const KR::UniString& image);
+				   const KR::UniString& image);
 	void Cancel (const KR::UniString& key);
 	bool Open (const KR::UniString& title);
 
@@ -69,6 +82,7 @@ private:
 	void Save ();
 	void Report (const KR::UniString& key, StatusUpdate::Status status, std::int64_t progress);
 	void Finished (const KR::UniString& key, bool success, const std::filesystem::path& file);
+	void StartWaiting ();
 
 	std::filesystem::path folder;
 	std::filesystem::path indexFile;
@@ -81,4 +95,4 @@ private:
 	std::unique_ptr<Transfers> transfers;
 };
 
-} // namespace Host
+}

@@ -4,15 +4,11 @@
 
 namespace Host {
 
-SampleProjectManager::SampleProjectManager (SampleLibrary& library) : library (library)
+SampleProjectManager::SampleProjectManager (SampleLibrary& library) : library (library), listeners (library)
 {
 }
 
-SampleProjectManager::~SampleProjectManager ()
-{
-	for (const KR::Guid& id : listenerIds)
-		library.RemoveListener (id);
-}
+SampleProjectManager::~SampleProjectManager () = default;
 
 void SampleProjectManager::RefreshSampleProjects ()
 {
@@ -30,7 +26,7 @@ void SampleProjectManager::RemoveSampleProject (const KR::UniString& name)
 }
 
 void SampleProjectManager::DownloadSampleProject (const KR::UniString& key, const KR::UniString& name,
-                                                  const KR::UniString& url, const KR::UniString& image)
+												  const KR::UniString& url, const KR::UniString& image)
 {
 	library.Download (key, name, url, image);
 }
@@ -46,16 +42,14 @@ void SampleProjectManager::OpenSampleProject (const KR::UniString& name)
 }
 
 void SampleProjectManager::RegisterStatusCallback (const KR::Guid& listenerId,
-                                                   const std::function<void (const StatusUpdate&)>& callback)
+												   const std::function<void (const StatusUpdate&)>& callback)
 {
-	listenerIds.insert (listenerId);
-	library.AddListener (listenerId, callback);
+	listeners.Add (listenerId, callback);
 }
 
 void SampleProjectManager::UnregisterStatusCallback (const KR::Guid& listenerId)
 {
-	listenerIds.erase (listenerId);
-	library.RemoveListener (listenerId);
+	listeners.Remove (listenerId);
 }
 
-} // namespace Host
+}

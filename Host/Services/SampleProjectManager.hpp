@@ -2,7 +2,9 @@
 
 #include "Model/ISampleProjectManager.hpp"
 
-#include <set>
+#include "Services/OwnedListeners.hpp"
+
+#include <functional>
 
 namespace Host {
 
@@ -21,16 +23,16 @@ public:
 	void EnumerateSampleProjects (KR::FunctionRef<void (const HS::SampleProject&)> callback) const override;
 	void RemoveSampleProject (const KR::UniString& name) override;
 	void DownloadSampleProject (const KR::UniString& key, const KR::UniString& name, const KR::UniString& url,
-	                            const KR::UniString& image) override;
+								const KR::UniString& image) override;
 	void CancelDownload (const KR::UniString& key) override;
 	void OpenSampleProject (const KR::UniString& name) override;
 	void RegisterStatusCallback (const KR::Guid& listenerId,
-	                             const std::function<void (const StatusUpdate&)>& callback) override;
+								 const std::function<void (const StatusUpdate&)>& callback) override;
 	void UnregisterStatusCallback (const KR::Guid& listenerId) override;
 
 private:
 	SampleLibrary& library;
-	std::set<KR::Guid> listenerIds;
+	OwnedListeners<SampleLibrary, std::function<void (const StatusUpdate&)>> listeners;
 };
 
-} // namespace Host
+}

@@ -17,4 +17,4 @@ FL::Location SpecFolderGetter::GetSpecFolder () const
 	return FL::Location (folder);
 }
 
-} // namespace Host
+}

@@ -25,7 +25,7 @@ std::string Now ()
 
 Json Event (const char* name)
 {
-	return Json{{"time", Now ()}, {"event", name}};
+	return Json {{"time", Now ()}, {"event", name}};
 }
 
 std::string Line (const Json& event)
@@ -33,10 +33,10 @@ std::string Line (const Json& event)
 	return event.dump (-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-} // namespace
+}
 
 UsageLogWriter::UsageLogWriter (const std::filesystem::path& file, std::uintmax_t maxBytes) :
-    file (file), maxBytes (maxBytes)
+	file (file), maxBytes (maxBytes)
 {
 }
 
@@ -128,4 +128,4 @@ void UsageLogWriter::LogOpenCommunity ()
 	Write (Line (Event ("OpenCommunity")));
 }
 
-} // namespace Host
+}

@@ -34,4 +34,4 @@ private:
 	std::uintmax_t maxBytes;
 };
 
-} // namespace Host
+}

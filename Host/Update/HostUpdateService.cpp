@@ -29,6 +29,8 @@ namespace {
 
 constexpr const char* keptAnswerFile = "last-check.json";
 constexpr const char* installedVersionFile = "installed-version";
+// For a feed that gives no size.
+constexpr std::uint64_t maxPackageBytes = 4ull * 1024 * 1024 * 1024;
 
 PQUpdate::UpdateManager& Manager ()
 {
@@ -136,16 +138,16 @@ std::optional<std::string> FeedProblem (const nlohmann::json& feed)
 	if (!latest->is_object ())
 		return "the update feed's latest version is not an object";
 	const std::pair<const char*, Check> fields[] = {
-		{"version", isString},		   {"packageType", isInteger}, {"manualDownload", isBoolean},
-		{"detail", isString},		   {"size", isCount},		   {"note", isString},
-		{"releaseNotes", isString},	   {"packageUrl", isString},   {"sha256", isString},
+		{"version", isString},		{"packageType", isInteger}, {"manualDownload", isBoolean},
+		{"detail", isString},		{"size", isCount},			{"note", isString},
+		{"releaseNotes", isString}, {"packageUrl", isString},	{"sha256", isString},
 	};
 	for (const auto& [key, check] : fields)
 		if (wrong (*latest, key, check))
 			return std::string ("the update feed's latest version has a \"") + key + "\" of the wrong type";
 	std::string sha256 = latest->value ("sha256", "");
-	if (!sha256.empty () &&
-		(sha256.size () != 64 || !std::all_of (sha256.begin (), sha256.end (), [] (char c) { return g_ascii_isxdigit (c); })))
+	if (!sha256.empty () && (sha256.size () != 64 || !std::all_of (sha256.begin (), sha256.end (),
+																   [] (char c) { return g_ascii_isxdigit (c); })))
 		return "the update feed's checksum is not 64 hex digits";
 	return std::nullopt;
 }
@@ -188,7 +190,7 @@ std::optional<nlohmann::json> ReadKeptAnswer (const std::filesystem::path& folde
 	return std::nullopt;
 }
 
-} // namespace
+}
 
 HostUpdateService::HostUpdateService (Options options) :
 	options (std::move (options)), session (soup_session_new ()), cancellable (g_cancellable_new ())
@@ -216,7 +218,8 @@ HostUpdateService::~HostUpdateService ()
 void HostUpdateService::StartCheck (bool forced)
 {
 	std::optional<nlohmann::json> answer = ReadKeptAnswer (options.folder);
-	bool fresh = answer.has_value () && std::time (nullptr) - (*answer)["time"].get<std::int64_t> () < options.cacheSeconds;
+	bool fresh =
+		answer.has_value () && std::time (nullptr) - (*answer)["time"].get<std::int64_t> () < options.cacheSeconds;
 	if (!forced && fresh) {
 		ReportKeptAnswer (false, {});
 		return;
@@ -270,8 +273,9 @@ void HostUpdateService::FeedAnswered (const std::string& body, const std::string
 		return;
 	}
 	updateUrl = feed.value ("updateUrl", "");
-	FL::WriteFileAtomically (FL::Location (options.folder / keptAnswerFile),
-							 nlohmann::json {{"time", static_cast<std::int64_t> (std::time (nullptr))}, {"feed", feed}}.dump ());
+	FL::WriteFileAtomically (
+		FL::Location (options.folder / keptAnswerFile),
+		nlohmann::json {{"time", static_cast<std::int64_t> (std::time (nullptr))}, {"feed", feed}}.dump ());
 	Manager ().ReportCheckFinished (ResultOf (feed, GetInstalledVersion ()));
 }
 
@@ -289,15 +293,15 @@ void HostUpdateService::ReportKeptAnswer (bool checkFailed, const std::string& f
 			Guarded ([&] {
 				std::optional<nlohmann::json> answer = ReadKeptAnswer (self->options.folder);
 				if (!answer.has_value ()) {
-					Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError,
-																   KR::UniString (self->keptAnswerFailure)));
+					Manager ().ReportCheckFailed (
+						KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (self->keptAnswerFailure)));
 					return;
 				}
 				self->updateUrl = (*answer)["feed"].value ("updateUrl", "");
 				auto result = ResultOf ((*answer)["feed"], self->GetInstalledVersion ());
 				auto cached = std::make_unique<PQUpdate::CachedUpdateCheckResult> (
-					*result, static_cast<KR::Int32> (std::clamp<std::int64_t> ((*answer)["time"].get<std::int64_t> (), 0,
-																			 std::numeric_limits<KR::Int32>::max ())));
+					*result, static_cast<KR::Int32> (std::clamp<std::int64_t> (
+								 (*answer)["time"].get<std::int64_t> (), 0, std::numeric_limits<KR::Int32>::max ())));
 				cached->Flag = self->keptAnswerFailed;
 				Manager ().ReportCheckFinished (std::move (cached));
 			});
@@ -327,7 +331,10 @@ KR::Int32 HostUpdateService::StartDownload (const PQUpdate::UpdateCheckResult& r
 		download->Detach ();
 	downloadVersion = result.VersionText.ToUtf8 ();
 	downloadSha256 = result.PackageSha256;
-	download = SampleDownload::Start (session, *this, result.VersionText, result.PackageUrl, folder, {});
+	// The feed's size is the most the package may have: a server that sends more is not waited for.
+	SampleDownload::Options limits;
+	limits.maxBytes = result.PackageSize > 0 ? result.PackageSize : maxPackageBytes;
+	download = SampleDownload::Start (session, *this, result.VersionText, result.PackageUrl, folder, limits);
 	return 0;
 }
 
@@ -338,7 +345,9 @@ void HostUpdateService::StopDownload ()
 	download.reset ();
 }
 
-void HostUpdateService::OnStarted (SampleDownload&) {}
+void HostUpdateService::OnStarted (SampleDownload&)
+{
+}
 
 void HostUpdateService::OnProgress (SampleDownload&, int percent)
 {
@@ -408,8 +417,8 @@ KR::UniString HostUpdateService::GetUpdateUrl () const
 std::string HostUpdateService::InstalledNotice (const std::string& version)
 {
 	return "The update package for version " + version +
-	       " was checked and prepared. Restart the application to use the new version; until then this "
-	       "session goes on with the version it started with.";
+		   " was checked and prepared. Restart the application to use the new version; until then this "
+		   "session goes on with the version it started with.";
 }
 
 std::string HostUpdateService::GetInstalledVersion () const
@@ -428,4 +437,4 @@ std::filesystem::path HostUpdateService::PackageFile (const PQUpdate::UpdateChec
 	return options.folder / "packages" / PackageFileName (result.VersionText.ToUtf8 ());
 }
 
-} // namespace Host
+}

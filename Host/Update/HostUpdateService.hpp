@@ -25,7 +25,7 @@ namespace Host {
 class HostUpdateService final : public PQUpdate::IUpdateBackend, private SampleDownload::IListener {
 public:
 	struct Options {
-		std::string feedUrl;          // "http://127.0.0.1:<port>/updates"
+		std::string feedUrl;		  // "http://127.0.0.1:<port>/updates"
 		std::filesystem::path folder; // the last answer, the packages, the installed version
 		// A kept answer younger than this serves an unforced check without asking the feed.
 		int cacheSeconds = 24 * 60 * 60;
@@ -80,4 +80,4 @@ private:
 	std::string keptAnswerFailure;
 };
 
-} // namespace Host
+}

@@ -1,9 +1,11 @@
 #include "FL/AtomicFile.hpp"
 
+#include "FL/FileContents.hpp"
+#include "FL/PathError.hpp"
+
 #include <glib.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -12,25 +14,14 @@ namespace FL {
 
 namespace {
 
-KR::ErrorStatus Failure (const char* what, const Location& file, const std::string& why, int code)
-{
-	std::string message = std::string (what) + " \"" + file.ToDisplayText ().ToUtf8 () + "\": " + why;
-	return KR::ErrorStatus (code, KR::UniString (message));
-}
-
 bool HoldsAlready (const std::filesystem::path& path, std::string_view bytes)
 {
 	std::error_code error;
 	if (!std::filesystem::is_regular_file (path, error) || std::filesystem::file_size (path, error) != bytes.size () ||
 		error)
 		return false;
-	gchar* content = nullptr;
-	gsize size = 0;
-	if (!g_file_get_contents (path.c_str (), &content, &size, nullptr))
-		return false;
-	bool same = size == bytes.size () && std::memcmp (content, bytes.data (), size) == 0;
-	g_free (content);
-	return same;
+	std::string content;
+	return ReadFileContents (Location (path), content).IsOK () && content == bytes;
 }
 
 // GLib names its temporary file "<name>.XXXXXX" from letters and digits. Names of only lower-case
@@ -59,14 +50,14 @@ KR::ErrorStatus WriteFileAtomically (const Location& file, std::string_view byte
 	if (path.has_parent_path ())
 		std::filesystem::create_directories (path.parent_path (), folderError);
 	GError* error = nullptr;
-	if (!g_file_set_contents_full (path.c_str (), bytes.data (), static_cast<gssize> (bytes.size ()),
-								   static_cast<GFileSetContentsFlags> (G_FILE_SET_CONTENTS_CONSISTENT |
-																	   G_FILE_SET_CONTENTS_DURABLE),
-								   0600, &error)) {
+	if (!g_file_set_contents_full (
+			path.c_str (), bytes.data (), static_cast<gssize> (bytes.size ()),
+			static_cast<GFileSetContentsFlags> (G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE), 0600,
+			&error)) {
 		std::string why = error != nullptr ? error->message : "unknown error";
 		if (error != nullptr)
 			g_error_free (error);
-		return Failure ("cannot write", file, why, EIO);
+		return PathError ("cannot write", file, why, EIO);
 	}
 	return {};
 }

@@ -1,5 +1,6 @@
 #include "FL/File.hpp"
 #include "FL/Folder.hpp"
+#include "FL/PathError.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -11,33 +12,21 @@
 
 namespace FL {
 
-namespace {
-
-KR::ErrorStatus PathFailure (const char* what, const Location& location, int error)
-{
-	std::string message = std::string (what) + " \"" + location.ToDisplayText ().ToUtf8 () + "\": " + std::strerror (error);
-	return KR::ErrorStatus (error != 0 ? error : EIO, KR::UniString (message));
-}
-
-}
-
-Folder::Folder (const Location& location, OnMissing onMissing) :
-	location (location)
+Folder::Folder (const Location& location, OnMissing onMissing) : location (location)
 {
 	std::error_code error;
 	if (std::filesystem::is_directory (location.GetPath (), error))
 		return;
 	if (onMissing == OnMissing::Fail) {
-		status = PathFailure ("no folder", location, ENOENT);
+		status = PathError ("no folder", location, ENOENT);
 		return;
 	}
 	std::filesystem::create_directories (location.GetPath (), error);
 	if (error || !std::filesystem::is_directory (location.GetPath ()))
-		status = PathFailure ("cannot create folder", location, error ? error.value () : ENOTDIR);
+		status = PathError ("cannot create folder", location, error ? error.value () : ENOTDIR);
 }
 
-File::File (const Folder& folder, const Name& name, OnMissing onMissing) :
-	location (folder.GetLocation (), name)
+File::File (const Folder& folder, const Name& name, OnMissing onMissing) : location (folder.GetLocation (), name)
 {
 	if (!folder.IsValid ()) {
 		status = folder.GetStatus ();
@@ -46,7 +35,7 @@ File::File (const Folder& folder, const Name& name, OnMissing onMissing) :
 	int flags = O_WRONLY | O_CLOEXEC | (onMissing == OnMissing::Create ? O_CREAT : 0);
 	int fd = ::open (location.GetPath ().c_str (), flags, 0644);
 	if (fd < 0) {
-		status = PathFailure (onMissing == OnMissing::Create ? "cannot create file" : "no file", location, errno);
+		status = PathError (onMissing == OnMissing::Create ? "cannot create file" : "no file", location, errno);
 		return;
 	}
 	::close (fd);
@@ -59,7 +48,7 @@ File::~File ()
 
 KR::ErrorStatus File::Failure (const char* what, int error) const
 {
-	return PathFailure (what, location, error);
+	return PathError (what, location, error);
 }
 
 KR::ErrorStatus File::Open (OpenMode mode)

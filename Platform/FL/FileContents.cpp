@@ -1,5 +1,7 @@
 #include "FL/FileContents.hpp"
 
+#include "FL/PathError.hpp"
+
 #include <glib.h>
 
 #include <cerrno>
@@ -15,12 +17,6 @@ namespace FL {
 namespace {
 
 int puttingAsideFails = 0;
-
-KR::ErrorStatus Failure (const char* what, const Location& file, int code)
-{
-	std::string message = std::string (what) + " \"" + file.ToDisplayText ().ToUtf8 () + "\": " + std::strerror (code);
-	return KR::ErrorStatus (code, KR::UniString (message));
-}
 
 std::string TimeStamp ()
 {
@@ -41,14 +37,13 @@ KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes)
 	gsize size = 0;
 	GError* error = nullptr;
 	if (!g_file_get_contents (file.GetPath ().c_str (), &content, &size, &error)) {
-		int code = error != nullptr && error->domain == G_FILE_ERROR
-					   ? (error->code == G_FILE_ERROR_NOENT ? ENOENT
-						  : error->code == G_FILE_ERROR_ISDIR ? EISDIR
-						  : error->code == G_FILE_ERROR_ACCES ? EACCES
-															  : EIO)
-					   : EIO;
+		int code = error != nullptr && error->domain == G_FILE_ERROR ? (error->code == G_FILE_ERROR_NOENT	? ENOENT
+																		: error->code == G_FILE_ERROR_ISDIR ? EISDIR
+																		: error->code == G_FILE_ERROR_ACCES ? EACCES
+																											: EIO)
+																	 : EIO;
 		g_clear_error (&error);
-		return Failure ("cannot read", file, code);
+		return PathError ("cannot read", file, code);
 	}
 	bytes.assign (content, size);
 	g_free (content);
@@ -58,7 +53,7 @@ KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes)
 KR::ErrorStatus PutAside (const Location& file, Location& aside)
 {
 	if (puttingAsideFails != 0)
-		return Failure ("cannot put aside", file, puttingAsideFails);
+		return PathError ("cannot put aside", file, puttingAsideFails);
 	std::string base = file.GetPath ().string () + ".broken-" + TimeStamp ();
 	for (int counter = 1; counter < 1000; ++counter) {
 		std::string candidate = counter == 1 ? base : base + "-" + std::to_string (counter);
@@ -67,9 +62,9 @@ KR::ErrorStatus PutAside (const Location& file, Location& aside)
 			return {};
 		}
 		if (errno != EEXIST)
-			return Failure ("cannot put aside", file, errno);
+			return PathError ("cannot put aside", file, errno);
 	}
-	return Failure ("cannot put aside", file, EEXIST);
+	return PathError ("cannot put aside", file, EEXIST);
 }
 
 namespace Testing {

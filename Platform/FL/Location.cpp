@@ -1,5 +1,7 @@
 #include "FL/Location.hpp"
 
+#include "KR/Exceptions.hpp"
+
 #include "KR/Assert.hpp"
 
 #include <glib.h>
@@ -26,18 +28,18 @@ std::string SingleComponent (const Name& name)
 
 }
 
-Location::Location (const KR::UniString& pathText) :
-	path (pathText.ToUtf8 ())
+Location::Location (const KR::UniString& pathText) : path (pathText.ToUtf8 ())
+{
+	// The system would end the path at the NUL and reach another file than the one named.
+	if (pathText.ToUtf8 ().find ('\0') != std::string::npos)
+		throw KR::GeneralException ("A file path cannot hold a NUL character.");
+}
+
+Location::Location (const std::filesystem::path& path) : path (path)
 {
 }
 
-Location::Location (const std::filesystem::path& path) :
-	path (path)
-{
-}
-
-Location::Location (const Location& folder, const Name& name) :
-	path (folder.path / SingleComponent (name))
+Location::Location (const Location& folder, const Name& name) : path (folder.path / SingleComponent (name))
 {
 }
 

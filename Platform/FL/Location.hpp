@@ -12,6 +12,7 @@ namespace FL {
 class Location final {
 public:
 	Location () = default;
+	// Throws KR::GeneralException for a text that holds a NUL character.
 	explicit Location (const KR::UniString& pathText);
 	explicit Location (const std::filesystem::path& path);
 	// The item of that name inside the folder.

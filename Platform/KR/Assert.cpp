@@ -34,13 +34,13 @@ void Deliver (Report report)
 
 const AssertData& GetAssertData ()
 {
-	static const AssertData data{Kind::Assertion};
+	static const AssertData data {Kind::Assertion};
 	return data;
 }
 
 const AssertData& GetPrecondData ()
 {
-	static const AssertData data{Kind::Precondition};
+	static const AssertData data {Kind::Precondition};
 	return data;
 }
 

@@ -47,16 +47,16 @@ const char* KindName (Kind kind);
 }
 
 // Each macro evaluates to whether the check held, so it can guard an early return.
-#define KR_ASSERT(expr)                                                                                             \
-	(static_cast<bool> (expr) ? true                                                                               \
-							  : (::KR::AssertImpl::AssertFailed (::KR::AssertImpl::GetAssertData (), __FILE__,   \
-																	 __PRETTY_FUNCTION__, __LINE__, #expr),        \
+#define KR_ASSERT(expr)                                                                                                \
+	(static_cast<bool> (expr) ? true                                                                                   \
+							  : (::KR::AssertImpl::AssertFailed (::KR::AssertImpl::GetAssertData (), __FILE__,         \
+																 __PRETTY_FUNCTION__, __LINE__, #expr),                \
 								 false))
 
-#define KR_PRECOND(expr)                                                                                            \
-	(static_cast<bool> (expr) ? true                                                                               \
-							  : (::KR::AssertImpl::AssertFailed (::KR::AssertImpl::GetPrecondData (), __FILE__,  \
-																	 __PRETTY_FUNCTION__, __LINE__, #expr),        \
+#define KR_PRECOND(expr)                                                                                               \
+	(static_cast<bool> (expr) ? true                                                                                   \
+							  : (::KR::AssertImpl::AssertFailed (::KR::AssertImpl::GetPrecondData (), __FILE__,        \
+																 __PRETTY_FUNCTION__, __LINE__, #expr),                \
 								 false))
 
 #define KR_WARNING(text) ::KR::AssertImpl::DoWarning (__FILE__, __PRETTY_FUNCTION__, __LINE__, text)

@@ -15,8 +15,7 @@ void Erase (std::vector<std::shared_ptr<Connection>>& list, const Connection* co
 
 }
 
-EventSenderBase::EventSenderBase () :
-	alive (std::make_shared<bool> (true))
+EventSenderBase::EventSenderBase () : alive (std::make_shared<bool> (true))
 {
 }
 

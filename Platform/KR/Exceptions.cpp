@@ -4,8 +4,7 @@
 
 namespace KR {
 
-GeneralException::GeneralException (std::string message) :
-	message (std::move (message))
+GeneralException::GeneralException (std::string message) : message (std::move (message))
 {
 }
 
@@ -14,28 +13,23 @@ const char* GeneralException::what () const noexcept
 	return message.c_str ();
 }
 
-NullReferenceException::NullReferenceException () :
-	GeneralException ("Null reference.")
+NullReferenceException::NullReferenceException () : GeneralException ("Null reference.")
 {
 }
 
-IllegalReferenceException::IllegalReferenceException () :
-	GeneralException ("Illegal reference.")
+IllegalReferenceException::IllegalReferenceException () : GeneralException ("Illegal reference.")
 {
 }
 
-IllegalReferenceException::IllegalReferenceException (std::string message) :
-	GeneralException (std::move (message))
+IllegalReferenceException::IllegalReferenceException (std::string message) : GeneralException (std::move (message))
 {
 }
 
-IndexOutOfRangeException::IndexOutOfRangeException () :
-	GeneralException ("Index out of range.")
+IndexOutOfRangeException::IndexOutOfRangeException () : GeneralException ("Index out of range.")
 {
 }
 
-IllegalArgumentException::IllegalArgumentException (std::string message) :
-	GeneralException (std::move (message))
+IllegalArgumentException::IllegalArgumentException (std::string message) : GeneralException (std::move (message))
 {
 }
 

@@ -13,8 +13,9 @@ template <class Signature> class FunctionRef;
 template <class R, class... Args> class FunctionRef<R (Args...)> final {
 public:
 	template <class F>
-		requires (!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> && std::is_invocable_r_v<R, F&, Args...>)
-	FunctionRef (F&& callable) noexcept :
+	requires (!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> && std::is_invocable_r_v<R, F&, Args...>)
+		FunctionRef (F&& callable)
+	noexcept :
 		object (const_cast<void*> (static_cast<const void*> (std::addressof (callable)))),
 		call ([] (void* target, Args... args) -> R {
 			return std::invoke (*static_cast<std::remove_reference_t<F>*> (target), std::forward<Args> (args)...);

@@ -59,19 +59,17 @@ Guid ParseOrReport (std::string_view text)
 
 }
 
-Guid::Guid (const char* text) :
-	Guid (ParseOrReport (text != nullptr ? text : ""))
+Guid::Guid (const char* text) : Guid (ParseOrReport (text != nullptr ? text : ""))
 {
 }
 
-Guid::Guid (const UniString& text) :
-	Guid (ParseOrReport (text.ToUtf8 ()))
+Guid::Guid (const UniString& text) : Guid (ParseOrReport (text.ToUtf8 ()))
 {
 }
 
 bool Guid::TryParse (const UniString& text, Guid& result)
 {
-	std::array<std::uint8_t, 16> bytes{};
+	std::array<std::uint8_t, 16> bytes {};
 	if (!Parse (text.ToUtf8 (), bytes))
 		return false;
 	result.bytes = bytes;

@@ -32,7 +32,7 @@ public:
 	friend std::strong_ordering operator<=> (const Guid&, const Guid&) = default;
 
 private:
-	std::array<std::uint8_t, 16> bytes{};
+	std::array<std::uint8_t, 16> bytes {};
 };
 
 std::ostream& operator<< (std::ostream& stream, const Guid& guid);

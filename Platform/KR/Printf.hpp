@@ -20,17 +20,15 @@ enum class ArgKind {
 
 template <class T>
 concept TextArgument = std::same_as<std::remove_cvref_t<T>, UniString> ||
-					   std::convertible_to<const T&, std::string_view> ||
-					   std::same_as<std::decay_t<T>, const wchar_t*> || std::same_as<std::decay_t<T>, wchar_t*> ||
-					   std::same_as<std::remove_cvref_t<T>, std::wstring>;
+					   std::convertible_to<const T&, std::string_view> || std::same_as < std::decay_t<T>,
+const wchar_t* > || std::same_as<std::decay_t<T>, wchar_t*> || std::same_as<std::remove_cvref_t<T>, std::wstring>;
 
 template <class T>
-concept IntegerArgument = std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool> &&
-						  !std::same_as<std::remove_cvref_t<T>, char> &&
-						  !std::same_as<std::remove_cvref_t<T>, wchar_t> &&
-						  !std::same_as<std::remove_cvref_t<T>, char8_t> &&
-						  !std::same_as<std::remove_cvref_t<T>, char16_t> &&
-						  !std::same_as<std::remove_cvref_t<T>, char32_t>;
+concept IntegerArgument =
+	std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool> &&
+	!std::same_as<std::remove_cvref_t<T>, char> && !std::same_as<std::remove_cvref_t<T>, wchar_t> &&
+	!std::same_as<std::remove_cvref_t<T>, char8_t> && !std::same_as<std::remove_cvref_t<T>, char16_t> &&
+	!std::same_as<std::remove_cvref_t<T>, char32_t>;
 
 template <class T> consteval ArgKind KindOf ()
 {
@@ -77,7 +75,7 @@ const char* FitText (Fit fit);
 template <class... Args> class FormatString {
 public:
 	template <class S>
-		requires std::convertible_to<const S&, std::string_view>
+	requires std::convertible_to<const S&, std::string_view>
 	consteval FormatString (const S& literal) : text (literal), checked (true)
 	{
 		Fit fit = CheckFormat (text, kinds.data (), kinds.size ());
@@ -90,7 +88,7 @@ public:
 
 	std::string_view Text () const { return text; }
 	bool IsChecked () const { return checked; }
-	static constexpr std::array<ArgKind, sizeof...(Args)> kinds{KindOf<Args> ()...};
+	static constexpr std::array<ArgKind, sizeof...(Args)> kinds {KindOf<Args> ()...};
 
 private:
 	std::string_view text;
@@ -121,7 +119,7 @@ namespace KR {
 template <class... Args>
 UniString UniString::Printf (PrintfImpl::FormatString<std::type_identity_t<Args>...> format, const Args&... args)
 {
-	std::array<PrintfImpl::Argument, sizeof...(Args)> arguments{PrintfImpl::MakeArgument (args)...};
+	std::array<PrintfImpl::Argument, sizeof...(Args)> arguments {PrintfImpl::MakeArgument (args)...};
 	return UniString (PrintfImpl::Format (format.Text (), arguments.data (), arguments.size (), format.IsChecked ()));
 }
 

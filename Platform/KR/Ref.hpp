@@ -21,10 +21,7 @@ public:
 	explicit Ref (T* owned) : object (owned) {}
 
 	template <class U>
-		requires std::convertible_to<U*, T*>
-	Ref (const Ref<U, C>& other) : object (other.object)
-	{
-	}
+	requires std::convertible_to<U*, T*> Ref (const Ref<U, C>& other) : object (other.object) {}
 
 	T* operator->() const { return &**this; }
 	T& operator* () const

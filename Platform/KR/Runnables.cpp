@@ -12,8 +12,7 @@
 
 namespace KR {
 
-FunctionRunnable::FunctionRunnable (std::function<void ()> function) :
-	function (std::move (function))
+FunctionRunnable::FunctionRunnable (std::function<void ()> function) : function (std::move (function))
 {
 }
 
@@ -23,8 +22,7 @@ void FunctionRunnable::Run ()
 		function ();
 }
 
-RunnableTask::RunnableTask (std::unique_ptr<Runnable> runnable) :
-	runnable (std::move (runnable))
+RunnableTask::RunnableTask (std::unique_ptr<Runnable> runnable) : runnable (std::move (runnable))
 {
 }
 

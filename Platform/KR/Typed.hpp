@@ -28,7 +28,7 @@ public:
 	friend auto operator<=> (const Typed&, const Typed&) = default;
 
 private:
-	T value{};
+	T value {};
 };
 
 }

@@ -6,8 +6,8 @@
 #include <glib.h>
 
 #include <memory>
-#include <vector>
 #include <ostream>
+#include <vector>
 
 namespace KR {
 
@@ -18,12 +18,26 @@ struct GFreeDeleter {
 };
 using GString = std::unique_ptr<char, GFreeDeleter>;
 
+// Invalid sequences become U+FFFD; a NUL is a character like any other and stays (GLib's own
+// validation treats it as the end of the text, so the text is validated between NULs).
 std::string MakeValid (std::string_view bytes)
 {
-	if (g_utf8_validate_len (bytes.data (), bytes.size (), nullptr))
-		return std::string (bytes);
-	GString valid (g_utf8_make_valid (bytes.data (), static_cast<gssize> (bytes.size ())));
-	return valid.get ();
+	std::string valid;
+	valid.reserve (bytes.size ());
+	for (;;) {
+		std::size_t nul = bytes.find ('\0');
+		std::string_view piece = bytes.substr (0, nul);
+		if (g_utf8_validate_len (piece.data (), piece.size (), nullptr)) {
+			valid.append (piece);
+		} else {
+			GString repaired (g_utf8_make_valid (piece.data (), static_cast<gssize> (piece.size ())));
+			valid.append (repaired.get ());
+		}
+		if (nul == std::string_view::npos)
+			return valid;
+		valid.push_back ('\0');
+		bytes.remove_prefix (nul + 1);
+	}
 }
 
 bool IsScalarValue (char32_t c)
@@ -53,18 +67,15 @@ const char* CharsetName (CodePage codePage)
 
 }
 
-UniString::UniString (const char* utf8) :
-	text (utf8 != nullptr ? MakeValid (utf8) : std::string ())
+UniString::UniString (const char* utf8) : text (utf8 != nullptr ? MakeValid (utf8) : std::string ())
 {
 }
 
-UniString::UniString (const std::string& utf8) :
-	text (MakeValid (utf8))
+UniString::UniString (const std::string& utf8) : text (MakeValid (utf8))
 {
 }
 
-UniString::UniString (std::string_view utf8) :
-	text (MakeValid (utf8))
+UniString::UniString (std::string_view utf8) : text (MakeValid (utf8))
 {
 }
 
@@ -123,7 +134,7 @@ std::u32string UniString::ToCodePoints () const
 {
 	std::u32string result;
 	result.reserve (text.size ());
-	for (const char* p = text.c_str (), *end = p + text.size (); p < end; p = g_utf8_next_char (p))
+	for (const char *p = text.c_str (), *end = p + text.size (); p < end; p = g_utf8_next_char (p))
 		result.push_back (static_cast<char32_t> (g_utf8_get_char (p)));
 	return result;
 }

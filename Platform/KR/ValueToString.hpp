@@ -9,8 +9,7 @@ namespace KR {
 // The decimal digits of the value into the buffer, zero-terminated. False, with an empty
 // buffer where it has room, when the digits and the terminator do not fit.
 template <std::integral T>
-	requires (!std::same_as<T, bool>)
-bool valuetostr (char* buffer, std::size_t bufferSize, T value)
+requires (!std::same_as<T, bool>) bool valuetostr (char* buffer, std::size_t bufferSize, T value)
 {
 	if (buffer == nullptr || bufferSize == 0)
 		return false;

@@ -30,8 +30,7 @@ RedirectCallListener& CurrentRedirectCallListener ()
 
 std::string Escape (const KR::UniString& text)
 {
-	std::unique_ptr<char, decltype (&g_free)> escaped (g_uri_escape_string (text.ToCString (), nullptr, FALSE),
-													   g_free);
+	std::unique_ptr<char, decltype (&g_free)> escaped (g_uri_escape_string (text.ToCString (), nullptr, FALSE), g_free);
 	return escaped.get ();
 }
 
@@ -39,6 +38,9 @@ std::string Escape (const KR::UniString& text)
 
 bool IsWebUrl (const KR::UniString& url)
 {
+	// What follows a NUL would not be part of the address that is opened.
+	if (url.ToUtf8 ().find ('\0') != std::string::npos)
+		return false;
 	std::unique_ptr<GUri, decltype (&g_uri_unref)> parsed (g_uri_parse (url.ToCString (), G_URI_FLAGS_NONE, nullptr),
 														   g_uri_unref);
 	if (!parsed)

@@ -11,14 +11,10 @@ namespace {
 const char* ConfiguredAddress (ContentServer server)
 {
 	switch (server) {
-	case ContentServer::Production:
-		return ProductConfig::ProductionContentServer;
-	case ContentServer::Development:
-		return ProductConfig::DevelopmentContentServer;
-	case ContentServer::Test:
-		return ProductConfig::TestContentServer;
-	case ContentServer::Acceptance:
-		return ProductConfig::AcceptanceContentServer;
+		case ContentServer::Production: return ProductConfig::ProductionContentServer;
+		case ContentServer::Development: return ProductConfig::DevelopmentContentServer;
+		case ContentServer::Test: return ProductConfig::TestContentServer;
+		case ContentServer::Acceptance: return ProductConfig::AcceptanceContentServer;
 	}
 	return ProductConfig::ProductionContentServer;
 }

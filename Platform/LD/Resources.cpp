@@ -95,7 +95,7 @@ long long LDInitModuleImageCache (const LD::ModuleImage* instance)
 		return 0;
 	Registry& registry = TheRegistry ();
 	long long handle = registry.nextHandle++;
-	registry.modules.emplace (handle, Module{instance, {}});
+	registry.modules.emplace (handle, Module {instance, {}});
 	return handle;
 }
 

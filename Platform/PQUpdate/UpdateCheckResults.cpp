@@ -15,8 +15,7 @@ std::unique_ptr<UpdateCheckResult> UpdateCheckResult::Clone () const
 }
 
 CachedUpdateCheckResult::CachedUpdateCheckResult (const UpdateCheckResult& result, KR::Int32 checkTime) :
-	UpdateCheckResult (result),
-	CheckTime (checkTime)
+	UpdateCheckResult (result), CheckTime (checkTime)
 {
 }
 
@@ -38,10 +37,16 @@ UpdateManagerObserver::~UpdateManagerObserver ()
 		source->Detach (*this);
 }
 
-void UpdateManagerObserver::SourceDestroyed () {}
+void UpdateManagerObserver::SourceDestroyed ()
+{
+}
 
-void UpdateManagerObserver::OnDownloadProgress () {}
+void UpdateManagerObserver::OnDownloadProgress ()
+{
+}
 
-void UpdateManagerObserver::OnUpdateStateChanged () {}
+void UpdateManagerObserver::OnUpdateStateChanged ()
+{
+}
 
 }

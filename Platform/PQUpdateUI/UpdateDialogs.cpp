@@ -1,10 +1,10 @@
 #include "PQUpdateUI/UpdateDialogs.hpp"
 
+#include "LD/Resources.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/PackageType.hpp"
 #include "PQUpdate/UpdateCheckResult.hpp"
 #include "PQUpdate/UpdateManager.hpp"
-#include "LD/Resources.hpp"
 
 #include <iterator>
 #include <string_view>
@@ -49,14 +49,11 @@ InstallUpdateDialog& CurrentInstallDialog ()
 KR::UniString GetPackageTypeString (const PQUpdate::UpdateCheckResult& result)
 {
 	switch (PQUpdate::GetPackageType (result)) {
-		case PQUpdate::PackageType::Hotfix:
-			return LDGetIndString (PackageTypeStrings, 1, ResourceModule ());
-		case PQUpdate::PackageType::Update:
-			return LDGetIndString (PackageTypeStrings, 2, ResourceModule ());
+		case PQUpdate::PackageType::Hotfix: return LDGetIndString (PackageTypeStrings, 1, ResourceModule ());
+		case PQUpdate::PackageType::Update: return LDGetIndString (PackageTypeStrings, 2, ResourceModule ());
 		case PQUpdate::PackageType::UpdateWithLibraries:
 			return LDGetIndString (PackageTypeStrings, 3, ResourceModule ());
-		case PQUpdate::PackageType::Unknown:
-			break;
+		case PQUpdate::PackageType::Unknown: break;
 	}
 	return LDGetIndString (PackageTypeStrings, 4, ResourceModule ());
 }

@@ -15,7 +15,7 @@ HeadlessBrowserEngine& EngineOf (const BrowserBase& browser)
 }
 
 BrowserBase::KeyEventResult PressKey (const BrowserBase& browser, KR::Int32 specialKey, KR::UniChar character,
-                                      KR::UInt32 modifiers)
+									  KR::UInt32 modifiers)
 {
 	bool kept = browser.GetEngine ().FilterKey ({specialKey, character, modifiers});
 	return kept ? BrowserBase::KeyEventResult::KeepFromPage : BrowserBase::KeyEventResult::PassToPage;

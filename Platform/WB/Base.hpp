@@ -11,7 +11,12 @@ namespace WB {
 class Base {
 public:
 	// What a value is, so that a reference can be read as its class without a dynamic cast.
-	enum class Kind { Value, Array, Object, Function };
+	enum class Kind {
+		Value,
+		Array,
+		Object,
+		Function
+	};
 
 	Base (const Base&) = default;
 	Base& operator= (const Base&) = default;

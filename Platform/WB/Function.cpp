@@ -5,7 +5,7 @@
 namespace WB {
 
 Function::Function (const KR::UniString& name, Callback callback) :
-    Base (StaticKind), name (name), callback (std::move (callback))
+	Base (StaticKind), name (name), callback (std::move (callback))
 {
 }
 

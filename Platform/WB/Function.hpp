@@ -24,7 +24,7 @@ public:
 	static KR::Ref<Function> Bind (const KR::UniString& name, Object& object, Method method)
 	{
 		return KR::MakeRef<Function> (
-		    name, [&object, method] (KR::Ref<Base> argument) { return (object.*method) (std::move (argument)); });
+			name, [&object, method] (KR::Ref<Base> argument) { return (object.*method) (std::move (argument)); });
 	}
 
 	const KR::UniString& GetName () const { return name; }

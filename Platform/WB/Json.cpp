@@ -24,7 +24,7 @@ namespace {
 // Bytes that may need an escape: controls, the quote, the backslash, and the lead byte of
 // U+2028 and U+2029. Everything else is copied in runs.
 constexpr std::array<bool, 256> MayNeedEscape = [] {
-	std::array<bool, 256> table{};
+	std::array<bool, 256> table {};
 	for (std::size_t c = 0; c < 0x20; ++c)
 		table[c] = true;
 	table['"'] = table['\\'] = table[0xE2] = true;
@@ -45,39 +45,25 @@ void AppendEscaped (const std::string& text, std::string& out)
 		char unicode[7] = "\\u00";
 		std::size_t skip = 0;
 		switch (c) {
-		case '"':
-			escape = "\\\"";
-			break;
-		case '\\':
-			escape = "\\\\";
-			break;
-		case '\n':
-			escape = "\\n";
-			break;
-		case '\r':
-			escape = "\\r";
-			break;
-		case '\t':
-			escape = "\\t";
-			break;
-		case '\b':
-			escape = "\\b";
-			break;
-		case '\f':
-			escape = "\\f";
-			break;
-		case 0xE2:
-			// U+2028 and U+2029 end a script string literal in older engines.
-			if (i + 2 < size && static_cast<unsigned char> (text[i + 1]) == 0x80 &&
-			    (static_cast<unsigned char> (text[i + 2]) & 0xFE) == 0xA8) {
-				escape = static_cast<unsigned char> (text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
-				skip = 2;
-			}
-			break;
-		default:
-			unicode[4] = Hex[c >> 4];
-			unicode[5] = Hex[c & 0xF];
-			escape = unicode;
+			case '"': escape = "\\\""; break;
+			case '\\': escape = "\\\\"; break;
+			case '\n': escape = "\\n"; break;
+			case '\r': escape = "\\r"; break;
+			case '\t': escape = "\\t"; break;
+			case '\b': escape = "\\b"; break;
+			case '\f': escape = "\\f"; break;
+			case 0xE2:
+				// U+2028 and U+2029 end a script string literal in older engines.
+				if (i + 2 < size && static_cast<unsigned char> (text[i + 1]) == 0x80 &&
+					(static_cast<unsigned char> (text[i + 2]) & 0xFE) == 0xA8) {
+					escape = static_cast<unsigned char> (text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+					skip = 2;
+				}
+				break;
+			default:
+				unicode[4] = Hex[c >> 4];
+				unicode[5] = Hex[c & 0xF];
+				escape = unicode;
 		}
 		if (escape == nullptr)
 			continue;
@@ -119,38 +105,29 @@ void Append (const KR::Ref<Base>& value, std::string& out, std::size_t depth)
 	}
 	const Base& base = *value;
 	switch (base.GetKind ()) {
-	case Base::Kind::Value: {
-		const auto& single = static_cast<const Value&> (base);
-		switch (single.GetType ()) {
-		case Value::Type::Null:
-		case Value::Type::Undefined:
-			out.append ("null");
-			break;
-		case Value::Type::Bool:
-			out.append (single.GetBool () ? "true" : "false");
-			break;
-		case Value::Type::Integer: {
-			char buffer[16];
-			auto [end, error] = std::to_chars (buffer, buffer + sizeof (buffer), single.GetInteger ());
-			out.append (buffer, error == std::errc () ? end : buffer);
-			break;
+		case Base::Kind::Value: {
+			const auto& single = static_cast<const Value&> (base);
+			switch (single.GetType ()) {
+				case Value::Type::Null:
+				case Value::Type::Undefined: out.append ("null"); break;
+				case Value::Type::Bool: out.append (single.GetBool () ? "true" : "false"); break;
+				case Value::Type::Integer: {
+					char buffer[16];
+					auto [end, error] = std::to_chars (buffer, buffer + sizeof (buffer), single.GetInteger ());
+					out.append (buffer, error == std::errc () ? end : buffer);
+					break;
+				}
+				case Value::Type::Double: AppendNumber (single.GetDouble (), out); break;
+				case Value::Type::String: AppendEscaped (single.GetStringIf ()->ToUtf8 (), out); break;
+			}
+			return;
 		}
-		case Value::Type::Double:
-			AppendNumber (single.GetDouble (), out);
+		case Base::Kind::Array:
+		case Base::Kind::Object:
+			if (depth >= MaxJsonDepth)
+				throw JsonError ("The script value is nested too deeply for JSON.");
 			break;
-		case Value::Type::String:
-			AppendEscaped (single.GetStringIf ()->ToUtf8 (), out);
-			break;
-		}
-		return;
-	}
-	case Base::Kind::Array:
-	case Base::Kind::Object:
-		if (depth >= MaxJsonDepth)
-			throw JsonError ("The script value is nested too deeply for JSON.");
-		break;
-	case Base::Kind::Function:
-		return;
+		case Base::Kind::Function: return;
 	}
 	if (base.GetKind () == Base::Kind::Array) {
 		out.push_back ('[');
@@ -286,6 +263,10 @@ std::string ToJsonText (const KR::Ref<Base>& value)
 
 KR::Ref<Base> FromJsonText (std::string_view text)
 {
+	// A raw NUL is never JSON (inside a text it is an unescaped control character); the parser
+	// would take it for the end of the input and accept what came before.
+	if (std::size_t nul = text.find ('\0'); nul != std::string_view::npos)
+		throw JsonError ("Invalid JSON at byte " + std::to_string (nul) + ": a NUL byte.");
 	ValueBuilder builder;
 	bool parsed = false;
 	try {

@@ -25,8 +25,8 @@ void AppendJsonText (const KR::Ref<Base>& value, std::string& out);
 // The value of a JSON text: objects, arrays, booleans, numbers (integers that fit an int stay
 // integers, every other number is a double) and texts; null is an empty reference, as the
 // page passing nothing is. Throws JsonError with the reason for anything else: malformed JSON,
-// invalid UTF-8, lone surrogates, NaN, numbers beyond a double, trailing text, nesting deeper
-// than MaxJsonDepth.
+// invalid UTF-8, a raw NUL byte anywhere, lone surrogates, NaN, numbers beyond a double,
+// trailing text, nesting deeper than MaxJsonDepth. An escaped NUL ("\u0000") is kept in the text.
 KR::Ref<Base> FromJsonText (std::string_view text);
 
 }

@@ -22,8 +22,8 @@ void Object::AddItem (const KR::UniString& itemName, KR::Ref<Base> value)
 	if (!tableBuilt && ordered.size () >= ScanLimit)
 		GetItemTable ();
 	bool known = tableBuilt ? table.ContainsKey (itemName)
-	                        : std::any_of (ordered.begin (), ordered.end (),
-	                                       [&] (const Item& item) { return item.first == itemName; });
+							: std::any_of (ordered.begin (), ordered.end (),
+										   [&] (const Item& item) { return item.first == itemName; });
 	if (tableBuilt)
 		table.Put (itemName, value);
 	if (known) {

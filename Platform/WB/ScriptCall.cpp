@@ -29,7 +29,7 @@ KR::Ref<Base> ToFunctionArgument (const KR::Ref<Base>& callArguments)
 }
 
 ScriptCallReply CallFromScript (const Object& scriptObject, const KR::UniString& name,
-                                std::string_view argumentsJson) noexcept
+								std::string_view argumentsJson) noexcept
 {
 	try {
 		const KR::Ref<Base>* item = scriptObject.GetItemTable ().Find (name);

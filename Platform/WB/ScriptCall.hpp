@@ -21,7 +21,7 @@ struct ScriptCallReply {
 // one the value itself, two or more one WB::Array. Never throws: an unknown name, arguments
 // that are not a JSON array, and whatever the function throws become a rejected reply.
 ScriptCallReply CallFromScript (const Object& scriptObject, const KR::UniString& name,
-                                std::string_view argumentsJson) noexcept;
+								std::string_view argumentsJson) noexcept;
 
 // The one argument a host function receives for the arguments of a script call (a WB::Array).
 KR::Ref<Base> ToFunctionArgument (const KR::Ref<Base>& callArguments);

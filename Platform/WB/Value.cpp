@@ -89,17 +89,12 @@ Value Value::Boolean (bool flag)
 int Value::GetInteger () const
 {
 	switch (GetType ()) {
-	case Type::Bool:
-		return std::get<bool> (content) ? 1 : 0;
-	case Type::Integer:
-		return std::get<int> (content);
-	case Type::Double:
-		return ClampToInt (std::get<double> (content));
-	case Type::String:
-		return ClampToInt (ParseNumber (std::get<KR::UniString> (content)));
-	case Type::Undefined:
-	case Type::Null:
-		break;
+		case Type::Bool: return std::get<bool> (content) ? 1 : 0;
+		case Type::Integer: return std::get<int> (content);
+		case Type::Double: return ClampToInt (std::get<double> (content));
+		case Type::String: return ClampToInt (ParseNumber (std::get<KR::UniString> (content)));
+		case Type::Undefined:
+		case Type::Null: break;
 	}
 	return 0;
 }
@@ -107,18 +102,12 @@ int Value::GetInteger () const
 double Value::GetDouble () const
 {
 	switch (GetType ()) {
-	case Type::Bool:
-		return std::get<bool> (content) ? 1.0 : 0.0;
-	case Type::Integer:
-		return std::get<int> (content);
-	case Type::Double:
-		return std::get<double> (content);
-	case Type::String:
-		return ParseNumber (std::get<KR::UniString> (content));
-	case Type::Null:
-		return 0.0;
-	case Type::Undefined:
-		break;
+		case Type::Bool: return std::get<bool> (content) ? 1.0 : 0.0;
+		case Type::Integer: return std::get<int> (content);
+		case Type::Double: return std::get<double> (content);
+		case Type::String: return ParseNumber (std::get<KR::UniString> (content));
+		case Type::Null: return 0.0;
+		case Type::Undefined: break;
 	}
 	return std::numeric_limits<double>::quiet_NaN ();
 }
@@ -126,17 +115,12 @@ double Value::GetDouble () const
 KR::UniString Value::GetString () const
 {
 	switch (GetType ()) {
-	case Type::Bool:
-		return std::get<bool> (content) ? "true" : "false";
-	case Type::Integer:
-		return KR::UniString (std::to_string (std::get<int> (content)));
-	case Type::Double:
-		return KR::UniString (DoubleText (std::get<double> (content)));
-	case Type::String:
-		return std::get<KR::UniString> (content);
-	case Type::Undefined:
-	case Type::Null:
-		break;
+		case Type::Bool: return std::get<bool> (content) ? "true" : "false";
+		case Type::Integer: return KR::UniString (std::to_string (std::get<int> (content)));
+		case Type::Double: return KR::UniString (DoubleText (std::get<double> (content)));
+		case Type::String: return std::get<KR::UniString> (content);
+		case Type::Undefined:
+		case Type::Null: break;
 	}
 	return KR::UniString ();
 }
@@ -144,19 +128,15 @@ KR::UniString Value::GetString () const
 bool Value::GetBool () const
 {
 	switch (GetType ()) {
-	case Type::Bool:
-		return std::get<bool> (content);
-	case Type::Integer:
-		return std::get<int> (content) != 0;
-	case Type::Double: {
-		double number = std::get<double> (content);
-		return number != 0.0 && !std::isnan (number);
-	}
-	case Type::String:
-		return !std::get<KR::UniString> (content).IsEmpty ();
-	case Type::Undefined:
-	case Type::Null:
-		break;
+		case Type::Bool: return std::get<bool> (content);
+		case Type::Integer: return std::get<int> (content) != 0;
+		case Type::Double: {
+			double number = std::get<double> (content);
+			return number != 0.0 && !std::isnan (number);
+		}
+		case Type::String: return !std::get<KR::UniString> (content).IsEmpty ();
+		case Type::Undefined:
+		case Type::Null: break;
 	}
 	return false;
 }

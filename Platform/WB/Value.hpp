@@ -16,7 +16,14 @@ public:
 	static constexpr Kind StaticKind = Kind::Value;
 	static constexpr const char* ClassName = "a single value";
 
-	enum class Type { Undefined = 0, Null = 1, Bool = 2, Integer = 3, Double = 4, String = 5 };
+	enum class Type {
+		Undefined = 0,
+		Null = 1,
+		Bool = 2,
+		Integer = 3,
+		Double = 4,
+		String = 5
+	};
 
 	Value ();
 	Value (int integer);

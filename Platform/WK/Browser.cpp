@@ -19,13 +19,15 @@ BrowserEngineFactory& CurrentFactory ()
 
 // The record's engine, made now if it has none; an item that is no browser gets a headless
 // engine of its own so the binding stays usable (its kind has been reported).
-std::shared_ptr<BrowserEngine> EngineOf (const Panel& constPanel, short index)
+std::shared_ptr<BrowserEngine> EngineOf (const Panel& constPanel, short index, const std::string* policy = nullptr)
 {
 	Panel& panel = const_cast<Panel&> (constPanel);
 	ItemRecord* record = panel.FindRecord (index);
 	if (record == nullptr || record->kind != ItemKind::Browser)
 		return std::make_shared<HeadlessBrowserEngine> ();
 	if (record->browserEngine == nullptr) {
+		if (policy != nullptr)
+			record->contentSecurityPolicy = *policy;
 		record->browserEngine = CreateBrowserEngine (panel, index);
 		panel.NotifyItemChanged (index);
 	}
@@ -51,6 +53,12 @@ std::shared_ptr<BrowserEngine> CreateBrowserEngine (Panel& panel, short index)
 
 Browser::Browser (const Panel& panel, short index) :
 	Item (panel, index, {ItemKind::Browser}), BrowserBase (EngineOf (panel, index))
+{
+	GetEngine ().AddBootedHandler (this, [this] { TabLoadOrder::Booted (GetPanel ()); });
+}
+
+Browser::Browser (const Panel& panel, short index, const std::string& contentSecurityPolicy) :
+	Item (panel, index, {ItemKind::Browser}), BrowserBase (EngineOf (panel, index, &contentSecurityPolicy))
 {
 	GetEngine ().AddBootedHandler (this, [this] { TabLoadOrder::Booted (GetPanel ()); });
 }

@@ -30,7 +30,9 @@ bool BrowserEngine::FilterKey (const BrowserKeyboardEventArg& key) const
 	return std::any_of (filters.begin (), filters.end (), [&] (const auto& entry) { return entry.second (key); });
 }
 
-void BrowserEngine::SetBootedFlag (const KR::UniString& /*globalName*/) {}
+void BrowserEngine::SetBootedFlag (const KR::UniString& /*globalName*/)
+{
+}
 
 void BrowserEngine::ReportBooted ()
 {
@@ -70,7 +72,7 @@ BrowserBase::BrowserBase (std::shared_ptr<BrowserEngine> engine) : engine (std::
 	KR_PRECOND (this->engine != nullptr);
 	if (this->engine != nullptr)
 		this->engine->AddKeyFilter (
-		    this, [this] (const BrowserKeyboardEventArg& key) { return RunKeyboardEventHooks (key); });
+			this, [this] (const BrowserKeyboardEventArg& key) { return RunKeyboardEventHooks (key); });
 }
 
 BrowserBase::~BrowserBase ()

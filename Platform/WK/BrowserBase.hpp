@@ -22,7 +22,10 @@ class BrowserEngine;
 // panel item's record, or a control of their own); bindings of one control share its engine.
 class BrowserBase {
 public:
-	enum class KeyEventResult : KR::Int32 { PassToPage = 0, KeepFromPage = 1 };
+	enum class KeyEventResult : KR::Int32 {
+		PassToPage = 0,
+		KeepFromPage = 1
+	};
 	using KeyboardEventHook = std::function<KeyEventResult (const BrowserBase&, const BrowserKeyboardEventArg&)>;
 
 	BrowserBase (const BrowserBase&) = delete;

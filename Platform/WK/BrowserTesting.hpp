@@ -14,6 +14,6 @@ HeadlessBrowserEngine& EngineOf (const BrowserBase& browser);
 
 // A key press arriving at the control, as the engine reports one: runs every binding's hooks.
 BrowserBase::KeyEventResult PressKey (const BrowserBase& browser, KR::Int32 specialKey, KR::UniChar character,
-                                      KR::UInt32 modifiers);
+									  KR::UInt32 modifiers);
 
 }

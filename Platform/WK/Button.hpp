@@ -10,7 +10,9 @@ namespace WK {
 class Panel;
 
 // A push button with a caption and an icon.
-class Button final : public ItemTextProperty, public ItemIconProperty, public ItemFontProperty,
+class Button final : public ItemTextProperty,
+					 public ItemIconProperty,
+					 public ItemFontProperty,
 					 public ItemAlignmentProperty {
 public:
 	Button (const Panel& panel, short index);

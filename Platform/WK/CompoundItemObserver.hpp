@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "KR/EventReceiver.hpp"
 
 namespace WK {
 
@@ -21,7 +21,7 @@ public:
 
 private:
 	friend class Panel;
-	std::vector<Panel*> panels;
+	KR::EventReceiver itemEvents;
 };
 
 }

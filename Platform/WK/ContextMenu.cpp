@@ -10,10 +10,10 @@ namespace WK {
 
 const CommandDescriptor* ContextMenu::FindEnabled (const Command& command) const
 {
-	auto it = std::find_if (enabledCommands.begin (), enabledCommands.end (),
-							[&] (const CommandDescriptor* descriptor) {
-								return descriptor != nullptr && descriptor->GetCommand () == command;
-							});
+	auto it =
+		std::find_if (enabledCommands.begin (), enabledCommands.end (), [&] (const CommandDescriptor* descriptor) {
+			return descriptor != nullptr && descriptor->GetCommand () == command;
+		});
 	return it != enabledCommands.end () ? *it : nullptr;
 }
 
@@ -27,22 +27,20 @@ std::unique_ptr<CommandEvent> ContextMenu::Display (const NativePoint& position,
 		chosen = presenter->DisplayContextMenu (*this, position);
 
 	// Only an entry of this menu whose command is enabled can be chosen.
-	bool offered = chosen && std::any_of (menu.GetItems ().begin (), menu.GetItems ().end (),
-										  [&] (const MenuSimpleItem& item) {
-											  return item.GetCommand ().GetNumber () == *chosen &&
-													 FindEnabled (item.GetCommand ()) != nullptr;
-										  });
+	bool offered =
+		chosen && std::any_of (menu.GetItems ().begin (), menu.GetItems ().end (), [&] (const MenuSimpleItem& item) {
+			return item.GetCommand ().GetNumber () == *chosen && FindEnabled (item.GetCommand ()) != nullptr;
+		});
 	if (!offered)
 		chosen.reset ();
 
 	if (presenter == nullptr) {
-		Testing::ShownContextMenu shown{title, position, {}, chosen};
+		Testing::ShownContextMenu shown {title, position, {}, chosen};
 		for (const MenuSimpleItem& item : menu.GetItems ()) {
 			const CommandDescriptor* descriptor = FindEnabled (item.GetCommand ());
-			shown.entries.push_back ({item.GetCommand ().GetNumber (),
-									  descriptor != nullptr ? descriptor->GetText () : KR::UniString (),
-									  descriptor != nullptr ? descriptor->GetIcon () : std::nullopt,
-									  descriptor != nullptr});
+			shown.entries.push_back (
+				{item.GetCommand ().GetNumber (), descriptor != nullptr ? descriptor->GetText () : KR::UniString (),
+				 descriptor != nullptr ? descriptor->GetIcon () : std::nullopt, descriptor != nullptr});
 		}
 		HeadlessState::RecordShownMenu (std::move (shown));
 	}

@@ -32,7 +32,8 @@ KR::UniString TextOf (const Json& item, const char* key)
 	return it != item.end () && it->is_string () ? KR::UniString (it->get<std::string> ()) : KR::UniString ();
 }
 
-std::optional<ItemRecord> ReadItem (const Json& item, long long resourceModule, std::size_t position, std::string& problem)
+std::optional<ItemRecord> ReadItem (const Json& item, long long resourceModule, std::size_t position,
+									std::string& problem)
 {
 	if (!item.is_object () || item.value ("item", 0) != static_cast<int> (position)) {
 		problem = "item " + std::to_string (position) + " is not numbered " + std::to_string (position);
@@ -117,4 +118,3 @@ std::optional<DialogTemplate> ReadDialogTemplate (long long resourceModule, shor
 }
 
 }
-

@@ -17,7 +17,7 @@ void HeadlessBrowserEngine::RegisterScriptObject (const KR::Ref<WB::Object>& obj
 {
 	// A second object of one name replaces the first, as a global would.
 	std::erase_if (scriptObjects,
-	               [&] (const KR::Ref<WB::Object>& known) { return known->GetName () == object->GetName (); });
+				   [&] (const KR::Ref<WB::Object>& known) { return known->GetName () == object->GetName (); });
 	scriptObjects.push_back (object);
 	operations.push_back ({Operation::Kind::RegisterScriptObject, object->GetName ()});
 }
@@ -49,7 +49,7 @@ std::vector<KR::UniString> HeadlessBrowserEngine::FunctionNames () const
 KR::Ref<WB::Object> HeadlessBrowserEngine::ScriptObject (const KR::UniString& name) const
 {
 	auto found = std::find_if (scriptObjects.begin (), scriptObjects.end (),
-	                           [&] (const KR::Ref<WB::Object>& object) { return object->GetName () == name; });
+							   [&] (const KR::Ref<WB::Object>& object) { return object->GetName () == name; });
 	return found != scriptObjects.end () ? *found : KR::Ref<WB::Object> ();
 }
 
@@ -64,7 +64,7 @@ KR::Ref<WB::Base> HeadlessBrowserEngine::Call (const KR::UniString& name, KR::Re
 }
 
 WB::ScriptCallReply HeadlessBrowserEngine::CallFromPage (const KR::UniString& name, std::string_view argumentsJson,
-                                                         const KR::UniString& objectName) const
+														 const KR::UniString& objectName) const
 {
 	KR::Ref<WB::Object> object = ScriptObject (objectName);
 	if (object.IsNull ())

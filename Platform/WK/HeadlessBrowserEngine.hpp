@@ -21,7 +21,11 @@ class HeadlessBrowserEngine final : public BrowserEngine {
 public:
 	// Everything the engine was asked, in order, for tests that care about the sequence.
 	struct Operation {
-		enum class Kind { RegisterScriptObject, LoadUrl, ExecuteScript };
+		enum class Kind {
+			RegisterScriptObject,
+			LoadUrl,
+			ExecuteScript
+		};
 		Kind kind;
 		// The object's name, the URL or the script.
 		KR::UniString text;
@@ -51,7 +55,7 @@ public:
 	// Calls `object.name(...)` as the page's script would: the arguments as JSON text, the
 	// reply as the engine hands it back to the page (JSON text or a rejection), never throwing.
 	WB::ScriptCallReply CallFromPage (const KR::UniString& name, std::string_view argumentsJson,
-	                                  const KR::UniString& objectName = "hostApp") const;
+									  const KR::UniString& objectName = "hostApp") const;
 
 	void ClearRecords ();
 

@@ -29,7 +29,9 @@ bool KindFits (ItemKind kind, std::initializer_list<ItemKind> kinds)
 
 }
 
-Item::Item (const Panel& panel, short index) : panel (const_cast<Panel*> (&panel)), index (index) {}
+Item::Item (const Panel& panel, short index) : panel (const_cast<Panel*> (&panel)), index (index)
+{
+}
 
 Item::Item (const Panel& panel, short index, std::initializer_list<ItemKind> kinds) : Item (panel, index)
 {
@@ -148,11 +150,11 @@ Point Item::GetContentSize () const
 	switch (record->kind) {
 		case ItemKind::Button: {
 			short gap = textWidth > 0 && iconSize > 0 ? HeadlessMetrics::ButtonPadding : 0;
-			return {static_cast<short> (iconSize + gap + textWidth + 2 * HeadlessMetrics::ButtonPadding),
-					static_cast<short> (std::max (iconSize, HeadlessMetrics::LineHeight) + HeadlessMetrics::ButtonPadding)};
+			return {
+				static_cast<short> (iconSize + gap + textWidth + 2 * HeadlessMetrics::ButtonPadding),
+				static_cast<short> (std::max (iconSize, HeadlessMetrics::LineHeight) + HeadlessMetrics::ButtonPadding)};
 		}
-		case ItemKind::IconItem:
-			return {iconSize, iconSize};
+		case ItemKind::IconItem: return {iconSize, iconSize};
 		default:
 			if (IsTextKind (record->kind))
 				return {textWidth, record->text.IsEmpty () ? short (0) : HeadlessMetrics::LineHeight};

@@ -43,9 +43,9 @@ static_assert (ItemKindName (ItemKind::Button) == "Button" && ItemKindName (Item
 			   ItemKindName (ItemKind::LeftText) == "LeftText" && ItemKindName (ItemKind::RightText) == "RightText" &&
 			   ItemKindName (ItemKind::CenterText) == "CenterText" && ItemKindName (ItemKind::IconItem) == "IconItem" &&
 			   ItemKindName (ItemKind::ProgressBar) == "ProgressBar" &&
-			   ItemKindName (ItemKind::TabControl) == "TabControl" && ItemKindName (ItemKind::SimpleTab) == "SimpleTab" &&
-			   ItemKindName (ItemKind::LinkText) == "LinkText" && ItemKindName (ItemKind::Browser) == "Browser" &&
-			   LD::DialogItemKindNames.size () == 11);
+			   ItemKindName (ItemKind::TabControl) == "TabControl" &&
+			   ItemKindName (ItemKind::SimpleTab) == "SimpleTab" && ItemKindName (ItemKind::LinkText) == "LinkText" &&
+			   ItemKindName (ItemKind::Browser) == "Browser" && LD::DialogItemKindNames.size () == 11);
 
 constexpr bool IsTabControlKind (ItemKind kind)
 {

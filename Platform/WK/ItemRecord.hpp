@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace WK {
@@ -23,6 +25,10 @@ using ToolTipHandler = std::function<short (HelpEventArg&)>;
 
 // A handler together with the binding that attached it; the binding's destruction removes it.
 template <class Handler> struct HandlerEntry {
+	// Spelt out for compilers without parenthesised aggregate initialisation (clang 14, which
+	// builds the fuzz targets).
+	HandlerEntry (const void* owner, Handler handler) : owner (owner), handler (std::move (handler)) {}
+
 	const void* owner;
 	Handler handler;
 	bool active = true;
@@ -66,6 +72,9 @@ struct ItemRecord {
 
 	// The engine of a browser control, shared by every binding of the record.
 	std::shared_ptr<BrowserEngine> browserEngine;
+	// The Content-Security-Policy the engine gives every document of the control (empty for
+	// none); named by the first binding, before the engine is made.
+	std::string contentSecurityPolicy;
 
 	std::vector<TabItemState> tabItems;
 	short selectedTabItem = 0;

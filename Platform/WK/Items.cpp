@@ -11,7 +11,9 @@
 
 namespace WK {
 
-Button::Button (const Panel& panel, short index) : Item (panel, index, {ItemKind::Button}) {}
+Button::Button (const Panel& panel, short index) : Item (panel, index, {ItemKind::Button})
+{
+}
 
 Button::Button (Panel& panel, const Rect& rect, short buttonType, short frameType) :
 	Item (panel, ItemKind::Button, rect)
@@ -34,17 +36,29 @@ short Button::GetFrameType () const
 	return record != nullptr ? record->frameType : short (0);
 }
 
-Separator::Separator (const Panel& panel, short index) : Item (panel, index, {ItemKind::Separator}) {}
+Separator::Separator (const Panel& panel, short index) : Item (panel, index, {ItemKind::Separator})
+{
+}
 
-Separator::Separator (Panel& panel, const Rect& rect) : Item (panel, ItemKind::Separator, rect) {}
+Separator::Separator (Panel& panel, const Rect& rect) : Item (panel, ItemKind::Separator, rect)
+{
+}
 
-LeftText::LeftText (const Panel& panel, short index) : Item (panel, index, {ItemKind::LeftText}) {}
+LeftText::LeftText (const Panel& panel, short index) : Item (panel, index, {ItemKind::LeftText})
+{
+}
 
-RightText::RightText (const Panel& panel, short index) : Item (panel, index, {ItemKind::RightText}) {}
+RightText::RightText (const Panel& panel, short index) : Item (panel, index, {ItemKind::RightText})
+{
+}
 
-IconItem::IconItem (const Panel& panel, short index) : Item (panel, index, {ItemKind::IconItem}) {}
+IconItem::IconItem (const Panel& panel, short index) : Item (panel, index, {ItemKind::IconItem})
+{
+}
 
-ProgressBar::ProgressBar (const Panel& panel, short index) : Item (panel, index, {ItemKind::ProgressBar}) {}
+ProgressBar::ProgressBar (const Panel& panel, short index) : Item (panel, index, {ItemKind::ProgressBar})
+{
+}
 
 void ProgressBar::SetValue (KR::Int32 value)
 {

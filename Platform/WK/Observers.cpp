@@ -5,44 +5,42 @@
 #include "WK/Panel.hpp"
 #include "WK/PanelObserver.hpp"
 
-#include <algorithm>
+#include <functional>
 
 namespace WK {
 
-PanelObserver::~PanelObserver ()
+// The receiver ends the attachments.
+PanelObserver::~PanelObserver () = default;
+
+void PanelObserver::PanelResized (const PanelResizeEvent&)
 {
-	for (Panel* panel : std::vector<Panel*> (panels))
-		panel->Detach (*this);
 }
 
-void PanelObserver::PanelResized (const PanelResizeEvent&) {}
-
-void PanelObserver::PanelRedrawn () {}
+void PanelObserver::PanelRedrawn ()
+{
+}
 
 ItemActivationObserver::~ItemActivationObserver () = default;
 
-CompoundItemObserver::~CompoundItemObserver ()
-{
-	for (Panel* panel : std::vector<Panel*> (panels))
-		DetachFromAllItems (*panel);
-}
+CompoundItemObserver::~CompoundItemObserver () = default;
 
 void CompoundItemObserver::AttachToAllItems (Panel& panel)
 {
-	if (std::find (panels.begin (), panels.end (), &panel) != panels.end ())
+	if (panel.compoundObservers.IsAttached (itemEvents))
 		return;
-	panels.push_back (&panel);
-	panel.compoundObservers.push_back (this);
+	panel.compoundObservers.Attach (
+		itemEvents, [this] (const std::function<void (CompoundItemObserver&)>& visit) { visit (*this); });
 }
 
 void CompoundItemObserver::DetachFromAllItems (Panel& panel)
 {
-	std::erase (panels, &panel);
-	std::erase (panel.compoundObservers, this);
+	panel.compoundObservers.Detach (itemEvents);
 }
 
 ButtonItemObserver::~ButtonItemObserver () = default;
 
-void ButtonItemObserver::ButtonClicked (const ButtonClickEvent&) {}
+void ButtonItemObserver::ButtonClicked (const ButtonClickEvent&)
+{
+}
 
 }

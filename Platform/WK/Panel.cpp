@@ -5,18 +5,14 @@
 #include "WK/CompoundItemObserver.hpp"
 #include "WK/DialogTemplate.hpp"
 #include "WK/HelpEventArg.hpp"
-#include "WK/ItemActivationObserver.hpp"
 #include "WK/Item.hpp"
+#include "WK/ItemActivationObserver.hpp"
 #include "WK/ItemClickEvent.hpp"
 #include "WK/PanelObserver.hpp"
 #include "WK/Presenter.hpp"
 #include "WK/TabPage.hpp"
 
-#include <algorithm>
-
 namespace WK {
-
-
 
 Panel::Panel (long long resourceModule, short templateId) :
 	resourceModule (resourceModule), templateId (templateId), alive (std::make_shared<bool> (true))
@@ -29,10 +25,6 @@ Panel::~Panel ()
 	*alive = false;
 	if (Presenter* presenter = GetPresenter ())
 		presenter->PanelDestroyed (*this);
-	for (PanelObserver* observer : observers)
-		std::erase (observer->panels, this);
-	for (CompoundItemObserver* observer : compoundObservers)
-		std::erase (observer->panels, this);
 	itemBindings.clear ();
 	for (auto& [index, record] : records) {
 		for (TabItemState& tabItem : record->tabItems) {
@@ -75,27 +67,22 @@ void Panel::RedrawItems ()
 {
 	if (Presenter* presenter = GetPresenter ())
 		presenter->PanelChanged (*this);
-	auto token = alive;
-	for (PanelObserver* observer : std::vector<PanelObserver*> (observers)) {
-		if (!*token)
-			return;
-		if (std::find (observers.begin (), observers.end (), observer) != observers.end ())
-			observer->PanelRedrawn ();
-	}
+	redrawnObservers.Send ();
 }
 
 void Panel::Attach (PanelObserver& observer)
 {
-	if (std::find (observers.begin (), observers.end (), &observer) != observers.end ())
+	if (redrawnObservers.IsAttached (observer.panelEvents))
 		return;
-	observers.push_back (&observer);
-	observer.panels.push_back (this);
+	resizedObservers.Attach (observer.panelEvents,
+							 [&observer] (const PanelResizeEvent& event) { observer.PanelResized (event); });
+	redrawnObservers.Attach (observer.panelEvents, [&observer] { observer.PanelRedrawn (); });
 }
 
 void Panel::Detach (PanelObserver& observer)
 {
-	std::erase (observers, &observer);
-	std::erase (observer.panels, this);
+	resizedObservers.Detach (observer.panelEvents);
+	redrawnObservers.Detach (observer.panelEvents);
 }
 
 void Panel::BeginMoveResizeItems ()
@@ -131,15 +118,10 @@ void Panel::AutoResizeHelper (const Item& item)
 
 template <class Observer, class Call> void Panel::NotifyCompoundObservers (Call call)
 {
-	auto token = alive;
-	for (CompoundItemObserver* observer : std::vector<CompoundItemObserver*> (compoundObservers)) {
-		if (!*token)
-			return;
-		if (std::find (compoundObservers.begin (), compoundObservers.end (), observer) == compoundObservers.end ())
-			continue;
-		if (auto* typed = dynamic_cast<Observer*> (observer))
+	compoundObservers.Send ([&call] (CompoundItemObserver& observer) {
+		if (auto* typed = dynamic_cast<Observer*> (&observer))
 			call (*typed);
-	}
+	});
 }
 
 void Panel::ItemClicked (short index)
@@ -218,13 +200,9 @@ void Panel::ChangeSize (short dh, short dv)
 		presenter->PanelChanged (*this);
 	auto token = alive;
 	PanelResizeEvent event (dh, dv);
-	for (PanelObserver* observer : std::vector<PanelObserver*> (observers)) {
-		if (!*token)
-			return;
-		if (std::find (observers.begin (), observers.end (), observer) != observers.end ())
-			observer->PanelResized (event);
-	}
-	resizeEvent.Send (event);
+	resizedObservers.Send (event);
+	if (*token)
+		resizeEvent.Send (event);
 }
 
 const ItemRecord* Panel::FindRecord (short index) const

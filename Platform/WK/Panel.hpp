@@ -6,6 +6,7 @@
 #include "WK/PanelResizeEvent.hpp"
 #include "WK/Point.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -82,8 +83,10 @@ private:
 	Point size;
 	std::map<short, std::unique_ptr<ItemRecord>> records;
 	mutable std::map<short, std::unique_ptr<Item>> itemBindings;
-	std::vector<PanelObserver*> observers;
-	std::vector<CompoundItemObserver*> compoundObservers;
+	// Observers hear through senders, whose walks survive detaching and destruction on either side.
+	KR::EventSender<const PanelResizeEvent&> resizedObservers;
+	KR::EventSender<> redrawnObservers;
+	KR::EventSender<const std::function<void (CompoundItemObserver&)>&> compoundObservers;
 	int moveResizeDepth = 0;
 	std::set<short> batchedChanges;
 	unsigned long long nextSerial = 1;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "KR/EventReceiver.hpp"
 #include "WK/PanelResizeEvent.hpp"
-
-#include <vector>
 
 namespace WK {
 
@@ -21,7 +20,7 @@ public:
 
 private:
 	friend class Panel;
-	std::vector<Panel*> panels;
+	KR::EventReceiver panelEvents;
 };
 
 }

@@ -82,6 +82,8 @@ short TabControl::GetSelectedItem () const
 	return record != nullptr ? record->selectedTabItem : short (0);
 }
 
-SimpleTab::SimpleTab (const Panel& panel, short index) : TabControl (panel, index, {ItemKind::SimpleTab}) {}
+SimpleTab::SimpleTab (const Panel& panel, short index) : TabControl (panel, index, {ItemKind::SimpleTab})
+{
+}
 
 }

@@ -9,8 +9,7 @@ namespace WK {
 TabPage::TabPage (const TabControl& tabControl, short tabItem, long long /*resourceModule*/, short templateId,
 				  long long templateResourceModule) :
 	Panel (templateResourceModule, templateId),
-	owner (&tabControl.GetPanel ()),
-	controlIndex (tabControl.GetIndex ())
+	owner (&tabControl.GetPanel ()), controlIndex (tabControl.GetIndex ())
 {
 	ItemRecord* control = owner->FindRecord (controlIndex);
 	if (!KR_PRECOND (control != nullptr && IsTabControlKind (control->kind)) ||

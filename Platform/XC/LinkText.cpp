@@ -5,7 +5,9 @@
 
 namespace XC {
 
-LinkText::LinkText (const WK::Panel& panel, short index) : WK::Item (panel, index, {WK::ItemKind::LinkText}) {}
+LinkText::LinkText (const WK::Panel& panel, short index) : WK::Item (panel, index, {WK::ItemKind::LinkText})
+{
+}
 
 void LinkText::SetLink (const KR::UniString& target)
 {
@@ -30,7 +32,9 @@ KR::UniString LinkText::GetLinkTarget () const
 
 LinkTextObserver::~LinkTextObserver () = default;
 
-void LinkTextObserver::LinkTextActivated (const LinkTextActivationEvent&) {}
+void LinkTextObserver::LinkTextActivated (const LinkTextActivationEvent&)
+{
+}
 
 void LinkTextObserver::ItemActivated (const WK::ItemActivationEvent& event)
 {

@@ -8,9 +8,9 @@ namespace {
 
 using namespace AboutTesting;
 
-using AboutEntryTest = AboutTest;
+using AboutEntry = AboutTest;
 
-TEST_F (AboutEntryTest, Presentation)
+TEST_F (AboutEntry, Presentation)
 {
 	EXPECT_EQ (entry.Id (), HS::AboutEntryId);
 	EXPECT_EQ (entry.Icon ().Id (), 32000);
@@ -22,7 +22,7 @@ TEST_F (AboutEntryTest, Presentation)
 	EXPECT_EQ (entry.UsageId (), "About Page");
 }
 
-TEST_F (AboutEntryTest, EverySelectionStartsACheck)
+TEST_F (AboutEntry, EverySelectionStartsACheck)
 {
 	entry.OnSelected ();
 	manager.ReportCheckFinished (PQUpdateTesting::NoOffer ());
@@ -30,7 +30,7 @@ TEST_F (AboutEntryTest, EverySelectionStartsACheck)
 	EXPECT_EQ (backend->checks, (std::vector<bool> {true, true}));
 }
 
-TEST_F (AboutEntryTest, ThePageNeitherNavigatesNorLogs)
+TEST_F (AboutEntry, ThePageNeitherNavigatesNorLogs)
 {
 	CreatePage ();
 	SelectAndFind (PQUpdateTesting::Offer ("27.2.0"));
@@ -39,7 +39,7 @@ TEST_F (AboutEntryTest, ThePageNeitherNavigatesNorLogs)
 	EXPECT_TRUE (logWriter.entries.empty ());
 }
 
-TEST_F (AboutEntryTest, TheVersionLineIsSetOnceAtConstruction)
+TEST_F (AboutEntry, TheVersionLineIsSetOnceAtConstruction)
 {
 	CreatePage ();
 	KRUtils::ProductVersionInfo info;
@@ -56,7 +56,7 @@ TEST_F (AboutEntryTest, TheVersionLineIsSetOnceAtConstruction)
 	EXPECT_TRUE (versionLine.IsVisible ());
 }
 
-TEST_F (AboutEntryTest, ThePageShowsTheCurrentStateAtOnce)
+TEST_F (AboutEntry, ThePageShowsTheCurrentStateAtOnce)
 {
 	SelectAndFind (PQUpdateTesting::NoOffer ());
 	CreatePage ();
@@ -64,7 +64,7 @@ TEST_F (AboutEntryTest, ThePageShowsTheCurrentStateAtOnce)
 	EXPECT_EQ (TextOf (7), S (31106, 2));
 }
 
-TEST_F (AboutEntryTest, ADestroyedPageIsNotNotified)
+TEST_F (AboutEntry, ADestroyedPageIsNotNotified)
 {
 	CreatePage ();
 	page.reset ();

@@ -15,10 +15,10 @@
 #include "WK/IconItem.hpp"
 #include "WK/LeftText.hpp"
 #include "WK/RightText.hpp"
-#include "XC/LinkText.hpp"
 #include "WK/SimpleTab.hpp"
 #include "WK/Testing.hpp"
 #include "WebApp/RecordingHostServices.hpp"
+#include "XC/LinkText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,17 +90,13 @@ protected:
 	{
 		switch (number) {
 			case 9:
-			case 27:
-				return XC::LinkText (*page, number).GetText ();
-			case 12:
-				return WK::RightText (*page, number).GetText ();
+			case 27: return XC::LinkText (*page, number).GetText ();
+			case 12: return WK::RightText (*page, number).GetText ();
 			case 14:
 			case 15:
 			case 16:
-			case 22:
-				return WK::Button (*page, number).GetText ();
-			default:
-				return WK::LeftText (*page, number).GetText ();
+			case 22: return WK::Button (*page, number).GetText ();
+			default: return WK::LeftText (*page, number).GetText ();
 		}
 	}
 	std::vector<short> VisibleItems () const

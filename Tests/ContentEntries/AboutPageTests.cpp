@@ -17,28 +17,23 @@ using PQUpdateTesting::Offer;
 
 constexpr KR::Int32 checkTime = 1700000000;
 
-class AboutPageTest : public AboutTest {
+class AboutPage : public AboutTest {
 protected:
 	// Brings the update service into the state through the service's own operations.
 	void Reach (State state, PackageType type = PackageType::Update)
 	{
 		auto offer = Offer ("27.2.0", type);
 		switch (state) {
-			case State::UpToDate:
-				SelectAndFind (NoOffer ());
-				break;
+			case State::UpToDate: SelectAndFind (NoOffer ()); break;
 			case State::CachedResult:
 				SelectAndFind (std::make_unique<PQUpdate::CachedUpdateCheckResult> (*NoOffer (), checkTime));
 				break;
-			case State::NotChecked:
-				break;
+			case State::NotChecked: break;
 			case State::ReadyToInstall:
 				backend->packageDownloaded = true;
 				SelectAndFind (std::move (offer));
 				break;
-			case State::Downloading:
-				SelectAndFind (std::move (offer));
-				break;
+			case State::Downloading: SelectAndFind (std::move (offer)); break;
 			case State::DownloadPaused:
 				SelectAndFind (std::move (offer));
 				manager.StopDownload ();
@@ -65,7 +60,7 @@ protected:
 	const KR::UniString offerName = "Planora 27.2.0 Update";
 };
 
-TEST_F (AboutPageTest, EachStateShowsItsItems)
+TEST_F (AboutPage, EachStateShowsItsItems)
 {
 	const std::vector<short> permanent {3, 5, 6, 24, 25, 26};
 	struct Case {
@@ -96,7 +91,7 @@ TEST_F (AboutPageTest, EachStateShowsItsItems)
 	}
 }
 
-TEST_F (AboutPageTest, EachStateSetsItsTextsAndIcon)
+TEST_F (AboutPage, EachStateSetsItsTextsAndIcon)
 {
 	struct Case {
 		const char* name;
@@ -119,8 +114,8 @@ TEST_F (AboutPageTest, EachStateSetsItsTextsAndIcon)
 		{"not checked", [&] { Reach (State::NotChecked); }, 32006, S (31100, 1), 7, S (31100, 2)},
 		{"ready, hotfix", [&] { Reach (State::ReadyToInstall, PackageType::Hotfix); }, 32006,
 		 KR::UniString::Printf (S (31104, 1), "Planora 27.2.0 Hotfix"), 8, S (31104, 3)},
-		{"ready, update", [&] { Reach (State::ReadyToInstall); }, 32006, KR::UniString::Printf (S (31104, 1), offerName),
-		 8, S (31104, 2)},
+		{"ready, update", [&] { Reach (State::ReadyToInstall); }, 32006,
+		 KR::UniString::Printf (S (31104, 1), offerName), 8, S (31104, 2)},
 		{"ready, kept from the last check",
 		 [&] {
 			 backend->packageDownloaded = true;
@@ -153,7 +148,7 @@ TEST_F (AboutPageTest, EachStateSetsItsTextsAndIcon)
 	}
 }
 
-TEST_F (AboutPageTest, StateDetails)
+TEST_F (AboutPage, StateDetails)
 {
 	CreatePage ();
 	Reach (State::ManualDownload);
@@ -171,7 +166,7 @@ TEST_F (AboutPageTest, StateDetails)
 	EXPECT_EQ (TextOf (17), "");
 }
 
-TEST_F (AboutPageTest, DownloadFailureTexts)
+TEST_F (AboutPage, DownloadFailureTexts)
 {
 	struct Case {
 		KR::Int32 code;
@@ -196,7 +191,7 @@ TEST_F (AboutPageTest, DownloadFailureTexts)
 	}
 }
 
-TEST_F (AboutPageTest, TheDownloadButtonStopsAndResumes)
+TEST_F (AboutPage, TheDownloadButtonStopsAndResumes)
 {
 	CreatePage ();
 	Reach (State::Downloading);
@@ -210,7 +205,7 @@ TEST_F (AboutPageTest, TheDownloadButtonStopsAndResumes)
 	EXPECT_EQ (button.GetText (), S (31101, 4));
 }
 
-TEST_F (AboutPageTest, TheInstallButton)
+TEST_F (AboutPage, TheInstallButton)
 {
 	struct Case {
 		const char* name;
@@ -243,7 +238,7 @@ TEST_F (AboutPageTest, TheInstallButton)
 	}
 }
 
-TEST_F (AboutPageTest, CheckAgainAndManualDownload)
+TEST_F (AboutPage, CheckAgainAndManualDownload)
 {
 	CreatePage ();
 	Reach (State::DownloadFailed);
@@ -254,12 +249,12 @@ TEST_F (AboutPageTest, CheckAgainAndManualDownload)
 		auto offer = Offer ("27.2.0");
 		offer->ManualDownload = true;
 		return offer;
-	} ());
+	}());
 	WK::Testing::Click (WK::Button (*page, 22));
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString> {"https://updates.example.com/package"});
 }
 
-TEST_F (AboutPageTest, TheUpdateLinkOpensHelpBeforeACheckAndTheNotesAfterwards)
+TEST_F (AboutPage, TheUpdateLinkOpensHelpBeforeACheckAndTheNotesAfterwards)
 {
 	CreatePage ();
 	XC::LinkText link (*page, 9);
@@ -282,7 +277,7 @@ TEST_F (AboutPageTest, TheUpdateLinkOpensHelpBeforeACheckAndTheNotesAfterwards)
 	EXPECT_EQ (WK::Testing::ContextHelpAnchors ().size (), 1u);
 }
 
-TEST_F (AboutPageTest, LibrarySection)
+TEST_F (AboutPage, LibrarySection)
 {
 	CreatePage ();
 	XC::LinkText libraryLink (*page, 27);
@@ -301,7 +296,7 @@ TEST_F (AboutPageTest, LibrarySection)
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString> {backend->updateUrl});
 }
 
-TEST_F (AboutPageTest, TheLibrarySectionMovesWithTheState)
+TEST_F (AboutPage, TheLibrarySectionMovesWithTheState)
 {
 	CreatePage ();
 	std::vector<short> tops;
@@ -323,7 +318,7 @@ TEST_F (AboutPageTest, TheLibrarySectionMovesWithTheState)
 	EXPECT_TRUE (topsMovedBy (0));
 }
 
-TEST_F (AboutPageTest, AnUnknownStateIsShownAsNotCheckedWithTheOffsetOfState6)
+TEST_F (AboutPage, AnUnknownStateIsShownAsNotCheckedWithTheOffsetOfState6)
 {
 	CreatePage ();
 	std::vector<short> before = VisibleItems ();
@@ -336,7 +331,7 @@ TEST_F (AboutPageTest, AnUnknownStateIsShownAsNotCheckedWithTheOffsetOfState6)
 												   "libControlOffsets.count (pqUpdateState) == 1"}));
 }
 
-TEST_F (AboutPageTest, HandlersWithoutTheirResultWarnAndKeepTheTexts)
+TEST_F (AboutPage, HandlersWithoutTheirResultWarnAndKeepTheTexts)
 {
 	CreatePage ();
 	KR::UniString title = TextOf (6);
@@ -354,7 +349,7 @@ TEST_F (AboutPageTest, HandlersWithoutTheirResultWarnAndKeepTheTexts)
 	EXPECT_TRUE (page->GetItem (16)->IsVisible ());
 }
 
-TEST_F (AboutPageTest, AnUnknownPackageTypeIsDescribedAsAnUpdate)
+TEST_F (AboutPage, AnUnknownPackageTypeIsDescribedAsAnUpdate)
 {
 	CreatePage ();
 	Reach (State::ManualDownload, PackageType::Unknown);
@@ -362,7 +357,7 @@ TEST_F (AboutPageTest, AnUnknownPackageTypeIsDescribedAsAnUpdate)
 	EXPECT_EQ (reports, std::vector<std::string> {"Not implemented PQUpdate::PackageType!"});
 }
 
-TEST_F (AboutPageTest, ProgressIsTruncated)
+TEST_F (AboutPage, ProgressIsTruncated)
 {
 	CreatePage ();
 	Reach (State::Downloading);
@@ -374,7 +369,7 @@ TEST_F (AboutPageTest, ProgressIsTruncated)
 	}
 }
 
-TEST_F (AboutPageTest, WithoutAnUpdateServiceTheLibrarySectionStaysHidden)
+TEST_F (AboutPage, WithoutAnUpdateServiceTheLibrarySectionStaysHidden)
 {
 	manager.SetBackend (nullptr);
 	CreatePage ();
@@ -382,7 +377,7 @@ TEST_F (AboutPageTest, WithoutAnUpdateServiceTheLibrarySectionStaysHidden)
 		auto offer = Offer ("27.2.0");
 		offer->LibraryUpdateAvailable = true;
 		return offer;
-	} ());
+	}());
 	for (short item = 24; item <= 27; ++item)
 		EXPECT_FALSE (page->GetItem (item)->IsVisible ()) << item;
 }

@@ -60,7 +60,7 @@ public:
 	void EnumerateSampleProjects (KR::FunctionRef<void (const HS::SampleProject&)>) const override {}
 	void RemoveSampleProject (const KR::UniString&) override {}
 	void DownloadSampleProject (const KR::UniString&, const KR::UniString&, const KR::UniString&,
-	                            const KR::UniString&) override
+								const KR::UniString&) override
 	{
 	}
 	void CancelDownload (const KR::UniString&) override {}
@@ -112,11 +112,11 @@ std::vector<std::string> Concatenated (std::initializer_list<std::vector<std::st
 	return all;
 }
 
-class EntryTest : public testing::Test {
+class Entry : public testing::Test {
 protected:
-	EntryTest () :
-	    dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
-	    tabControl (dialog, 1)
+	Entry () :
+		dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
+		tabControl (dialog, 1)
 	{
 	}
 
@@ -124,7 +124,7 @@ protected:
 	{
 		tabControl.AppendItem ();
 		return entry.CreateContent (HS::ContentCreationContext (tabControl, tabControl.GetItemCount ()), navigator,
-		                            logWriter);
+									logWriter);
 	}
 
 	static std::vector<std::string> FunctionNames (WK::TabPage& page)
@@ -163,23 +163,23 @@ protected:
 		return NamesOf (std::make_unique<HS::SampleProjectOperationsExtension> (samples));
 	}
 
-	Testing::TemporaryFolder spec{"entries"};
+	Testing::TemporaryFolder spec {"entries"};
 	WK::Dialog dialog;
 	WK::SimpleTab tabControl;
 	Journal journal;
 };
 
-TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
+TEST_F (Entry, EachPageGetsItsExtensionsInOrder)
 {
 	HS::HomeEntry home (
-	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-	    std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
-	    std::make_unique<RecordingProductDescriptor> ());
+		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+		std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
+		std::make_unique<RecordingProductDescriptor> ());
 	HS::RecentProjectsEntry recentEntry (
-	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-	    std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
+		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+		std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
 	HS::LearnEntry learn (std::make_unique<RecordingSampleProjectManager> (), Folder (),
-	                      std::make_unique<RecordingProductDescriptor> ());
+						  std::make_unique<RecordingProductDescriptor> ());
 	HS::NewsEntry news (Folder ());
 
 	auto homePage = Create (home);
@@ -187,9 +187,9 @@ TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
 	auto learnPage = Create (learn);
 	auto newsPage = Create (news);
 	EXPECT_EQ (FunctionNames (*homePage), Concatenated ({ProjectOperations (), RecentProjects (), General (),
-	                                                     Logging (), Product (), News (), Samples ()}));
+														 Logging (), Product (), News (), Samples ()}));
 	EXPECT_EQ (FunctionNames (*recentPage),
-	           Concatenated ({ProjectOperations (), RecentProjects (), General (), Product (), News (), Logging ()}));
+			   Concatenated ({ProjectOperations (), RecentProjects (), General (), Product (), News (), Logging ()}));
 	EXPECT_EQ (FunctionNames (*learnPage), Concatenated ({General (), Logging (), News (), Product (), Samples ()}));
 	EXPECT_EQ (FunctionNames (*newsPage), Concatenated ({General (), News (), Logging ()}));
 
@@ -198,47 +198,47 @@ TEST_F (EntryTest, EachPageGetsItsExtensionsInOrder)
 		const char* route;
 	};
 	// Each page loads its route when it is shown.
-	for (const Route& r : {Route{*homePage, "#/home"}, Route{*recentPage, "#/recent"}, Route{*learnPage, "#/learn"},
-	                       Route{*newsPage, "#/news"}}) {
+	for (const Route& r : {Route {*homePage, "#/home"}, Route {*recentPage, "#/recent"}, Route {*learnPage, "#/learn"},
+						   Route {*newsPage, "#/news"}}) {
 		tabControl.SelectItem (r.page.GetTabItem ());
 		EXPECT_TRUE (WK::Testing::EngineOf (WK::Browser (r.page, 1)).Urls ().at (0).EndsWith (r.route)) << r.route;
 	}
 }
 
-TEST_F (EntryTest, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
+TEST_F (Entry, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
 {
 	HS::HomeEntry home (
-	    std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
-	    std::make_unique<RecordingOpeningStrategy> (), std::make_unique<JournalingSampleManager> (journal), Folder (),
-	    std::make_unique<RecordingProductDescriptor> ());
+		std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
+		std::make_unique<RecordingOpeningStrategy> (), std::make_unique<JournalingSampleManager> (journal), Folder (),
+		std::make_unique<RecordingProductDescriptor> ());
 	auto first = Create (home);
-	EXPECT_EQ (journal, (Journal{"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
+	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
 	journal.clear ();
 	auto second = Create (home);
-	EXPECT_EQ (journal, (Journal{"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
+	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
 
 	journal.clear ();
 	HS::LearnEntry learn (std::make_unique<JournalingSampleManager> (journal), Folder (),
-	                      std::make_unique<RecordingProductDescriptor> ());
+						  std::make_unique<RecordingProductDescriptor> ());
 	auto learnPage = Create (learn);
-	EXPECT_EQ (journal, (Journal{"RefreshSampleProjects", "RegisterStatusCallback"}));
+	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterStatusCallback"}));
 	learnPage.reset ();
 	journal.clear ();
 
 	HS::RecentProjectsEntry recentEntry (
-	    std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
-	    std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
+		std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
+		std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
 	HS::NewsEntry news (Folder ());
 	auto recentPage = Create (recentEntry);
 	auto newsPage = Create (news);
-	EXPECT_EQ (journal, Journal{"RegisterChangeCallback"});
+	EXPECT_EQ (journal, Journal {"RegisterChangeCallback"});
 
 	first.reset ();
 	second.reset ();
 	recentPage.reset ();
 }
 
-TEST_F (EntryTest, TwoPagesOfOneEntryShareItsServices)
+TEST_F (Entry, TwoPagesOfOneEntryShareItsServices)
 {
 	auto sampleManager = std::make_unique<RecordingSampleProjectManager> ();
 	RecordingSampleProjectManager& shared = *sampleManager;
@@ -252,7 +252,7 @@ TEST_F (EntryTest, TwoPagesOfOneEntryShareItsServices)
 	for (WK::TabPage* page : {first.get (), second.get ()}) {
 		KR::Ref<WB::Base> samples = WK::Testing::EngineOf (WK::Browser (*page, 1)).Call ("getExampleProjects");
 		EXPECT_EQ (WB::ToJsonText (samples),
-		           R"([{"title":"Villa","path":"/samples/villa.pla","image":"villa.png","size":"42"}])");
+				   R"([{"title":"Villa","path":"/samples/villa.pla","image":"villa.png","size":"42"}])");
 	}
 	// Pages go before their entry: each unregisters from the shared manager.
 	first.reset ();
@@ -260,7 +260,7 @@ TEST_F (EntryTest, TwoPagesOfOneEntryShareItsServices)
 	EXPECT_TRUE (shared.listeners.empty ());
 }
 
-TEST_F (EntryTest, PresentationOfTheWebEntries)
+TEST_F (Entry, PresentationOfTheWebEntries)
 {
 	HS::HomeEntry home (nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 	HS::RecentProjectsEntry recentEntry (nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -273,10 +273,10 @@ TEST_F (EntryTest, PresentationOfTheWebEntries)
 		const char* usage;
 	};
 	const Case cases[] = {
-	    {home, HS::HomeEntryId, 32010, 32022, 32009, 31006, "Home Page"},
-	    {recentEntry, HS::RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"},
-	    {learn, HS::LearnEntryId, 32014, 32024, 32013, 31007, "Learn Page"},
-	    {news, HS::NewsEntryId, 32016, 32025, 32015, 31008, "News Page"},
+		{home, HS::HomeEntryId, 32010, 32022, 32009, 31006, "Home Page"},
+		{recentEntry, HS::RecentProjectsEntryId, 32012, 32023, 32011, 31005, "Recent Page"},
+		{learn, HS::LearnEntryId, 32014, 32024, 32013, 31007, "Learn Page"},
+		{news, HS::NewsEntryId, 32016, 32025, 32015, 31008, "News Page"},
 	};
 	long long module = HS::UI::HomeScreenDialogDecorator::GetLibResModule ();
 	for (const Case& c : cases) {
@@ -308,7 +308,7 @@ private:
 	Journal& journal;
 };
 
-TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
+TEST_F (Entry, ActionEntriesCallTheirOneOperationPerExecute)
 {
 	HS::NewProjectEntry newProject (std::make_unique<CountingOperations> (journal));
 	HS::BrowseProjectEntry browse (std::make_unique<CountingOperations> (journal));
@@ -320,16 +320,16 @@ TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
 		const char* usage;
 	};
 	const Case cases[] = {
-	    {newProject, HS::NewProjectEntryId, 32002, 32027, 31001, "NewProject"},
-	    {browse, HS::BrowseProjectEntryId, 32003, 32028, 31002, "BrowseProject"},
-	    {join, HS::OpenSyncoraEntryId, 32004, 32029, 31003, "JoinSyncoraProject"},
+		{newProject, HS::NewProjectEntryId, 32002, 32027, 31001, "NewProject"},
+		{browse, HS::BrowseProjectEntryId, 32003, 32028, 31002, "BrowseProject"},
+		{join, HS::OpenSyncoraEntryId, 32004, 32029, 31003, "JoinSyncoraProject"},
 	};
 	long long module = HS::UI::HomeScreenDialogDecorator::GetLibResModule ();
 	for (const Case& c : cases) {
 		journal.clear ();
 		c.entry.Execute ();
 		c.entry.Execute ();
-		EXPECT_EQ (journal, (Journal{c.usage, c.usage}));
+		EXPECT_EQ (journal, (Journal {c.usage, c.usage}));
 		EXPECT_EQ (c.entry.Id (), c.id);
 		EXPECT_EQ (c.entry.Icon (), WK::Icon (module, c.icon));
 		EXPECT_EQ (c.entry.SelectedIcon (), WK::Icon (module, c.selected));
@@ -343,7 +343,7 @@ TEST_F (EntryTest, ActionEntriesCallTheirOneOperationPerExecute)
 		auto moved = std::make_unique<HS::NewProjectEntry> (std::move (newProject));
 		moved->Execute ();
 	}
-	EXPECT_EQ (journal, (Journal{"NewProject", "operations destroyed"}));
+	EXPECT_EQ (journal, (Journal {"NewProject", "operations destroyed"}));
 }
 
 // A recent list whose host offers the further actions; they are never called here.
@@ -364,33 +364,36 @@ public:
 
 // The web app's scripted host must offer each route exactly what the real page gets. The web
 // tests read this list (HOMESCREEN_HOST_FUNCTIONS_JSON names the file) instead of a copy of it.
-TEST_F (EntryTest, WritesEachRoutesFunctionNamesForTheWebTests)
+TEST_F (Entry, WritesEachRoutesFunctionNamesForTheWebTests)
 {
 	HS::HomeEntry home (
-	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-	    std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
-	    std::make_unique<RecordingProductDescriptor> ());
+		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+		std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
+		std::make_unique<RecordingProductDescriptor> ());
 	HS::RecentProjectsEntry recentEntry (
-	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-	    std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
+		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
+		std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
 	HS::LearnEntry learn (std::make_unique<RecordingSampleProjectManager> (), Folder (),
-	                      std::make_unique<RecordingProductDescriptor> ());
+						  std::make_unique<RecordingProductDescriptor> ());
 	HS::NewsEntry news (Folder ());
 	HS::HomeEntry homeWithActions (
-	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecentProjectManagerWithActions> (),
-	    std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
-	    std::make_unique<RecordingProductDescriptor> ());
+		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecentProjectManagerWithActions> (),
+		std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
+		std::make_unique<RecordingProductDescriptor> ());
 	HS::RecentProjectsEntry recentWithActions (
-	    std::make_unique<RecordingProjectOperations> (), std::make_unique<RecentProjectManagerWithActions> (),
-	    std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
+		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecentProjectManagerWithActions> (),
+		std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
 
 	struct Route {
 		const char* name;
 		std::unique_ptr<WK::TabPage> page;
 	};
-	Route routes[] = {{"home", Create (home)}, {"recent", Create (recentEntry)}, {"learn", Create (learn)},
-	                  {"news", Create (news)}, {"home+actions", Create (homeWithActions)},
-	                  {"recent+actions", Create (recentWithActions)}};
+	Route routes[] = {{"home", Create (home)},
+					  {"recent", Create (recentEntry)},
+					  {"learn", Create (learn)},
+					  {"news", Create (news)},
+					  {"home+actions", Create (homeWithActions)},
+					  {"recent+actions", Create (recentWithActions)}};
 
 	// Function names are identifiers: no character needs escaping in JSON.
 	std::string json = "{";
@@ -416,4 +419,3 @@ TEST_F (EntryTest, WritesEachRoutesFunctionNamesForTheWebTests)
 }
 
 }
-

@@ -73,7 +73,7 @@ TEST (AtomicFileTest, OnlyLeftOverTemporaryFilesAreSwept)
 		std::ofstream (root.Path () / name) << "x";
 	FL::RemoveStaleTemporaryFiles (FL::Location (root.Path () / "list.json"));
 	EXPECT_EQ (Names (root.Path ()), (std::vector<std::string> {"list.json", "list.json.backup", "list.json.broken",
-																 "list.json.broken-2", "other.json.Ab3xQz"}));
+																"list.json.broken-2", "other.json.Ab3xQz"}));
 }
 
 }

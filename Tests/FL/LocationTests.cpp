@@ -1,5 +1,6 @@
 #include "FL/Location.hpp"
 #include "KR/Assert.hpp"
+#include "KR/Exceptions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,10 @@ TEST (Location, FileUriIsPercentEncoded)
 		EXPECT_EQ (FL::Location (KR::UniString (c.path)).ToFileUri (), c.uri) << c.path;
 }
 
+}
+
+TEST (Location, APathWithANulIsRefused)
+{
+	EXPECT_THROW (FL::Location (KR::UniString (std::string ("/tmp/a\0/etc/passwd", 19))), KR::GeneralException);
+	EXPECT_NO_THROW (FL::Location (KR::UniString ("/tmp/a")));
 }

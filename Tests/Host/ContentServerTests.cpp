@@ -51,7 +51,7 @@ protected:
 		return ids;
 	}
 
-	Host::ContentServer server{HOMESCREEN_HOST_CONTENT_DIR};
+	Host::ContentServer server {HOMESCREEN_HOST_CONTENT_DIR};
 };
 
 TEST_F (HostContentServerTest, ListensOnTheLoopbackAddress)
@@ -128,9 +128,9 @@ TEST_F (HostContentServerTest, AnswersEveryCollectionThePagesAskFor)
 
 TEST_F (HostContentServerTest, CourseFiltersSelectDifferentCourses)
 {
-	const std::vector<std::string> skills{"beginner", "expert"};
-	const std::vector<std::string> topics{"modelling", "documentation", "visualization", "coordination_collaboration",
-	                                      "bim_management"};
+	const std::vector<std::string> skills {"beginner", "expert"};
+	const std::vector<std::string> topics {"modelling", "documentation", "visualization", "coordination_collaboration",
+										   "bim_management"};
 	std::set<std::set<int>> distinct;
 	for (const std::string& skill : skills)
 		for (const std::string& topic : topics) {
@@ -152,12 +152,12 @@ TEST_F (HostContentServerTest, CourseFiltersSelectDifferentCourses)
 TEST_F (HostContentServerTest, UnknownPathsAnswerNotFoundAsJson)
 {
 	for (const std::string& path :
-	     {std::string ("/"), std::string ("/api/homescreen"), Query ("events"), Query ("news/archive"),
-	      std::string ("/api/homescreen/pq27/full/news"), std::string ("/uploads/images/none.svg"),
-	      std::string ("/uploads/images"), std::string ("/uploads/%2e%2e/news.json")}) {
+		 {std::string ("/"), std::string ("/api/homescreen"), Query ("events"), Query ("news/archive"),
+		  std::string ("/api/homescreen/pq27/full/news"), std::string ("/uploads/images/none.svg"),
+		  std::string ("/uploads/images"), std::string ("/uploads/%2e%2e/news.json")}) {
 		HttpAnswer answer = Fetch (server.GetAddress () + path);
 		EXPECT_TRUE (answer.status == SOUP_STATUS_NOT_FOUND || answer.status == SOUP_STATUS_BAD_REQUEST)
-		    << path << " answered " << answer.status;
+			<< path << " answered " << answer.status;
 		EXPECT_EQ (answer.headers["access-control-allow-origin"], "*") << path;
 		Json body = Json::parse (answer.body, nullptr, false);
 		ASSERT_FALSE (body.is_discarded ()) << path;
@@ -173,7 +173,7 @@ TEST_F (HostContentServerTest, UnknownPathsAnswerNotFoundAsJson)
 TEST_F (HostContentServerTest, PreflightAndOtherMethods)
 {
 	HttpAnswer preflight = Fetch (server.GetAddress () + Query ("news"), SOUP_METHOD_OPTIONS,
-	                              {{"Origin", "null"}, {"Access-Control-Request-Method", "GET"}});
+								  {{"Origin", "null"}, {"Access-Control-Request-Method", "GET"}});
 	EXPECT_EQ (preflight.status, SOUP_STATUS_NO_CONTENT);
 	EXPECT_EQ (preflight.headers["access-control-allow-origin"], "*");
 	EXPECT_NE (preflight.headers["access-control-allow-methods"].find ("GET"), std::string::npos);
@@ -215,4 +215,4 @@ TEST (HostContentServerPreferences, PointsAtTheLocalServerUnlessTheUserChoseAnot
 	EXPECT_EQ (read ().first, 2L);
 }
 
-} // namespace
+}

@@ -30,12 +30,12 @@ public:
 		if (bus == nullptr)
 			return;
 		GDBusNodeInfo* node = g_dbus_node_info_new_for_xml (introspection, nullptr);
-		static const GDBusInterfaceVTable vtable{Called, nullptr, nullptr, {}};
+		static const GDBusInterfaceVTable vtable {Called, nullptr, nullptr, {}};
 		registration = g_dbus_connection_register_object (bus, "/org/freedesktop/FileManager1", node->interfaces[0],
-		                                                  &vtable, this, nullptr, nullptr);
+														  &vtable, this, nullptr, nullptr);
 		g_dbus_node_info_unref (node);
 		owner = g_bus_own_name_on_connection (bus, "org.freedesktop.FileManager1", G_BUS_NAME_OWNER_FLAGS_NONE,
-		                                      Acquired, nullptr, this, nullptr);
+											  Acquired, nullptr, this, nullptr);
 	}
 	~FakeFileManager ()
 	{
@@ -51,9 +51,12 @@ public:
 	std::vector<std::string> uris;
 
 private:
-	static void Acquired (GDBusConnection*, const gchar*, gpointer self) { static_cast<FakeFileManager*> (self)->named = true; }
+	static void Acquired (GDBusConnection*, const gchar*, gpointer self)
+	{
+		static_cast<FakeFileManager*> (self)->named = true;
+	}
 	static void Called (GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
-	                    GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self)
+						GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self)
 	{
 		if (std::string (method) == "ShowItems") {
 			GVariantIter* iter = nullptr;
@@ -87,8 +90,8 @@ TEST (HostFileManagerTest, ShowsTheFileSelectedThroughTheFileManagerOnTheSession
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return shown.has_value (); }, std::chrono::seconds (10)));
 	EXPECT_TRUE (*shown);
 	gchar* expected = g_filename_to_uri (file.c_str (), nullptr, nullptr);
-	EXPECT_EQ (fileManager.uris, (std::vector<std::string>{expected}));
+	EXPECT_EQ (fileManager.uris, (std::vector<std::string> {expected}));
 	g_free (expected);
 }
 
-} // namespace
+}

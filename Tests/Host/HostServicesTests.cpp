@@ -1,17 +1,17 @@
 #include "Host/HostTestSupport.hpp"
 
 #include "KR/Pref/PreferencesFile.hpp"
+#include "KRUtils/BrowserTesting.hpp"
 #include "Model/IProjectOperations.hpp"
 #include "Model/IRecentProjectManager.hpp"
-#include "KRUtils/BrowserTesting.hpp"
 #include "Services/ContextHelp.hpp"
 #include "Services/HostServices.hpp"
-#include "WK/Testing.hpp"
 #include "Services/LoginOperations.hpp"
 #include "Services/ProductDescriptor.hpp"
 #include "Services/RecentProjectStore.hpp"
 #include "Services/SpecFolderGetter.hpp"
 #include "Services/UsageLogWriter.hpp"
+#include "WK/Testing.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -39,8 +39,8 @@ TEST (HostLoginOperations, SignsInKeepsTheNameAndNeverStoresThePassword)
 	EXPECT_FALSE (login.IsLoggedIn ());
 	EXPECT_FALSE (login.GetUserName ().has_value ());
 
-	dialogs.answers = {Host::Credentials{"  ", "secret-one"}, Host::Credentials{"Ada", ""},
-	                   Host::Credentials{" Ada Lovelace ", "s3cr3t-Pa55"}};
+	dialogs.answers = {Host::Credentials {"  ", "secret-one"}, Host::Credentials {"Ada", ""},
+					   Host::Credentials {" Ada Lovelace ", "s3cr3t-Pa55"}};
 	login.Login ();
 	ASSERT_EQ (dialogs.asked.size (), 3u);
 	EXPECT_TRUE (dialogs.asked[0].second.empty ());
@@ -59,7 +59,7 @@ TEST (HostLoginOperations, SignsInKeepsTheNameAndNeverStoresThePassword)
 	EXPECT_TRUE (later.IsLoggedIn ());
 
 	later.OnLoginMenuCommand1 ();
-	EXPECT_EQ (dialogs.details, (std::vector<std::string>{"Ada Lovelace"}));
+	EXPECT_EQ (dialogs.details, (std::vector<std::string> {"Ada Lovelace"}));
 	EXPECT_FALSE (dialogs.detailsSince[0].empty ());
 
 	later.OnLoginMenuCommand2 ();
@@ -79,7 +79,7 @@ TEST (HostLoginOperations, GivesUpAfterTheAttemptLimit)
 	TemporaryFolder temporary;
 	RecordingLoginDialogs dialogs;
 	for (int i = 0; i < 10; ++i)
-		dialogs.answers.push_back (Host::Credentials{"bad\x01name", "pw"});
+		dialogs.answers.push_back (Host::Credentials {"bad\x01name", "pw"});
 	Host::LoginOperations login (dialogs);
 	login.Login ();
 	EXPECT_EQ (dialogs.asked.size (), static_cast<std::size_t> (Host::LoginOperations::maxAttempts));
@@ -98,7 +98,7 @@ TEST (HostProductDescriptor, ReadsTheHostConfigurationAndShowsWhatItDoesNotName)
 	EXPECT_TRUE (missing.IsAccordionVisible (HS::IProductDescriptor::Accordion::SampleProjects));
 
 	std::ofstream (file) << "[Product]\nNewProjectButton=false\nSidePanel=true\nSampleProjectsAccordion=false\n"
-	                        "OpenProjectButton=perhaps\n";
+							"OpenProjectButton=perhaps\n";
 	Host::ProductDescriptor configured (file);
 	EXPECT_FALSE (configured.IsNewProjectButtonVisible ());
 	EXPECT_TRUE (configured.IsOpenProjectButtonVisible ()) << "a value that is not a boolean keeps the default";
@@ -167,7 +167,7 @@ TEST (HostServices, SeedOnlyTheFirstRunAndShareOneRecentList)
 		EXPECT_EQ (changes, 1) << "a project opened through one entry reaches the other entry's page";
 		std::vector<std::string> names;
 		homeList->EnumerateRecentProjects (
-		    [&] (const HS::RecentProject& project) { names.push_back (project.Name ().ToUtf8 ()); });
+			[&] (const HS::RecentProject& project) { names.push_back (project.Name ().ToUtf8 ()); });
 		ASSERT_FALSE (names.empty ());
 		EXPECT_EQ (names.front (), "Untitled 1");
 
@@ -180,7 +180,7 @@ TEST (HostServices, SeedOnlyTheFirstRunAndShareOneRecentList)
 	EXPECT_TRUE (again.GetRecentProjects ().GetEntries ().empty ()) << "the demo projects come only once";
 }
 
-} // namespace
+}
 
 namespace {
 

@@ -29,7 +29,7 @@ public:
 	{
 		const auto* test = testing::UnitTest::GetInstance ()->current_test_info ();
 		std::string name = std::string ("hs-host-") + std::to_string (::getpid ()) + "-" + test->test_suite_name () +
-		                   "-" + test->name ();
+						   "-" + test->name ();
 		for (char& c : name)
 			if (c == '/')
 				c = '_';
@@ -52,7 +52,7 @@ public:
 
 // Runs the default main context until the condition holds or the time is up.
 inline bool RunMainLoopUntil (const std::function<bool ()>& done,
-                              std::chrono::milliseconds timeout = std::chrono::seconds (20))
+							  std::chrono::milliseconds timeout = std::chrono::seconds (20))
 {
 	auto end = std::chrono::steady_clock::now () + timeout;
 	while (!done ()) {
@@ -96,7 +96,7 @@ struct HttpAnswer {
 // One request to a server on this thread's main loop.
 // `method` nullptr is GET.
 inline HttpAnswer Fetch (const std::string& url, const char* method = nullptr,
-                         const std::map<std::string, std::string>& requestHeaders = {})
+						 const std::map<std::string, std::string>& requestHeaders = {})
 {
 	HttpAnswer answer;
 	SoupSession* session = soup_session_new ();
@@ -114,13 +114,13 @@ inline HttpAnswer Fetch (const std::string& url, const char* method = nullptr,
 		bool done = false;
 	} state;
 	soup_session_send_and_read_async (
-	    session, message, G_PRIORITY_DEFAULT, nullptr,
-	    [] (GObject* source, GAsyncResult* result, gpointer data) {
-		    auto* s = static_cast<State*> (data);
-		    s->bytes = soup_session_send_and_read_finish (SOUP_SESSION (source), result, &s->error);
-		    s->done = true;
-	    },
-	    &state);
+		session, message, G_PRIORITY_DEFAULT, nullptr,
+		[] (GObject* source, GAsyncResult* result, gpointer data) {
+			auto* s = static_cast<State*> (data);
+			s->bytes = soup_session_send_and_read_finish (SOUP_SESSION (source), result, &s->error);
+			s->done = true;
+		},
+		&state);
 	RunMainLoopUntil ([&] { return state.done; });
 	if (state.bytes != nullptr) {
 		gsize size = 0;
@@ -183,7 +183,7 @@ public:
 class RecordingLoginDialogs final : public Host::ILoginDialogs {
 public:
 	std::optional<Host::Credentials> AskForCredentials (const KR::UniString& userName,
-	                                                    const KR::UniString& problem) override
+														const KR::UniString& problem) override
 	{
 		asked.push_back ({userName.ToUtf8 (), problem.ToUtf8 ()});
 		if (answers.empty ())
@@ -204,4 +204,4 @@ public:
 	std::vector<std::string> detailsSince;
 };
 
-} // namespace HostTesting
+}

@@ -35,9 +35,9 @@ std::vector<std::string> Scripts (const WK::HeadlessBrowser& browser)
 class HostPageMessageTest : public testing::Test {
 protected:
 	TemporaryFolder temporary;
-	Host::RecentProjectStore store{temporary.path / "data"};
+	Host::RecentProjectStore store {temporary.path / "data"};
 	RecordingProjectDialogs dialogs;
-	Host::ProjectOpener opener{store, dialogs};
+	Host::ProjectOpener opener {store, dialogs};
 };
 
 TEST_F (HostPageMessageTest, ARecentListChangeReachesEachPageAsReinit)
@@ -49,7 +49,7 @@ TEST_F (HostPageMessageTest, ARecentListChangeReachesEachPageAsReinit)
 	WK::HeadlessBrowser recentBrowser;
 	HS::RecentProjectOperationsExtension home (homeManager, strategy, "{ key: 'home', type: 'reinit', payload: '' }");
 	HS::RecentProjectOperationsExtension recent (recentManager, strategy,
-	                                             "{ key: 'recent', type: 'reinit', payload: '' }");
+												 "{ key: 'recent', type: 'reinit', payload: '' }");
 	home.SetMessageSender (HS::WebAppMessageSender (homeBrowser));
 	recent.SetMessageSender (HS::WebAppMessageSender (recentBrowser));
 
@@ -57,9 +57,9 @@ TEST_F (HostPageMessageTest, ARecentListChangeReachesEachPageAsReinit)
 	operations.NewProject ();
 
 	EXPECT_EQ (Scripts (homeBrowser),
-	           (std::vector<std::string>{"onMessage ({ key: 'home', type: 'reinit', payload: '' });"}));
+			   (std::vector<std::string> {"onMessage ({ key: 'home', type: 'reinit', payload: '' });"}));
 	EXPECT_EQ (Scripts (recentBrowser),
-	           (std::vector<std::string>{"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"}));
+			   (std::vector<std::string> {"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"}));
 }
 
 TEST_F (HostPageMessageTest, ADownloadFromTheContentServerReachesThePageInOrder)
@@ -73,7 +73,7 @@ TEST_F (HostPageMessageTest, ADownloadFromTheContentServerReachesThePageInOrder)
 	extension.SetMessageSender (HS::WebAppMessageSender (browser));
 
 	manager.DownloadSampleProject ("example@Mountain Hut", "Mountain Hut",
-	                               KR::UniString (server.GetAddress () + "/uploads/samples/mountain-hut.planora"), "");
+								   KR::UniString (server.GetAddress () + "/uploads/samples/mountain-hut.planora"), "");
 	ASSERT_TRUE (RunMainLoopUntil ([&] {
 		auto scripts = Scripts (browser);
 		return !scripts.empty () && scripts.back ().find ("type: 'success'") != std::string::npos;
@@ -89,4 +89,4 @@ TEST_F (HostPageMessageTest, ADownloadFromTheContentServerReachesThePageInOrder)
 	EXPECT_TRUE (std::filesystem::is_regular_file (temporary.path / "Samples" / "Mountain Hut.planora"));
 }
 
-} // namespace
+}

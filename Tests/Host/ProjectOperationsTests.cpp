@@ -1,10 +1,10 @@
 #include "Host/HostTestSupport.hpp"
 
+#include "FL/FileContents.hpp"
+#include "KR/Pref/PreferencesFile.hpp"
 #include "Services/ProjectOpener.hpp"
 #include "Services/ProjectOperations.hpp"
 #include "Services/RecentProjectOpeningStrategy.hpp"
-#include "FL/FileContents.hpp"
-#include "KR/Pref/PreferencesFile.hpp"
 #include "Services/RecentProjectStore.hpp"
 
 #include <gtest/gtest.h>
@@ -30,10 +30,10 @@ protected:
 
 	TemporaryFolder temporary;
 	std::filesystem::path projects = temporary.path / "Projects";
-	Host::RecentProjectStore store{temporary.path / "data"};
+	Host::RecentProjectStore store {temporary.path / "data"};
 	RecordingProjectDialogs dialogs;
-	Host::ProjectOpener opener{store, dialogs};
-	Host::ProjectOperations operations{opener, projects};
+	Host::ProjectOpener opener {store, dialogs};
+	Host::ProjectOperations operations {opener, projects};
 };
 
 TEST_F (HostProjectOperationsTest, NewProjectCreatesTheNextFreeUntitledProjectAndOpensIt)
@@ -53,10 +53,10 @@ TEST_F (HostProjectOperationsTest, NewProjectCreatesTheNextFreeUntitledProjectAn
 		EXPECT_EQ (opened.origin, Origin::NewProject);
 		EXPECT_TRUE (std::filesystem::is_regular_file (opened.path));
 	}
-	EXPECT_EQ (names, (std::vector<std::string>{"Untitled 1", "Untitled 2", "Untitled 1", "Untitled 4"}));
+	EXPECT_EQ (names, (std::vector<std::string> {"Untitled 1", "Untitled 2", "Untitled 1", "Untitled 4"}));
 	std::ifstream other (projects / "Untitled 3.planora");
 	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (other), {}), "someone else's");
-	EXPECT_EQ (RecentNames (), (std::vector<std::string>{"Untitled 4", "Untitled 1", "Untitled 2"}));
+	EXPECT_EQ (RecentNames (), (std::vector<std::string> {"Untitled 4", "Untitled 1", "Untitled 2"}));
 }
 
 TEST_F (HostProjectOperationsTest, BrowseOpensWhatTheUserChoseAndNothingWhenCancelled)
@@ -75,7 +75,7 @@ TEST_F (HostProjectOperationsTest, BrowseOpensWhatTheUserChoseAndNothingWhenCanc
 	EXPECT_EQ (dialogs.opened[0].origin, Origin::Browsed);
 	EXPECT_EQ (dialogs.chooseFolders.front (), projects);
 	EXPECT_EQ (dialogs.errors.size (), 1u) << "a chosen file that is gone is reported";
-	EXPECT_EQ (RecentNames (), (std::vector<std::string>{"Elsewhere"}));
+	EXPECT_EQ (RecentNames (), (std::vector<std::string> {"Elsewhere"}));
 }
 
 TEST_F (HostProjectOperationsTest, OpensOnlyPathsOfTheRecentList)
@@ -96,8 +96,8 @@ TEST_F (HostProjectOperationsTest, OpensOnlyPathsOfTheRecentList)
 	store.Add ({entry, recoveryEntry});
 
 	operations.OpenExistingProjects (
-	    {HS::ProjectFile (false, FL::Location (unlisted)), HS::ProjectFile (true, FL::Location (recovery)),
-	     HS::ProjectFile (false, FL::Location (projects / "x" / ".." / "Listed.planora"))});
+		{HS::ProjectFile (false, FL::Location (unlisted)), HS::ProjectFile (true, FL::Location (recovery)),
+		 HS::ProjectFile (false, FL::Location (projects / "x" / ".." / "Listed.planora"))});
 
 	ASSERT_EQ (dialogs.opened.size (), 2u);
 	EXPECT_EQ (dialogs.opened[0].path, recovery);
@@ -106,14 +106,14 @@ TEST_F (HostProjectOperationsTest, OpensOnlyPathsOfTheRecentList)
 	EXPECT_EQ (dialogs.opened[1].origin, Origin::RecentList);
 	ASSERT_EQ (dialogs.errors.size (), 1u);
 	EXPECT_NE (dialogs.errors[0].find ("Unlisted.planora"), std::string::npos);
-	EXPECT_EQ (RecentNames (), (std::vector<std::string>{"Listed", "Listed (recovery)"}));
+	EXPECT_EQ (RecentNames (), (std::vector<std::string> {"Listed", "Listed (recovery)"}));
 }
 
 TEST_F (HostProjectOperationsTest, JoiningAsksAgainUntilTheAnswerIsUsable)
 {
-	dialogs.sharedAnswers = {Host::SharedProjectRequest{"ftp://server", "Tower"},
-	                         Host::SharedProjectRequest{"teamserver.example:8443", "  "},
-	                         Host::SharedProjectRequest{"https://teamserver.example:8443", "../Tower/../../x"}};
+	dialogs.sharedAnswers = {Host::SharedProjectRequest {"ftp://server", "Tower"},
+							 Host::SharedProjectRequest {"teamserver.example:8443", "  "},
+							 Host::SharedProjectRequest {"https://teamserver.example:8443", "../Tower/../../x"}};
 	operations.JoinSyncoraProject ();
 
 	EXPECT_EQ (dialogs.sharedProblems.size (), 3u);
@@ -174,4 +174,4 @@ TEST_F (HostProjectOperationsTest, ADamagedPreferencesFileNeitherBlocksNorHidesA
 	std::filesystem::remove (file);
 }
 
-} // namespace
+}

@@ -93,8 +93,8 @@ protected:
 	TemporaryFolder temporary;
 	std::filesystem::path data = temporary.path / "data";
 	std::filesystem::path projects = temporary.path / "projects";
-	Host::DesktopActions desktop{[this] (const std::filesystem::path& file) { shown.push_back (file); },
-	                             [this] (const std::string& text) { copied.push_back (text); }};
+	Host::DesktopActions desktop {[this] (const std::filesystem::path& file) { shown.push_back (file); },
+								  [this] (const std::string& text) { copied.push_back (text); }};
 	std::vector<std::filesystem::path> shown;
 	std::vector<std::string> copied;
 };
@@ -104,13 +104,13 @@ TEST_F (HostRecentProjectActionsTest, PinsAreStoredWithTheListInOneAtomicWriteAn
 	{
 		Host::RecentProjectStore store (data);
 		store.Add ({Entry (projects / "A.planora", "A"), Entry (projects / "B.planora", "B"),
-		            Entry (projects / "C.planora", "C")});
+					Entry (projects / "C.planora", "C")});
 		EXPECT_TRUE (store.SetPinned (projects / "C.planora", true));
 		EXPECT_TRUE (store.SetPinned (projects / "A.planora", true));
 		EXPECT_FALSE (store.SetPinned (projects / "A.planora", true));
 		EXPECT_FALSE (store.SetPinned (projects / "unknown.planora", true));
 		// The list and its lock file, no temporary file left.
-		EXPECT_EQ (FilesIn (data), (std::vector<std::string>{"recent-projects.json", "recent-projects.json.lock"}));
+		EXPECT_EQ (FilesIn (data), (std::vector<std::string> {"recent-projects.json", "recent-projects.json.lock"}));
 	}
 	std::filesystem::path file = data / "recent-projects.json";
 	std::ifstream stream (file, std::ios::binary);
@@ -121,33 +121,33 @@ TEST_F (HostRecentProjectActionsTest, PinsAreStoredWithTheListInOneAtomicWriteAn
 	// A crash while the next change was written leaves the last complete list, pins included.
 	std::ofstream (data / (file.filename ().string () + ".Qw12er"), std::ios::binary) << "{\"pinned\": [";
 	Host::RecentProjectStore reopened (data);
-	EXPECT_EQ (Pins (reopened), (std::vector<std::string>{"C", "A"}));
+	EXPECT_EQ (Pins (reopened), (std::vector<std::string> {"C", "A"}));
 
 	EXPECT_TRUE (reopened.Remove (projects / "C.planora"));
-	EXPECT_EQ (Pins (reopened), (std::vector<std::string>{"A"}));
-	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string>{"A"}));
+	EXPECT_EQ (Pins (reopened), (std::vector<std::string> {"A"}));
+	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string> {"A"}));
 }
 
 TEST_F (HostRecentProjectActionsTest, RestoreUndoesRemovalsAtTheirPlacesWithTheirDataAndPins)
 {
 	Host::RecentProjectStore store (data);
 	store.Add ({Entry (projects / "A.planora", "A"), Entry (projects / "B.planora", "B"),
-	            Entry (projects / "C.planora", "C"), Entry (projects / "D.planora", "D")});
+				Entry (projects / "C.planora", "C"), Entry (projects / "D.planora", "D")});
 	store.SetPinned (projects / "D.planora", true);
 	store.SetPinned (projects / "B.planora", true);
 	store.Remove (projects / "B.planora");
 	store.Remove (projects / "D.planora");
 	store.Remove (projects / "A.planora");
-	EXPECT_EQ (Names (store), (std::vector<std::string>{"C"}));
+	EXPECT_EQ (Names (store), (std::vector<std::string> {"C"}));
 
 	// Only what was asked for comes back; the other removal stays.
 	store.Restore ({projects / "D.planora", projects / "B.planora", projects / "never-listed.planora"});
-	EXPECT_EQ (Names (store), (std::vector<std::string>{"B", "C", "D"}));
-	EXPECT_EQ (Pins (store), (std::vector<std::string>{"D", "B"}));
+	EXPECT_EQ (Names (store), (std::vector<std::string> {"B", "C", "D"}));
+	EXPECT_EQ (Pins (store), (std::vector<std::string> {"D", "B"}));
 	EXPECT_EQ (store.GetEntries ()[0].metadata.at (0).second, "B");
 	store.Restore ({projects / "A.planora"});
-	EXPECT_EQ (Names (store), (std::vector<std::string>{"A", "B", "C", "D"}));
-	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string>{"A", "B", "C", "D"}));
+	EXPECT_EQ (Names (store), (std::vector<std::string> {"A", "B", "C", "D"}));
+	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"A", "B", "C", "D"}));
 
 	// A second undo of the same removal does nothing.
 	store.Restore ({projects / "A.planora"});
@@ -163,12 +163,12 @@ TEST_F (HostRecentProjectActionsTest, TellsMissingFromUnreachableFilesOnTheFileS
 		State state;
 	};
 	const Case cases[] = {
-	    {projects / "here.planora", State::Present},
-	    {projects / "gone.planora", State::Missing},
-	    {projects / "deleted-folder" / "gone.planora", State::Missing},
-	    {projects / "empty", State::Missing}, // not a project file
-	    {"/media/hs-no-such-volume/Office/gone.planora", State::Unreachable},
-	    {"/run/media/someone/HS-NO-SUCH-DRIVE/gone.planora", State::Unreachable},
+		{projects / "here.planora", State::Present},
+		{projects / "gone.planora", State::Missing},
+		{projects / "deleted-folder" / "gone.planora", State::Missing},
+		{projects / "empty", State::Missing}, // not a project file
+		{"/media/hs-no-such-volume/Office/gone.planora", State::Unreachable},
+		{"/run/media/someone/HS-NO-SUCH-DRIVE/gone.planora", State::Unreachable},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ (Host::AvailabilityChecker::ProbeFile (c.path).state, c.state) << c.path;
@@ -181,21 +181,21 @@ TEST_F (HostRecentProjectActionsTest, AFolderThatDoesNotAnswerIsUnreachableAfter
 	Touch (projects / "here.planora");
 	Host::RecentProjectStore store (data);
 	store.Add ({Entry (projects / "here.planora", "Here"), Entry ("/net/share/office/dead.planora", "Dead"),
-	            Entry (projects / "gone.planora", "Gone")});
+				Entry (projects / "gone.planora", "Gone")});
 	Host::RecentProjectManager manager (store, &desktop);
 	int changes = 0;
 	manager.RegisterChangeCallback (KR::Guid::Generate (), [&] (const KR::Guid&) { ++changes; });
 
 	auto start = std::chrono::steady_clock::now ();
 	store.AttachChecker (
-	    std::make_unique<Host::AvailabilityChecker> (fileSystem.Probe (), std::chrono::milliseconds (200)));
+		std::make_unique<Host::AvailabilityChecker> (fileSystem.Probe (), std::chrono::milliseconds (200)));
 	std::vector<std::pair<std::string, Availability>> unavailable;
 	auto ask = [&] {
 		unavailable.clear ();
 		manager.GetActions ()->EnumerateUnavailableProjects (
-		    [&] (const KR::UniString& path, Availability availability) {
-			    unavailable.emplace_back (std::filesystem::path (path.ToUtf8 ()).stem ().string (), availability);
-		    });
+			[&] (const KR::UniString& path, Availability availability) {
+				unavailable.emplace_back (std::filesystem::path (path.ToUtf8 ()).stem ().string (), availability);
+			});
 	};
 	ask ();
 	EXPECT_LT (std::chrono::steady_clock::now () - start, std::chrono::milliseconds (150));
@@ -204,8 +204,8 @@ TEST_F (HostRecentProjectActionsTest, AFolderThatDoesNotAnswerIsUnreachableAfter
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return changes > 0; }, std::chrono::seconds (5)));
 	EXPECT_GE (std::chrono::steady_clock::now () - start, std::chrono::milliseconds (200));
 	ask ();
-	EXPECT_EQ (unavailable, (std::vector<std::pair<std::string, Availability>>{{"dead", Availability::Unreachable},
-	                                                                           {"gone", Availability::Missing}}));
+	EXPECT_EQ (unavailable, (std::vector<std::pair<std::string, Availability>> {{"dead", Availability::Unreachable},
+																				{"gone", Availability::Missing}}));
 	EXPECT_GE (fileSystem.gate->blocked, 1);
 
 	// The list is built without looking at the dead folder again: unreachable is not missing.
@@ -215,7 +215,7 @@ TEST_F (HostRecentProjectActionsTest, AFolderThatDoesNotAnswerIsUnreachableAfter
 		missing.emplace_back (project.Name ().ToUtf8 (), project.IsMissing ());
 	});
 	EXPECT_LT (std::chrono::steady_clock::now () - start, std::chrono::milliseconds (150));
-	EXPECT_EQ (missing, (std::vector<std::pair<std::string, bool>>{{"Here", false}, {"Dead", false}, {"Gone", true}}));
+	EXPECT_EQ (missing, (std::vector<std::pair<std::string, bool>> {{"Here", false}, {"Dead", false}, {"Gone", true}}));
 
 	// Answers that did not change tell nobody.
 	ask ();
@@ -232,7 +232,7 @@ TEST_F (HostRecentProjectActionsTest, TheFirstListingReturnsAtOnceWhileTheCheckB
 	ASSERT_EQ (::utimensat (AT_FDCWD, (projects / "here.planora").c_str (), times, 0), 0);
 	Host::RecentProjectStore store (data);
 	store.Add ({Entry ("/net/share/office/dead.planora", "Dead"), Entry (projects / "here.planora", "Here"),
-	            Entry (projects / "gone.planora", "Gone")});
+				Entry (projects / "gone.planora", "Gone")});
 	Host::RecentProjectManager manager (store, &desktop);
 	int changes = 0;
 	manager.RegisterChangeCallback (KR::Guid::Generate (), [&] (const KR::Guid&) { ++changes; });
@@ -241,12 +241,12 @@ TEST_F (HostRecentProjectActionsTest, TheFirstListingReturnsAtOnceWhileTheCheckB
 	auto looksOnMainThread = std::make_shared<std::atomic<int>> (0);
 	Host::AvailabilityChecker::Probe blocking = fileSystem.Probe ();
 	store.AttachChecker (std::make_unique<Host::AvailabilityChecker> (
-	    [=] (const std::filesystem::path& path) {
-		    if (std::this_thread::get_id () == mainThread)
-			    ++*looksOnMainThread;
-		    return blocking (path);
-	    },
-	    std::chrono::milliseconds (300)));
+		[=] (const std::filesystem::path& path) {
+			if (std::this_thread::get_id () == mainThread)
+				++*looksOnMainThread;
+			return blocking (path);
+		},
+		std::chrono::milliseconds (300)));
 
 	struct Item {
 		std::string name;
@@ -259,7 +259,7 @@ TEST_F (HostRecentProjectActionsTest, TheFirstListingReturnsAtOnceWhileTheCheckB
 		std::vector<Item> items;
 		manager.EnumerateRecentProjects ([&] (const HS::RecentProject& project) {
 			items.push_back ({project.Name ().ToUtf8 (), project.Size ().ToUtf8 (), project.LastUsedDate ().ToUtf8 (),
-			                  project.IsMissing ()});
+							  project.IsMissing ()});
 		});
 		return items;
 	};
@@ -267,13 +267,13 @@ TEST_F (HostRecentProjectActionsTest, TheFirstListingReturnsAtOnceWhileTheCheckB
 	auto start = std::chrono::steady_clock::now ();
 	std::vector<Item> first = list ();
 	EXPECT_LT (std::chrono::steady_clock::now () - start, std::chrono::milliseconds (150));
-	EXPECT_EQ (first, (std::vector<Item>{{"Dead", "0", "1000", false}, {"Here", "0", "1000", false},
-	                                     {"Gone", "0", "1000", false}}));
+	EXPECT_EQ (first, (std::vector<Item> {
+						  {"Dead", "0", "1000", false}, {"Here", "0", "1000", false}, {"Gone", "0", "1000", false}}));
 
 	// Once the check answers, the listeners hear of it and the list reports what it found.
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return changes > 0; }, std::chrono::seconds (5)));
-	EXPECT_EQ (list (), (std::vector<Item>{{"Dead", "0", "1000", false}, {"Here", "7", "5000", false},
-	                                       {"Gone", "0", "1000", true}}));
+	EXPECT_EQ (list (), (std::vector<Item> {
+							{"Dead", "0", "1000", false}, {"Here", "7", "5000", false}, {"Gone", "0", "1000", true}}));
 	EXPECT_GE (fileSystem.gate->blocked, 1);
 	EXPECT_EQ (*looksOnMainThread, 0);
 }
@@ -291,16 +291,16 @@ TEST_F (HostRecentProjectActionsTest, OffersItsActionsOnlyWithDesktopActionsAndO
 	actions->ShowInFileManager (FL::Location (std::filesystem::path ("/etc/passwd")));
 	actions->CopyPathToClipboard (FL::Location (projects / "sub" / ".." / "A.planora"));
 	actions->CopyPathToClipboard (FL::Location (std::filesystem::path ("/etc/passwd")));
-	EXPECT_EQ (shown, (std::vector<std::filesystem::path>{projects / "A.planora"}));
-	EXPECT_EQ (copied, (std::vector<std::string>{(projects / "A.planora").string ()}));
+	EXPECT_EQ (shown, (std::vector<std::filesystem::path> {projects / "A.planora"}));
+	EXPECT_EQ (copied, (std::vector<std::string> {(projects / "A.planora").string ()}));
 
 	actions->SetProjectPinned (FL::Location (projects / "A.planora"), true);
 	std::vector<std::string> pinned;
 	actions->EnumeratePinnedProjects ([&] (const KR::UniString& path) { pinned.push_back (path.ToUtf8 ()); });
-	EXPECT_EQ (pinned, (std::vector<std::string>{(projects / "A.planora").string ()}));
+	EXPECT_EQ (pinned, (std::vector<std::string> {(projects / "A.planora").string ()}));
 	manager.RemoveRecentProject (FL::Location (projects / "A.planora"));
 	actions->RestoreRecentProjects ({FL::Location (projects / "A.planora")});
-	EXPECT_EQ (Pins (store), (std::vector<std::string>{"A"}));
+	EXPECT_EQ (Pins (store), (std::vector<std::string> {"A"}));
 }
 
-} // namespace
+}

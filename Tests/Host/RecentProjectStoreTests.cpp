@@ -13,8 +13,8 @@
 #include <iterator>
 
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,15 +37,15 @@ std::vector<Listed> List (const Host::RecentProjectStore& store)
 {
 	std::vector<Listed> result;
 	store.Enumerate ([&] (const HS::RecentProject& project) {
-		Listed item{project.Name ().ToUtf8 (),
-		            project.Path ().ToUtf8 (),
-		            project.LastUsedDate ().ToUtf8 (),
-		            project.Size ().ToUtf8 (),
-		            project.Thumbnail ().ToUtf8 (),
-		            project.IsRecovery (),
-		            project.IsMissing (),
-		            {},
-		            0};
+		Listed item {project.Name ().ToUtf8 (),
+					 project.Path ().ToUtf8 (),
+					 project.LastUsedDate ().ToUtf8 (),
+					 project.Size ().ToUtf8 (),
+					 project.Thumbnail ().ToUtf8 (),
+					 project.IsRecovery (),
+					 project.IsMissing (),
+					 {},
+					 0};
 		project.EnumerateMetadata ([&] (const HS::RecentProject::Metadata& pair) {
 			item.metadata.push_back (pair.first.ToUtf8 () + "=" + pair.second.ToUtf8 ());
 		});
@@ -111,12 +111,12 @@ TEST_F (HostRecentProjectStoreTest, ACrashBetweenWritingAndRenamingLeavesTheLast
 	Host::RecentProjectStore reopened (data);
 	EXPECT_TRUE (reopened.GetLoadStatus ().IsOK ());
 	EXPECT_FALSE (reopened.IsFirstRun ());
-	EXPECT_EQ (Names (reopened), (std::vector<std::string>{"B", "A"}));
+	EXPECT_EQ (Names (reopened), (std::vector<std::string> {"B", "A"}));
 	EXPECT_FALSE (std::filesystem::exists (stale));
 
 	reopened.RecordUse (Entry (projects / "C.planora", "C"));
-	EXPECT_EQ (FilesIn (data), (std::vector<std::string>{"recent-projects.json", "recent-projects.json.lock"}));
-	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string>{"C", "B", "A"}));
+	EXPECT_EQ (FilesIn (data), (std::vector<std::string> {"recent-projects.json", "recent-projects.json.lock"}));
+	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"C", "B", "A"}));
 }
 
 // The copies of damaged lists, oldest first.
@@ -230,7 +230,7 @@ TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)
 	listed = List (store);
 	ASSERT_EQ (listed.size (), 2u);
 	EXPECT_EQ (listed[0].name, "Gone");
-	EXPECT_EQ (listed[0].metadata, (std::vector<std::string>{"Client=City"}));
+	EXPECT_EQ (listed[0].metadata, (std::vector<std::string> {"Client=City"}));
 
 	// A project taken off the list takes its pictures off the browser's list.
 	std::string thumbnail = listed[1].thumbnail;
@@ -262,7 +262,7 @@ TEST_F (HostRecentProjectStoreTest, TellsEveryListenerWithItsOwnIdAfterEachChang
 	EXPECT_EQ (calls.size (), 3u);
 	for (const auto& [listener, received] : calls)
 		EXPECT_EQ (listener, received);
-	EXPECT_EQ (namesSeen, (std::vector<std::string>{"A"}));
+	EXPECT_EQ (namesSeen, (std::vector<std::string> {"A"}));
 
 	calls.clear ();
 	manager->UnregisterChangeCallback (second);
@@ -328,4 +328,4 @@ TEST_F (HostRecentProjectStoreTest, TheFirstRunIsSeededWithDemoProjects)
 	EXPECT_GE (withImages, 2);
 }
 
-} // namespace
+}

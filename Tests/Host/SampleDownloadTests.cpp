@@ -89,7 +89,7 @@ public:
 		GSocketAddress* bound = nullptr;
 		GError* error = nullptr;
 		EXPECT_TRUE (g_socket_listener_add_address (G_SOCKET_LISTENER (service), wanted, G_SOCKET_TYPE_STREAM,
-		                                            G_SOCKET_PROTOCOL_TCP, nullptr, &bound, &error));
+													G_SOCKET_PROTOCOL_TCP, nullptr, &bound, &error));
 		address = "http://127.0.0.1:" + std::to_string (g_inet_socket_address_get_port (G_INET_SOCKET_ADDRESS (bound)));
 		g_object_unref (bound);
 		g_object_unref (wanted);
@@ -110,8 +110,8 @@ private:
 	static gboolean Incoming (GSocketService*, GSocketConnection* connection, GObject*, gpointer)
 	{
 		std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 100000\r\n"
-		                     "Connection: close\r\n\r\n" +
-		                     std::string (1000, 'x');
+							 "Connection: close\r\n\r\n" +
+							 std::string (1000, 'x');
 		GOutputStream* out = g_io_stream_get_output_stream (G_IO_STREAM (connection));
 		g_output_stream_write_all (out, answer.data (), answer.size (), nullptr, nullptr, nullptr);
 		g_io_stream_close (G_IO_STREAM (connection), nullptr, nullptr);
@@ -127,15 +127,15 @@ protected:
 	{
 		ASSERT_TRUE (server->IsRunning ()) << server->GetStatus ().GetErrorMessage ();
 		manager.RegisterStatusCallback (KR::Guid::Generate (),
-		                                [this] (const HS::ISampleProjectManager::StatusUpdate& update) {
-			                                reports.push_back ({update.key.ToUtf8 (), update.status, update.progress});
-		                                });
+										[this] (const HS::ISampleProjectManager::StatusUpdate& update) {
+											reports.push_back ({update.key.ToUtf8 (), update.status, update.progress});
+										});
 	}
 
 	void UseThrottledServer ()
 	{
 		server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
-		                                                Host::ContentServer::Options{512 * 1024});
+														Host::ContentServer::Options {512 * 1024});
 	}
 
 	// Starts a download and runs the main loop until it ends; the reports for that key.
@@ -144,7 +144,7 @@ protected:
 		reports.clear ();
 		manager.DownloadSampleProject (KR::UniString (key), title, KR::UniString (url), "data:image/png;base64,AAAA");
 		EXPECT_TRUE (RunMainLoopUntil ([&] { return !reports.empty () && IsEnd (reports.back ().status); }))
-		    << "no end reported for " << url;
+			<< "no end reported for " << url;
 		return reports;
 	}
 
@@ -168,18 +168,18 @@ protected:
 	TemporaryFolder temporary;
 	std::filesystem::path samples = temporary.path / "Samples";
 	std::unique_ptr<Host::ContentServer> server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR);
-	Host::RecentProjectStore store{temporary.path / "data"};
+	Host::RecentProjectStore store {temporary.path / "data"};
 	RecordingProjectDialogs dialogs;
-	Host::ProjectOpener opener{store, dialogs};
-	Host::SampleLibrary library{samples, opener};
-	Host::SampleProjectManager manager{library};
+	Host::ProjectOpener opener {store, dialogs};
+	Host::SampleLibrary library {samples, opener};
+	Host::SampleProjectManager manager {library};
 	std::vector<Report> reports;
 };
 
 TEST_F (HostSampleDownloadTest, ADownloadReportsStartProgressAndSuccessAndLandsUnderItsTitle)
 {
 	std::vector<Report> got =
-	    Download ("example@Riverside Villa", "Riverside Villa", server->GetAddress () + largeSample);
+		Download ("example@Riverside Villa", "Riverside Villa", server->GetAddress () + largeSample);
 
 	ASSERT_GE (got.size (), 3u);
 	EXPECT_EQ (got.front ().status, Status::Started);
@@ -225,13 +225,13 @@ TEST_F (HostSampleDownloadTest, ADownloadReportsStartProgressAndSuccessAndLandsU
 
 TEST_F (HostSampleDownloadTest, UnsafeTitlesStayInsideTheSamplesFolderAndNeverOverwrite)
 {
-	const std::vector<std::string> titles{
-	    "../../escape",         std::string ("nul\0inside", 10), "...",     "..",        "/",
-	    "line\nbreak\ttab\x01", std::string (300, 'w'),          ".hidden", "Twin/Name", "Twin Name"};
+	const std::vector<std::string> titles {
+		"../../escape",			std::string ("nul\0inside", 10), "...",		"..",		 "/",
+		"line\nbreak\ttab\x01", std::string (300, 'w'),			 ".hidden", "Twin/Name", "Twin Name"};
 	std::vector<std::filesystem::path> files;
 	for (const std::string& title : titles) {
 		std::vector<Report> got =
-		    Download ("example@" + title, KR::UniString (title), server->GetAddress () + smallSample);
+			Download ("example@" + title, KR::UniString (title), server->GetAddress () + smallSample);
 		ASSERT_EQ (got.back ().status, Status::Success) << title;
 		std::optional<std::filesystem::path> file = library.FileOf (KR::UniString (title));
 		ASSERT_TRUE (file.has_value ()) << title;
@@ -260,7 +260,7 @@ TEST_F (HostSampleDownloadTest, ACancelledDownloadLeavesNoFile)
 	manager.DownloadSampleProject ("example@Villa", "Villa", KR::UniString (server->GetAddress () + largeSample), "");
 	ASSERT_TRUE (RunMainLoopUntil ([&] {
 		return std::any_of (reports.begin (), reports.end (),
-		                    [] (const Report& r) { return r.status == Status::UpdateProgress && r.progress > 0; });
+							[] (const Report& r) { return r.status == Status::UpdateProgress && r.progress > 0; });
 	}));
 	EXPECT_FALSE (PartialFiles ().empty ()) << "the bytes so far are in a temporary file";
 	manager.CancelDownload ("example@Villa");
@@ -273,22 +273,57 @@ TEST_F (HostSampleDownloadTest, ACancelledDownloadLeavesNoFile)
 	EXPECT_EQ (reports.back ().status, Status::Cancelled) << "nothing comes after the end";
 }
 
+TEST_F (HostSampleDownloadTest, AnUpdateReplacesTheDownloadedFileOnlyWhenItIsComplete)
+{
+	ASSERT_EQ (Download ("example@Hut", "Hut", server->GetAddress () + smallSample).back ().status, Status::Success);
+	const std::filesystem::path old = *library.FileOf ("Hut");
+	ASSERT_EQ (std::filesystem::file_size (old), smallSampleSize);
+
+	// Failed or cancelled updates keep the old file where it was, whole, and listed.
+	EarlyClosingServer early;
+	EXPECT_EQ (Download ("example@Hut", "Hut", early.address + "/hut.planora").back ().status, Status::Failed);
+	EXPECT_EQ (Download ("example@Hut", "Hut", server->GetAddress () + "/uploads/samples/gone.planora").back ().status,
+			   Status::Failed);
+	UseThrottledServer ();
+	reports.clear ();
+	manager.DownloadSampleProject ("example@Hut", "Hut", KR::UniString (server->GetAddress () + largeSample), "");
+	ASSERT_TRUE (
+		RunMainLoopUntil ([&] { return !reports.empty () && reports.back ().status == Status::UpdateProgress; }));
+	manager.CancelDownload ("example@Hut");
+	ASSERT_TRUE (RunMainLoopUntil ([&] { return IsEnd (reports.back ().status); }));
+	EXPECT_EQ (reports.back ().status, Status::Cancelled);
+	EXPECT_EQ (*library.FileOf ("Hut"), old);
+	EXPECT_EQ (std::filesystem::file_size (old), smallSampleSize);
+	EXPECT_EQ (Samples (), std::vector<std::string> {"Hut"});
+	EXPECT_TRUE (PartialFiles ().empty ());
+
+	// A complete update takes the old file's place: one file, the new content.
+	server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR);
+	EXPECT_EQ (Download ("example@Hut", "Hut", server->GetAddress () + largeSample).back ().status, Status::Success);
+	const std::filesystem::path updated = *library.FileOf ("Hut");
+	EXPECT_EQ (std::filesystem::file_size (updated), largeSampleSize);
+	EXPECT_EQ (Samples (), std::vector<std::string> {"Hut"});
+	EXPECT_EQ (FilesIn (samples).size (), 2u) << "the index and the one sample file";
+	if (updated != old)
+		EXPECT_FALSE (std::filesystem::exists (old));
+}
+
 TEST_F (HostSampleDownloadTest, FailedDownloadsLeaveNoFile)
 {
 	RedirectServer redirects (server->GetAddress () + smallSample);
 	EarlyClosingServer early;
-	const std::vector<std::pair<const char*, std::string>> cases{
-	    {"not found", server->GetAddress () + "/uploads/samples/no-such-sample.planora"},
-	    {"server closes early", early.address + "/sample.planora"},
-	    {"endless redirects", redirects.address + "/loop"},
-	    {"one redirect too many", redirects.address + "/hop/5"},
-	    {"redirect to a file", redirects.address + "/to-file"},
-	    {"ftp", "ftp://127.0.0.1/sample.planora"},
-	    {"file", "file:///etc/hostname"},
-	    {"script", "javascript:alert(1)"},
-	    {"no scheme", "/uploads/samples/mountain-hut.planora"},
-	    {"empty", ""},
-	    {"nothing listening", "http://127.0.0.1:1/sample.planora"},
+	const std::vector<std::pair<const char*, std::string>> cases {
+		{"not found", server->GetAddress () + "/uploads/samples/no-such-sample.planora"},
+		{"server closes early", early.address + "/sample.planora"},
+		{"endless redirects", redirects.address + "/loop"},
+		{"one redirect too many", redirects.address + "/hop/5"},
+		{"redirect to a file", redirects.address + "/to-file"},
+		{"ftp", "ftp://127.0.0.1/sample.planora"},
+		{"file", "file:///etc/hostname"},
+		{"script", "javascript:alert(1)"},
+		{"no scheme", "/uploads/samples/mountain-hut.planora"},
+		{"empty", ""},
+		{"nothing listening", "http://127.0.0.1:1/sample.planora"},
 	};
 	for (const auto& [name, url] : cases) {
 		std::vector<Report> got = Download ("example@Failing", "Failing", url);
@@ -338,4 +373,4 @@ TEST_F (HostSampleDownloadTest, AnIndexThatCannotBeReadIsPutAsideAndTheLibrarySt
 	EXPECT_TRUE (names[0].starts_with ("samples.json.broken-")) << names[0];
 }
 
-} // namespace
+}

@@ -111,8 +111,8 @@ TEST_F (HostUpdateServiceTest, TheFeedRouteAnnouncesThePackageAndItsChecksum)
 
 	HttpAnswer package = Fetch (json["latest"]["packageUrl"]);
 	ASSERT_EQ (package.body.size (), json["latest"]["size"].get<std::size_t> ());
-	gchar* digest = g_compute_checksum_for_data (G_CHECKSUM_SHA256, reinterpret_cast<const guchar*> (package.body.data ()),
-												 package.body.size ());
+	gchar* digest = g_compute_checksum_for_data (
+		G_CHECKSUM_SHA256, reinterpret_cast<const guchar*> (package.body.data ()), package.body.size ());
 	EXPECT_EQ (json["latest"]["sha256"], digest);
 	g_free (digest);
 
@@ -266,8 +266,8 @@ TEST_F (HostUpdateServiceTest, ADamagedKeptAnswerCountsAsNone)
 	StartServer ();
 	std::string address = server->GetAddress ();
 	server.reset ();
-	const char* const answers[] = {"5", "[]", R"({"time":"x"})", R"({"time":1,"feed":{"updateUrl":5}})",
-								   R"({"feed":{}})", ""};
+	const char* const answers[] = {
+		"5", "[]", R"({"time":"x"})", R"({"time":1,"feed":{"updateUrl":5}})", R"({"feed":{}})", ""};
 	std::filesystem::path kept = folder.path / "updates" / "last-check.json";
 	for (const char* answer : answers) {
 		SCOPED_TRACE (answer);

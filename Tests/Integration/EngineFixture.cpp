@@ -69,7 +69,7 @@ void EngineFixture::SetUp ()
 	WriteDocuments ();
 	KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& report) { warnings.push_back (report.text); });
 	dialog = std::make_unique<WK::Dialog> (Module (), 100);
-	browser = std::make_unique<WK::Browser> (*dialog, 1);
+	browser = std::make_unique<WK::Browser> (*dialog, 1, Policy ());
 	engine = dynamic_cast<WK::Gtk::WebKitBrowserEngine*> (&browser->GetEngine ());
 	ASSERT_NE (engine, nullptr);
 

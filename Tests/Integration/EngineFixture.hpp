@@ -27,6 +27,8 @@ protected:
 	std::optional<std::string> Error (const std::string& body) const;
 	WebKitWebView* View () const { return engine->GetView (); }
 	bool WaitForDocument () const;
+	// The Content-Security-Policy the control is made with; none by default.
+	virtual std::string Policy () const { return {}; }
 
 	std::unique_ptr<WK::Dialog> dialog;
 	std::unique_ptr<WK::Browser> browser;

@@ -3,8 +3,8 @@
 #include "KRUtils/BrowserTesting.hpp"
 #include "Runner/Input.hpp"
 
-#include <initializer_list>
 #include "WK/Gtk/KeyMapping.hpp"
+#include <initializer_list>
 
 #include <gmock/gmock.h>
 
@@ -80,6 +80,23 @@ const NavigationCase NavigationCases[] = {
 	{"WebAddress", "location.href = 'https://example.com/';"},
 	{"JavaScriptLink", "var a = document.createElement ('a'); a.href = ' javascript:\"<title>replaced</title>\"';"
 					   "document.body.appendChild (a); a.click ();"},
+	{"JavaScriptLinkWithATab", "var a = document.createElement ('a'); a.href = 'java\\tscript:void (top.marker = 13)';"
+							   "document.body.appendChild (a); a.click ();"},
+	{"JavaScriptLinkAfterAControlCharacter",
+	 "var a = document.createElement ('a'); a.setAttribute ('href', '\\u0001javascript:void (top.marker = 13)');"
+	 "document.body.appendChild (a); a.click ();"},
+	{"JavaScriptLinkInUpperCase", "var a = document.createElement ('a'); a.href = 'JaVaScRiPt:void (top.marker = 13)';"
+								  "document.body.appendChild (a); a.click ();"},
+	{"SvgJavaScriptLink",
+	 "var svg = document.createElementNS ('http://www.w3.org/2000/svg', 'svg');"
+	 "var a = document.createElementNS ('http://www.w3.org/2000/svg', 'a');"
+	 "a.setAttributeNS ('http://www.w3.org/1999/xlink', 'xlink:href', 'javascript:void (top.marker = 13)');"
+	 "var r = document.createElementNS ('http://www.w3.org/2000/svg', 'rect');"
+	 "r.setAttribute ('width', '10'); r.setAttribute ('height', '10'); a.appendChild (r); svg.appendChild (a);"
+	 "document.body.appendChild (svg); r.dispatchEvent (new MouseEvent ('click', {bubbles: true, cancelable: true}));"},
+	{"JavaScriptFormAction", "var f = document.createElement ('form'); f.action = 'javascript:void (top.marker = 13)';"
+							 "var b = document.createElement ('button'); f.appendChild (b);"
+							 "document.body.appendChild (f); b.click ();"},
 	{"DataUrl", "location.href = 'data:text/html,<title>replaced</title>';"},
 	{"NewWindow", "window.open ('https://example.com/', '_blank');"},
 	{"FrameWithAnotherDocument", "var f = document.createElement ('iframe'); f.src = 'file:///etc/passwd';"

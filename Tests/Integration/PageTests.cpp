@@ -10,8 +10,8 @@
 #include "WK/Gtk/DesktopBackend.hpp"
 #include "WK/Gtk/GtkPresenter.hpp"
 #include "WK/Gtk/WebKitBrowserEngine.hpp"
-#include "WK/SimpleTab.hpp"
 #include "WK/PictureAllowList.hpp"
+#include "WK/SimpleTab.hpp"
 #include "WK/TabPage.hpp"
 
 #include <gmock/gmock.h>

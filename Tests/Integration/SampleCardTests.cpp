@@ -1,8 +1,8 @@
 // A sample-project card in the real engine, against the sample host's own services and its local
 // content server: the download the card starts runs in the host, its progress shows on the card,
 // and the downloaded sample opens from the same card.
-#include "IntegrationEnvironment.hpp"
 #include "ContentServer/ContentServer.hpp"
+#include "IntegrationEnvironment.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "Runner/HomeScreenSession.hpp"
 #include "Services/IProjectDialogs.hpp"
@@ -71,7 +71,7 @@ protected:
 		std::filesystem::remove_all (root);
 		// About 3 MiB at 2 MiB/s: long enough to see the progress move.
 		server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
-		                                                Host::ContentServer::Options{2u * 1024u * 1024u});
+														Host::ContentServer::Options {2u * 1024u * 1024u});
 		ASSERT_TRUE (server->IsRunning ());
 		{
 			KRPref::FixPathSession onboarding ("Onboarding", true);
@@ -143,7 +143,8 @@ TEST_F (SampleCardTest, ACardDownloadsASampleWithVisibleProgressAndThenOpensIt)
 
 	// The bar showed values between the ends while the host reported the transfer.
 	RecordProperty ("seenProgress", Run ("return window.seenProgress;").value_or (""));
-	std::optional<std::string> state = Run ("return window.seenProgress.filter (function (v) { return v > 0 && v < 100; }).length;");
+	std::optional<std::string> state =
+		Run ("return window.seenProgress.filter (function (v) { return v > 0 && v < 100; }).length;");
 	ASSERT_TRUE (state.has_value ());
 	EXPECT_GE (std::stoi (*state), 2) << Run (CardState).value_or ("");
 	EXPECT_THAT (Run (CardState).value_or (""), HasSubstr ("\"progress\":-1"));
@@ -153,8 +154,8 @@ TEST_F (SampleCardTest, ACardDownloadsASampleWithVisibleProgressAndThenOpensIt)
 	// The host kept the card's picture with the sample: the page sent it as data.
 	bool keptPicture = false;
 	library->Enumerate ([&] (const HS::SampleProject& sample) {
-		keptPicture = keptPicture || (sample.Title () == "Mountain Hut" &&
-		                              sample.Thumbnail ().ToUtf8 ().starts_with ("data:image/"));
+		keptPicture = keptPicture ||
+					  (sample.Title () == "Mountain Hut" && sample.Thumbnail ().ToUtf8 ().starts_with ("data:image/"));
 	});
 	EXPECT_TRUE (keptPicture);
 
@@ -165,4 +166,4 @@ TEST_F (SampleCardTest, ACardDownloadsASampleWithVisibleProgressAndThenOpensIt)
 	EXPECT_TRUE (dialogs.errors.empty ());
 }
 
-} // namespace
+}

@@ -33,12 +33,12 @@ TEST (Ref, EmptyReferenceThrowsNullReference)
 	KR::Ref<Circle> empty;
 	EXPECT_TRUE (empty.IsNull ());
 	try {
-		(void) empty->radius;
+		(void)empty->radius;
 		FAIL () << "no exception";
 	} catch (const KR::NullReferenceException& exception) {
 		EXPECT_STREQ (exception.what (), "Null reference.");
 	}
-	EXPECT_THROW ((void) *empty, KR::NullReferenceException);
+	EXPECT_THROW ((void)*empty, KR::NullReferenceException);
 	EXPECT_EQ (empty.Get (), nullptr);
 }
 

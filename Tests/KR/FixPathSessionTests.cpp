@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -16,7 +16,7 @@ namespace {
 
 using KRPref::WriteBackMode;
 
-class FixPathSessionTest : public testing::Test {
+class FixPathSession : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -43,7 +43,7 @@ protected:
 	std::filesystem::path file;
 };
 
-TEST_F (FixPathSessionTest, ReadsStoredValues)
+TEST_F (FixPathSession, ReadsStoredValues)
 {
 	Write ("[Onboarding]\nServerType=4\nCustomServer=http://127.0.0.1:8080\n");
 	KRPref::FixPathSession session ("Onboarding", false);
@@ -55,11 +55,11 @@ TEST_F (FixPathSessionTest, ReadsStoredValues)
 	EXPECT_EQ (server, "http://127.0.0.1:8080");
 }
 
-TEST_F (FixPathSessionTest, FailedReadsLeaveTheDefaultAndSayWhy)
+TEST_F (FixPathSession, FailedReadsLeaveTheDefaultAndSayWhy)
 {
 	struct Case {
 		const char* name;
-		const char* content;	// nullptr: no file at all
+		const char* content; // nullptr: no file at all
 		KRPref::ErrorCode expected;
 	};
 	const Case cases[] = {
@@ -82,9 +82,9 @@ TEST_F (FixPathSessionTest, FailedReadsLeaveTheDefaultAndSayWhy)
 	}
 }
 
-TEST_F (FixPathSessionTest, UnreadableFileKeepsDefaults)
+TEST_F (FixPathSession, UnreadableFileKeepsDefaults)
 {
-	std::filesystem::create_directories (file);	// a folder where the file should be
+	std::filesystem::create_directories (file); // a folder where the file should be
 	KRPref::FixPathSession session ("Onboarding", false);
 	EXPECT_EQ (session.GetOpenError (), KRPref::FileUnreadable);
 	KR::UniString text;
@@ -97,7 +97,7 @@ TEST_F (FixPathSessionTest, UnreadableFileKeepsDefaults)
 
 // A damaged or unreadable file must not disable every later write: a writing session keeps it
 // aside and starts new preferences from the defaults; one that cannot be put aside fails the write.
-TEST_F (FixPathSessionTest, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
+TEST_F (FixPathSession, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
 {
 	const char* const damaged[] = {"this is not a key file\n[unclosed\n", nullptr};
 	for (const char* content : damaged) {
@@ -129,7 +129,7 @@ TEST_F (FixPathSessionTest, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
 	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (stream), {}), "[unclosed\n");
 }
 
-TEST_F (FixPathSessionTest, WritesCreateTheFileAndKeepOtherSections)
+TEST_F (FixPathSession, WritesCreateTheFileAndKeepOtherSections)
 {
 	Write ("# the user's own note\n[Other]\nKeep=yes\n");
 	{
@@ -150,10 +150,11 @@ TEST_F (FixPathSessionTest, WritesCreateTheFileAndKeepOtherSections)
 	EXPECT_EQ (keep, "yes");
 }
 
-TEST_F (FixPathSessionTest, WriteBackStoresTheDefaultOnlyWhenAskedAndAllowed)
+TEST_F (FixPathSession, WriteBackStoresTheDefaultOnlyWhenAskedAndAllowed)
 {
 	long value = 0;
-	KRPref::FixPathSession (("Onboarding"), false).GetLongValue ("ServerType", value, 1, WriteBackMode::WriteBackDefault);
+	KRPref::FixPathSession (("Onboarding"), false)
+		.GetLongValue ("ServerType", value, 1, WriteBackMode::WriteBackDefault);
 	EXPECT_FALSE (std::filesystem::exists (file));
 	KRPref::FixPathSession ("Onboarding", true).GetLongValue ("ServerType", value, 1, WriteBackMode::NoWriteBack);
 	EXPECT_FALSE (std::filesystem::exists (file));
@@ -164,12 +165,13 @@ TEST_F (FixPathSessionTest, WriteBackStoresTheDefaultOnlyWhenAskedAndAllowed)
 	EXPECT_EQ (session.SetLongValue ("ServerType", 3), KRPref::NoWriteAccess);
 }
 
-TEST (FixPathSession, WithoutAFileNamedEveryReadFallsBack)
+TEST_F (FixPathSession, WithoutAFileNamedEveryReadFallsBack)
 {
 	KRPref::SetPreferencesFile ({});
 	KRPref::FixPathSession session ("Onboarding", true);
 	long value = 0;
-	EXPECT_EQ (session.GetLongValue ("ServerType", value, 5, WriteBackMode::WriteBackDefault), KRPref::NoPreferencesFile);
+	EXPECT_EQ (session.GetLongValue ("ServerType", value, 5, WriteBackMode::WriteBackDefault),
+			   KRPref::NoPreferencesFile);
 	EXPECT_EQ (value, 5);
 	EXPECT_EQ (session.SetLongValue ("ServerType", 1), KRPref::NoPreferencesFile);
 }

@@ -13,7 +13,8 @@ namespace {
 class ReportCollector {
 public:
 	ReportCollector () :
-		previous (KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& report) { reports.push_back (report); }))
+		previous (
+			KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& report) { reports.push_back (report); }))
 	{
 	}
 	~ReportCollector () { KR::AssertImpl::SetReporter (previous); }
@@ -37,10 +38,15 @@ std::vector<std::string> Parts (const KR::UniString& text, const KR::UniString& 
 
 TEST (UniString, InvalidUtf8BecomesReplacementCharacters)
 {
-	EXPECT_EQ (KR::UniString ("a\xFF" "b").ToUtf8 (), "a\xEF\xBF\xBD" "b");
+	EXPECT_EQ (KR::UniString ("a\xFF"
+							  "b")
+				   .ToUtf8 (),
+			   "a\xEF\xBF\xBD"
+			   "b");
 	EXPECT_EQ (KR::UniString ("\xC3").ToUtf8 (), "\xEF\xBF\xBD");
-	EXPECT_EQ (KR::UniString (std::wstring {L'x', static_cast<wchar_t> (0xD800), static_cast<wchar_t> (0x110000)}).ToUtf8 (),
-			   "x\xEF\xBF\xBD\xEF\xBF\xBD");
+	EXPECT_EQ (
+		KR::UniString (std::wstring {L'x', static_cast<wchar_t> (0xD800), static_cast<wchar_t> (0x110000)}).ToUtf8 (),
+		"x\xEF\xBF\xBD\xEF\xBF\xBD");
 	EXPECT_EQ (KR::UniString (static_cast<const char*> (nullptr)), "");
 }
 

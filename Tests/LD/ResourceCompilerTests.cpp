@@ -27,18 +27,21 @@ constexpr const char* GoodDialog = R"({ "size": [400, 300], "items": [
 	{ "item": 1, "kind": "SimpleTab", "rect": [151, 0, 200, 200], "tabItems": 1 },
 	{ "item": 2, "kind": "LinkText", "rect": [0, 200, 100, 16] } ] })";
 
-template <class Case>
-class CompilerRun : public ::testing::TestWithParam<Case> {
+template <class Case> class CompilerRun : public ::testing::TestWithParam<Case> {
 protected:
 	void SetUp () override
 	{
 #ifndef HS_RESOURCE_COMPILER
 		GTEST_SKIP () << "the resource compiler's location is not known to this build";
 #endif
-		folder = fs::temp_directory_path () / ("hs-resources-" + std::to_string (::getpid ()) + "-" + this->GetParam ().name);
+		folder = fs::temp_directory_path () /
+				 ("hs-resources-" + std::to_string (::getpid ()) + "-" + this->GetParam ().name);
 		fs::create_directories (folder);
 	}
-	void TearDown () override { fs::remove_all (folder); }
+	void TearDown () override
+	{
+		fs::remove_all (folder);
+	}
 
 	fs::path Write (const std::string& name, const char* content)
 	{
@@ -53,9 +56,8 @@ protected:
 		std::string command = std::string ("'") + HS_RESOURCE_COMPILER + "' --requirements '" +
 							  Write ("Requirements.json", requirements.c_str ()).string () + "' --strings '" +
 							  Write ("en.json", strings).string () + "' --dialog '" +
-							  Write ("30000.json", dialog).string () + "' --output '" +
-							  (folder / "out.cpp").string () + "' --header '" + (folder / "out.hpp").string () + "' " +
-							  extraArguments + " 2>&1";
+							  Write ("30000.json", dialog).string () + "' --output '" + (folder / "out.cpp").string () +
+							  "' --header '" + (folder / "out.hpp").string () + "' " + extraArguments + " 2>&1";
 		std::string output;
 		FILE* pipe = ::popen (command.c_str (), "r");
 		std::array<char, 256> buffer;
@@ -68,12 +70,12 @@ protected:
 	fs::path folder;
 };
 
-class LDResourceCompilerTest : public CompilerRun<CompilerCase> {
+class LDResourceCompiler : public CompilerRun<CompilerCase> {
 protected:
 	std::pair<int, std::string> Compile () { return Run (Requirements, GetParam ().strings, GetParam ().dialog, ""); }
 };
 
-TEST_P (LDResourceCompilerTest, NamesTheFileAndTheReason)
+TEST_P (LDResourceCompiler, NamesTheFileAndTheReason)
 {
 	auto [code, output] = Compile ();
 	if (GetParam ().expectedMessage == nullptr) {
@@ -90,37 +92,38 @@ TEST_P (LDResourceCompilerTest, NamesTheFileAndTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-	Cases, LDResourceCompilerTest,
+	Cases, LDResourceCompiler,
 	::testing::Values (
-		CompilerCase{"Good", GoodStrings, GoodDialog, nullptr},
-		CompilerCase{"StringsDoNotParse", R"({ "31004": [ )", GoodDialog, "en.json: is not valid JSON"},
-		CompilerCase{"StringListMissing", R"({ "31004": ["%T", ""] })", GoodDialog, "en.json: string list 31512 is missing"},
-		CompilerCase{"TooFewStrings", R"({ "31004": ["%T"], "31512": ["{0}"] })", GoodDialog,
-					 "en.json: string list 31004 has 1 texts, the module reads 2"},
-		CompilerCase{"WrongPlaceholder", R"({ "31004": ["%d", ""], "31512": ["{0}"] })", GoodDialog,
-					 "en.json: string 31004/1 must hold the placeholders \"%T\" but holds \"%d\""},
-		CompilerCase{"UnknownDirective", R"({ "31004": ["%s", ""], "31512": ["{0}"] })", GoodDialog,
-					 "en.json: string 31004/1 has a \"%\""},
-		CompilerCase{"NotAText", R"({ "31004": ["%T", 5], "31512": ["{0}"] })", GoodDialog,
-					 "en.json: string 31004/2 is not a text"},
-		CompilerCase{"DialogDoesNotParse", GoodStrings, "{", "30000.json: is not valid JSON"},
-		CompilerCase{"ItemMissing", GoodStrings,
-					 R"({ "size": [1, 1], "items": [ { "item": 1, "kind": "SimpleTab", "rect": [151, 0, 1, 1] } ] })",
-					 "30000.json: item 2 (LinkText) is missing"},
-		CompilerCase{"ItemOfWrongKind", GoodStrings, R"({ "size": [1, 1], "items": [
+		CompilerCase {"Good", GoodStrings, GoodDialog, nullptr},
+		CompilerCase {"StringsDoNotParse", R"({ "31004": [ )", GoodDialog, "en.json: is not valid JSON"},
+		CompilerCase {"StringListMissing", R"({ "31004": ["%T", ""] })", GoodDialog,
+					  "en.json: string list 31512 is missing"},
+		CompilerCase {"TooFewStrings", R"({ "31004": ["%T"], "31512": ["{0}"] })", GoodDialog,
+					  "en.json: string list 31004 has 1 texts, the module reads 2"},
+		CompilerCase {"WrongPlaceholder", R"({ "31004": ["%d", ""], "31512": ["{0}"] })", GoodDialog,
+					  "en.json: string 31004/1 must hold the placeholders \"%T\" but holds \"%d\""},
+		CompilerCase {"UnknownDirective", R"({ "31004": ["%s", ""], "31512": ["{0}"] })", GoodDialog,
+					  "en.json: string 31004/1 has a \"%\""},
+		CompilerCase {"NotAText", R"({ "31004": ["%T", 5], "31512": ["{0}"] })", GoodDialog,
+					  "en.json: string 31004/2 is not a text"},
+		CompilerCase {"DialogDoesNotParse", GoodStrings, "{", "30000.json: is not valid JSON"},
+		CompilerCase {"ItemMissing", GoodStrings,
+					  R"({ "size": [1, 1], "items": [ { "item": 1, "kind": "SimpleTab", "rect": [151, 0, 1, 1] } ] })",
+					  "30000.json: item 2 (LinkText) is missing"},
+		CompilerCase {"ItemOfWrongKind", GoodStrings, R"({ "size": [1, 1], "items": [
 			{ "item": 1, "kind": "SimpleTab", "rect": [151, 0, 1, 1] },
 			{ "item": 2, "kind": "Button", "rect": [0, 200, 1, 1] } ] })",
-					 "30000.json: item 2 must be a LinkText, not a Button"},
-		CompilerCase{"UnknownKind", GoodStrings,
-					 R"({ "size": [1, 1], "items": [ { "item": 1, "kind": "Knob", "rect": [151, 0, 1, 1] } ] })",
-					 "30000.json: item 1 has no known \"kind\""},
-		CompilerCase{"ItemsOutOfOrder", GoodStrings,
-					 R"({ "size": [1, 1], "items": [ { "item": 2, "kind": "Button", "rect": [151, 0, 1, 1] } ] })",
-					 "30000.json: item 1 must be an object numbered 1"},
-		CompilerCase{"ItemInTheNavigatorColumn", GoodStrings, R"({ "size": [1, 1], "items": [
+					  "30000.json: item 2 must be a LinkText, not a Button"},
+		CompilerCase {"UnknownKind", GoodStrings,
+					  R"({ "size": [1, 1], "items": [ { "item": 1, "kind": "Knob", "rect": [151, 0, 1, 1] } ] })",
+					  "30000.json: item 1 has no known \"kind\""},
+		CompilerCase {"ItemsOutOfOrder", GoodStrings,
+					  R"({ "size": [1, 1], "items": [ { "item": 2, "kind": "Button", "rect": [151, 0, 1, 1] } ] })",
+					  "30000.json: item 1 must be an object numbered 1"},
+		CompilerCase {"ItemInTheNavigatorColumn", GoodStrings, R"({ "size": [1, 1], "items": [
 			{ "item": 1, "kind": "SimpleTab", "rect": [151, 0, 1, 1] },
 			{ "item": 2, "kind": "LinkText", "rect": [20, 20, 100, 16] } ] })",
-					 "30000.json: item 2 lies in the area"}),
+					  "30000.json: item 2 lies in the area"}),
 	[] (const ::testing::TestParamInfo<CompilerCase>& info) { return info.param.name; });
 
 // The ids' names (--ids): every id the module reads has one C++ name, emitted as a constant.
@@ -134,9 +137,9 @@ struct NamesCase {
 constexpr const char* GoodNames = R"({ "strings": { "Tips": 31004, "Recent": 31512 },
 	"dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1, "Link": 2 } } } })";
 
-class LDResourceNamesTest : public CompilerRun<NamesCase> {};
+class LDResourceNames : public CompilerRun<NamesCase> {};
 
-TEST_P (LDResourceNamesTest, EmitsConstantsOrNamesTheFault)
+TEST_P (LDResourceNames, EmitsConstantsOrNamesTheFault)
 {
 	std::string requirements (Requirements);
 	requirements.insert (requirements.rfind ('}'), std::string (", \"names\": ") + GetParam ().names);
@@ -153,22 +156,27 @@ TEST_P (LDResourceNamesTest, EmitsConstantsOrNamesTheFault)
 }
 
 INSTANTIATE_TEST_SUITE_P (
-	Cases, LDResourceNamesTest,
+	Cases, LDResourceNames,
 	::testing::Values (
-		NamesCase{"StringList", GoodNames, "namespace Resources::StringLists {", true},
-		NamesCase{"DialogItem", GoodNames, "namespace Resources::MainItems {\n\ninline constexpr short Link = 2;", true},
-		NamesCase{"Dialog", GoodNames, "inline constexpr short Main = 30000;", true},
-		NamesCase{"Missing", R"({ "strings": { "Tips": 31004 }, "dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1, "Link": 2 } } } })",
-				  "Requirements.json: string list 31512 has no name", false},
-		NamesCase{"ItemMissing", R"({ "strings": { "Tips": 31004, "Recent": 31512 }, "dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1 } } } })",
-				  "Main item 2 has no name", false},
-		NamesCase{"TwoNames", R"({ "strings": { "Tips": 31004, "Hints": 31004, "Recent": 31512 }, "dialogs": {} })",
-				  "string list 31004 has two names", false},
-		NamesCase{"NotACppName", R"({ "strings": { "2Tips": 31004, "Recent": 31512 }, "dialogs": {} })",
-				  "\"2Tips\" cannot name a string list: it is no C++ name", false},
-		NamesCase{"UnknownId", R"({ "strings": { "Tips": 31004, "Recent": 31512, "Other": 31999 }, "dialogs": {} })",
-				  "the string list name Other is for 31999, which the module does not read", false},
-		NamesCase{"NoNames", "null", "\"names\" is missing", false}),
+		NamesCase {"StringList", GoodNames, "namespace Resources::StringLists {", true},
+		NamesCase {"DialogItem", GoodNames, "namespace Resources::MainItems {\n\ninline constexpr short Link = 2;",
+				   true},
+		NamesCase {"Dialog", GoodNames, "inline constexpr short Main = 30000;", true},
+		NamesCase {
+			"Missing",
+			R"({ "strings": { "Tips": 31004 }, "dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1, "Link": 2 } } } })",
+			"Requirements.json: string list 31512 has no name", false},
+		NamesCase {
+			"ItemMissing",
+			R"({ "strings": { "Tips": 31004, "Recent": 31512 }, "dialogs": { "Main": { "id": 30000, "items": { "Tabs": 1 } } } })",
+			"Main item 2 has no name", false},
+		NamesCase {"TwoNames", R"({ "strings": { "Tips": 31004, "Hints": 31004, "Recent": 31512 }, "dialogs": {} })",
+				   "string list 31004 has two names", false},
+		NamesCase {"NotACppName", R"({ "strings": { "2Tips": 31004, "Recent": 31512 }, "dialogs": {} })",
+				   "\"2Tips\" cannot name a string list: it is no C++ name", false},
+		NamesCase {"UnknownId", R"({ "strings": { "Tips": 31004, "Recent": 31512, "Other": 31999 }, "dialogs": {} })",
+				   "the string list name Other is for 31999, which the module does not read", false},
+		NamesCase {"NoNames", "null", "\"names\" is missing", false}),
 	[] (const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
 
 }

@@ -20,9 +20,9 @@ const LD::EmbeddedResource Resources[] = {
 	{LD::DataType, 20000, nullptr, Framed, sizeof Framed},
 	{LD::DataType, 20001, nullptr, BadFrame, sizeof BadFrame},
 };
-const LD::ModuleImage Image{Resources, 4};
+const LD::ModuleImage Image {Resources, 4};
 
-class LDResourcesTest : public ::testing::Test {
+class LDResources : public ::testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -41,7 +41,7 @@ protected:
 	KR::AssertImpl::Reporter previous;
 };
 
-TEST_F (LDResourcesTest, StringsAreReadFromOne)
+TEST_F (LDResources, StringsAreReadFromOne)
 {
 	EXPECT_GT (module, 0);
 	EXPECT_EQ (LDGetIndString (10, 1, module), "first");
@@ -49,7 +49,7 @@ TEST_F (LDResourcesTest, StringsAreReadFromOne)
 	EXPECT_EQ (warnings, 0);
 }
 
-TEST_F (LDResourcesTest, MissingListsAndIndexesGiveTheEmptyTextAndAWarning)
+TEST_F (LDResources, MissingListsAndIndexesGiveTheEmptyTextAndAWarning)
 {
 	for (auto [list, index] : {std::pair (10, 0), std::pair (10, 3), std::pair (11, 1), std::pair (99, 1)})
 		EXPECT_EQ (LDGetIndString (list, index, module), "") << list << "/" << index;
@@ -57,14 +57,14 @@ TEST_F (LDResourcesTest, MissingListsAndIndexesGiveTheEmptyTextAndAWarning)
 	EXPECT_EQ (warnings, 5);
 }
 
-TEST_F (LDResourcesTest, AnotherLanguageFallsBackToEnglishPerString)
+TEST_F (LDResources, AnotherLanguageFallsBackToEnglishPerString)
 {
 	LD::SetLanguage ("de");
 	EXPECT_EQ (LDGetIndString (10, 1, module), "erste");
 	EXPECT_EQ (LDGetIndString (10, 2, module), "second %T");
 }
 
-TEST_F (LDResourcesTest, DataResourcesYieldTheirContentWithoutTheFrame)
+TEST_F (LDResources, DataResourcesYieldTheirContentWithoutTheFrame)
 {
 	MHHandle handle = LDLoadResource (LD::DataType, module, 20000);
 	ASSERT_NE (handle, nullptr);
@@ -75,7 +75,7 @@ TEST_F (LDResourcesTest, DataResourcesYieldTheirContentWithoutTheFrame)
 	EXPECT_EQ (LDLoadResource (LD::DataType, module, 1), nullptr);
 }
 
-TEST_F (LDResourcesTest, ARemovedModuleHasNoResources)
+TEST_F (LDResources, ARemovedModuleHasNoResources)
 {
 	long long other = LDInitModuleImageCache (&Image);
 	LDRemoveModuleImageCache (other);

@@ -23,9 +23,9 @@ std::vector<std::string> Names (const HS::ContentGroup& group)
 	return names;
 }
 
-class ContentGroupTest : public testing::Test {
+class ContentGroup : public testing::Test {
 protected:
-	ContentGroupTest () :
+	ContentGroup () :
 		group (HS::GroupId (KR::Guid::Generate ())),
 		previousReporter (KR::AssertImpl::SetReporter ([this] (const auto& report) { reports.push_back (report); }))
 	{
@@ -34,7 +34,7 @@ protected:
 			countsSeen.push_back (group.Count ());
 		});
 	}
-	~ContentGroupTest () override { KR::AssertImpl::SetReporter (previousReporter); }
+	~ContentGroup () override { KR::AssertImpl::SetReporter (previousReporter); }
 
 	ItemLog log;
 	HS::ContentGroup group;
@@ -45,7 +45,7 @@ protected:
 	KR::AssertImpl::Reporter previousReporter;
 };
 
-TEST_F (ContentGroupTest, InsertsAtTheGivenPosition)
+TEST_F (ContentGroup, InsertsAtTheGivenPosition)
 {
 	EXPECT_TRUE (group.AddItem (MakeItem ("P", log)));
 	EXPECT_TRUE (group.AddItem (MakeItem ("Q", log)));
@@ -61,7 +61,7 @@ TEST_F (ContentGroupTest, InsertsAtTheGivenPosition)
 	EXPECT_TRUE (reports.empty ());
 }
 
-TEST_F (ContentGroupTest, ADuplicateIsRefusedAndDestroyedDuringTheCall)
+TEST_F (ContentGroup, ADuplicateIsRefusedAndDestroyedDuringTheCall)
 {
 	group.AddItem (MakeItem ("P", log));
 	events = 0;
@@ -73,10 +73,10 @@ TEST_F (ContentGroupTest, ADuplicateIsRefusedAndDestroyedDuringTheCall)
 	EXPECT_FALSE (added);
 	EXPECT_EQ (group.Count (), 1u);
 	EXPECT_EQ (events, 0);
-	EXPECT_EQ (log.idCalls, 2);	// once for the new item, once for the one already there
+	EXPECT_EQ (log.idCalls, 2); // once for the new item, once for the one already there
 }
 
-TEST_F (ContentGroupTest, AnIndexPastTheEndIsReportedAndRefused)
+TEST_F (ContentGroup, AnIndexPastTheEndIsReportedAndRefused)
 {
 	group.AddItem (MakeItem ("P", log));
 	events = 0;
@@ -90,7 +90,7 @@ TEST_F (ContentGroupTest, AnIndexPastTheEndIsReportedAndRefused)
 	EXPECT_EQ (reports[0].text, "index <= items.size ()");
 }
 
-TEST_F (ContentGroupTest, AnEmptyItemIsReportedAndRefused)
+TEST_F (ContentGroup, AnEmptyItemIsReportedAndRefused)
 {
 	EXPECT_FALSE (group.AddItem (nullptr));
 	EXPECT_FALSE (group.AddItem (0, nullptr));
@@ -99,7 +99,7 @@ TEST_F (ContentGroupTest, AnEmptyItemIsReportedAndRefused)
 	EXPECT_EQ (reports.size (), 2u);
 }
 
-TEST_F (ContentGroupTest, RemovingKeepsTheOrderAndSendsOneEvent)
+TEST_F (ContentGroup, RemovingKeepsTheOrderAndSendsOneEvent)
 {
 	for (const char* name : {"P", "Q", "R"})
 		group.AddItem (MakeItem (name, log));
@@ -113,7 +113,7 @@ TEST_F (ContentGroupTest, RemovingKeepsTheOrderAndSendsOneEvent)
 	EXPECT_EQ (log.destroyed, std::vector<std::string> {"Q"});
 }
 
-TEST_F (ContentGroupTest, ARemovedItemLivesUntilTheEventHasBeenSent)
+TEST_F (ContentGroup, ARemovedItemLivesUntilTheEventHasBeenSent)
 {
 	group.AddItem (MakeItem ("P", log));
 	std::vector<std::string> destroyedDuringEvent {"not called"};
@@ -124,7 +124,7 @@ TEST_F (ContentGroupTest, ARemovedItemLivesUntilTheEventHasBeenSent)
 	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
 }
 
-TEST_F (ContentGroupTest, SearchesAndEnumerationOfAnEmptyGroupCallNothing)
+TEST_F (ContentGroup, SearchesAndEnumerationOfAnEmptyGroupCallNothing)
 {
 	EXPECT_FALSE (group.HasItem (FakeItem::IdOf ("P")));
 	EXPECT_TRUE (Names (group).empty ());
@@ -134,7 +134,7 @@ TEST_F (ContentGroupTest, SearchesAndEnumerationOfAnEmptyGroupCallNothing)
 	EXPECT_THROW (group.EnumerateItems (nullptr), std::bad_function_call);
 }
 
-TEST_F (ContentGroupTest, DestroysItemsFirstToLast)
+TEST_F (ContentGroup, DestroysItemsFirstToLast)
 {
 	{
 		HS::ContentGroup local (HS::GroupId (KR::Guid::Generate ()));

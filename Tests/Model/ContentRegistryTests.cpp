@@ -25,9 +25,9 @@ HS::GroupId GroupIdOf (int n)
 }
 
 // Counts the events of all three levels for one home screen.
-class RegistryTest : public testing::Test {
+class Registry : public testing::Test {
 protected:
-	RegistryTest ()
+	Registry ()
 	{
 		registry ().changeEvent.Attach (receiver, [this] { ++registryEvents; });
 		home.changeEvent.Attach (receiver, [this] { ++homeEvents; });
@@ -67,7 +67,7 @@ TEST (HomeScreen, StartsEmpty)
 	EXPECT_EQ (home.ContentRegistry ().GroupCount (), 0u);
 }
 
-TEST_F (RegistryTest, AnEmptyGroupSendsNothingUntilItGetsAnItem)
+TEST_F (Registry, AnEmptyGroupSendsNothingUntilItGetsAnItem)
 {
 	EXPECT_TRUE (registry ().AddGroup (Group (1)));
 	EXPECT_EQ (registryEvents, 0);
@@ -82,14 +82,14 @@ TEST_F (RegistryTest, AnEmptyGroupSendsNothingUntilItGetsAnItem)
 	EXPECT_EQ (homeEvents, 1);
 }
 
-TEST_F (RegistryTest, AGroupWithItemsSendsOnceWhenAdded)
+TEST_F (Registry, AGroupWithItemsSendsOnceWhenAdded)
 {
 	EXPECT_TRUE (registry ().AddGroup (Group (1, {"P", "Q"})));
 	EXPECT_EQ (registryEvents, 1);
 	EXPECT_EQ (homeEvents, 1);
 }
 
-TEST_F (RegistryTest, ADuplicateGroupIsRefusedAndDestroyedWithItsItems)
+TEST_F (Registry, ADuplicateGroupIsRefusedAndDestroyedWithItsItems)
 {
 	registry ().AddGroup (Group (1, {"P"}));
 	registryEvents = homeEvents = 0;
@@ -100,7 +100,7 @@ TEST_F (RegistryTest, ADuplicateGroupIsRefusedAndDestroyedWithItsItems)
 	EXPECT_EQ (homeEvents, 0);
 }
 
-TEST_F (RegistryTest, RemovingSendsOnlyForAGroupWithItems)
+TEST_F (Registry, RemovingSendsOnlyForAGroupWithItems)
 {
 	registry ().AddGroup (Group (1, {"P"}));
 	registry ().AddGroup (Group (2));
@@ -115,7 +115,7 @@ TEST_F (RegistryTest, RemovingSendsOnlyForAGroupWithItems)
 	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
 }
 
-TEST_F (RegistryTest, ARemovedGroupLivesUntilTheEventHasBeenSent)
+TEST_F (Registry, ARemovedGroupLivesUntilTheEventHasBeenSent)
 {
 	registry ().AddGroup (Group (1, {"P"}));
 	std::vector<std::string> destroyedDuringEvent {"not called"};
@@ -125,7 +125,7 @@ TEST_F (RegistryTest, ARemovedGroupLivesUntilTheEventHasBeenSent)
 	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
 }
 
-TEST_F (RegistryTest, GetGroupOfAnUnknownIdThrows)
+TEST_F (Registry, GetGroupOfAnUnknownIdThrows)
 {
 	try {
 		registry ().GetGroup (GroupIdOf (1));
@@ -138,7 +138,7 @@ TEST_F (RegistryTest, GetGroupOfAnUnknownIdThrows)
 	EXPECT_FALSE (registry ().HasGroup (GroupIdOf (1)));
 }
 
-TEST_F (RegistryTest, EnumeratesInInsertionOrderAfterARemoval)
+TEST_F (Registry, EnumeratesInInsertionOrderAfterARemoval)
 {
 	for (int n = 1; n <= 4; ++n)
 		registry ().AddGroup (Group (n));
@@ -147,22 +147,22 @@ TEST_F (RegistryTest, EnumeratesInInsertionOrderAfterARemoval)
 	EXPECT_THROW (registry ().EnumerateGroups (nullptr), std::bad_function_call);
 }
 
-TEST_F (RegistryTest, EveryChangeTravelsAsExactlyOneEventPerLevel)
+TEST_F (Registry, EveryChangeTravelsAsExactlyOneEventPerLevel)
 {
 	registry ().AddGroup (Group (1, {"P"}));
 	registry ().AddGroup (Group (2));
 	registryEvents = homeEvents = 0;
 	HS::ContentGroup& second = registry ().GetGroup (GroupIdOf (2));
 	second.AddItem (MakeItem ("Q", log));
-	second.AddItem (MakeItem ("Q", log));	// refused
+	second.AddItem (MakeItem ("Q", log)); // refused
 	second.RemoveItem (FakeItem::IdOf ("Q"));
-	second.RemoveItem (FakeItem::IdOf ("Q"));	// absent
+	second.RemoveItem (FakeItem::IdOf ("Q")); // absent
 	registry ().GetGroup (GroupIdOf (1)).AddItem (0, MakeItem ("R", log));
 	EXPECT_EQ (registryEvents, 3);
 	EXPECT_EQ (homeEvents, 3);
 }
 
-TEST_F (RegistryTest, DestroyingTheHomeScreenDestroysGroupsAndItemsInOrder)
+TEST_F (Registry, DestroyingTheHomeScreenDestroysGroupsAndItemsInOrder)
 {
 	{
 		HS::HomeScreen local;

@@ -1,10 +1,10 @@
 #include "PQUpdate/RecordingUpdateBackend.hpp"
 
 #include "KRUtils/BrowserTesting.hpp"
+#include "LD/Resources.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/UpdateManager.hpp"
 #include "PQUpdate/UpdateManagerObserver.hpp"
-#include "LD/Resources.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ public:
 	std::vector<State> states;
 };
 
-class PQUpdateManagerTest : public testing::Test {
+class PQUpdateManager : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -56,7 +56,7 @@ protected:
 	CountingObserver observer;
 };
 
-TEST_F (PQUpdateManagerTest, WithoutABackendNothingCanBeChecked)
+TEST_F (PQUpdateManager, WithoutABackendNothingCanBeChecked)
 {
 	manager.SetBackend (nullptr);
 	EXPECT_FALSE (manager.IsCheckForUpdateAvailable ());
@@ -65,7 +65,7 @@ TEST_F (PQUpdateManagerTest, WithoutABackendNothingCanBeChecked)
 	EXPECT_FALSE (manager.IsCheckRunning ());
 }
 
-TEST_F (PQUpdateManagerTest, TheOutcomeOfACheckChoosesTheState)
+TEST_F (PQUpdateManager, TheOutcomeOfACheckChoosesTheState)
 {
 	struct Case {
 		const char* name;
@@ -99,7 +99,7 @@ TEST_F (PQUpdateManagerTest, TheOutcomeOfACheckChoosesTheState)
 	}
 }
 
-TEST_F (PQUpdateManagerTest, OneCheckAtATimeAndNoneWhileDownloading)
+TEST_F (PQUpdateManager, OneCheckAtATimeAndNoneWhileDownloading)
 {
 	manager.CheckForUpdate (true);
 	manager.CheckForUpdate (false);
@@ -110,7 +110,7 @@ TEST_F (PQUpdateManagerTest, OneCheckAtATimeAndNoneWhileDownloading)
 	EXPECT_EQ (backend->checks.size (), 1u);
 }
 
-TEST_F (PQUpdateManagerTest, ADownloadReportsProgressAndEndsReadyToInstall)
+TEST_F (PQUpdateManager, ADownloadReportsProgressAndEndsReadyToInstall)
 {
 	Check (Offer ("27.2.0"));
 	manager.ReportDownloadProgress (42.7);
@@ -124,7 +124,7 @@ TEST_F (PQUpdateManagerTest, ADownloadReportsProgressAndEndsReadyToInstall)
 	EXPECT_EQ (observer.progress, 1);
 }
 
-TEST_F (PQUpdateManagerTest, APausedDownloadStaysPausedOverANewCheckOfTheSameVersion)
+TEST_F (PQUpdateManager, APausedDownloadStaysPausedOverANewCheckOfTheSameVersion)
 {
 	Check (Offer ("27.2.0"));
 	manager.StopDownload ();
@@ -139,7 +139,7 @@ TEST_F (PQUpdateManagerTest, APausedDownloadStaysPausedOverANewCheckOfTheSameVer
 	EXPECT_EQ (backend->downloads.size (), 2u);
 }
 
-TEST_F (PQUpdateManagerTest, DownloadFailuresKeepTheirErrorStatus)
+TEST_F (PQUpdateManager, DownloadFailuresKeepTheirErrorStatus)
 {
 	backend->startDownloadResult = PQUpdate::NotEnoughDiskSpaceError;
 	Check (Offer ("27.2.0"));
@@ -157,7 +157,7 @@ TEST_F (PQUpdateManagerTest, DownloadFailuresKeepTheirErrorStatus)
 	EXPECT_EQ (manager.GetErrorStatus ().GetErrorMessage (), "the server answered 404");
 }
 
-TEST_F (PQUpdateManagerTest, AManualPackageOpensInTheBrowser)
+TEST_F (PQUpdateManager, AManualPackageOpensInTheBrowser)
 {
 	auto offer = Offer ("27.2.0");
 	offer->ManualDownload = true;
@@ -167,7 +167,7 @@ TEST_F (PQUpdateManagerTest, AManualPackageOpensInTheBrowser)
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString> {"https://updates.example.com/package"});
 }
 
-TEST_F (PQUpdateManagerTest, InstallationOnlyFromReadyToInstall)
+TEST_F (PQUpdateManager, InstallationOnlyFromReadyToInstall)
 {
 	EXPECT_EQ (PQUpdateUI::StartUpdateInstallation (true, false), PQUpdate::NotPossibleNowError);
 	backend->packageDownloaded = true;
@@ -178,7 +178,7 @@ TEST_F (PQUpdateManagerTest, InstallationOnlyFromReadyToInstall)
 	EXPECT_FALSE (manager.PQUpdateExists ());
 }
 
-TEST_F (PQUpdateManagerTest, AnAbortedInstallationAsksForANewDownload)
+TEST_F (PQUpdateManager, AnAbortedInstallationAsksForANewDownload)
 {
 	backend->packageDownloaded = true;
 	Check (Offer ("27.2.0"));
@@ -189,7 +189,7 @@ TEST_F (PQUpdateManagerTest, AnAbortedInstallationAsksForANewDownload)
 	EXPECT_EQ (manager.GetErrorStatus ().GetErrorMessage (), "the package is damaged");
 }
 
-TEST_F (PQUpdateManagerTest, TheInstallDialogInstallsOnlyWhenConfirmed)
+TEST_F (PQUpdateManager, TheInstallDialogInstallsOnlyWhenConfirmed)
 {
 	backend->packageDownloaded = true;
 	Check (Offer ("27.2.0"));
@@ -208,7 +208,7 @@ TEST_F (PQUpdateManagerTest, TheInstallDialogInstallsOnlyWhenConfirmed)
 	EXPECT_EQ (backend->resetViews, 1);
 }
 
-TEST_F (PQUpdateManagerTest, PackageTypeNames)
+TEST_F (PQUpdateManager, PackageTypeNames)
 {
 	auto offer = Offer ("27.2.0", PQUpdate::PackageType::Hotfix);
 	EXPECT_EQ (PQUpdateUI::GetPackageTypeString (*offer), "Hotfix");
@@ -222,7 +222,7 @@ TEST_F (PQUpdateManagerTest, PackageTypeNames)
 	LD::SetLanguage (previous);
 }
 
-TEST_F (PQUpdateManagerTest, ADestroyedObserverIsNotToldAnyMore)
+TEST_F (PQUpdateManager, ADestroyedObserverIsNotToldAnyMore)
 {
 	{
 		CountingObserver shortLived;

@@ -6,6 +6,6 @@ namespace {
 const bool browserCallsRecorded = [] {
 	KRUtils::Testing::RecordBrowserCalls ();
 	return true;
-} ();
+}();
 
 }

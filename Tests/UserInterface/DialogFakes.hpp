@@ -35,7 +35,10 @@ public:
 	void LogStartPage (const KR::UniString& id) override { journal.push_back ("LogStartPage " + id.ToUtf8 ()); }
 	void LogPageSelected (const KR::UniString& id) override { journal.push_back ("LogPageSelected " + id.ToUtf8 ()); }
 	void LogProjectAction (const KR::UniString& id) override { journal.push_back ("LogProjectAction " + id.ToUtf8 ()); }
-	void LogSampleProjectDownload (int, const KR::UniString&) override { journal.push_back ("LogSampleProjectDownload"); }
+	void LogSampleProjectDownload (int, const KR::UniString&) override
+	{
+		journal.push_back ("LogSampleProjectDownload");
+	}
 	void LogOpenOnlineCourse (int, const KR::UniString&) override { journal.push_back ("LogOpenOnlineCourse"); }
 	void LogOpenNews (int, const KR::UniString&, int) override { journal.push_back ("LogOpenNews"); }
 	void LogDiscoverMoreSampleProjects () override { journal.push_back ("LogDiscoverMoreSampleProjects"); }
@@ -78,10 +81,9 @@ private:
 class FakePage final : public WK::TabPage {
 public:
 	FakePage (const ContentCreationContext& context, std::string name, Journal& journal) :
-		WK::TabPage (context.TabControl (), context.TabItem (), UI::HomeScreenDialogDecorator::GetLibResModule (), 30003,
-					 UI::HomeScreenDialogDecorator::GetLibResModule ()),
-		name (std::move (name)),
-		journal (journal)
+		WK::TabPage (context.TabControl (), context.TabItem (), UI::HomeScreenDialogDecorator::GetLibResModule (),
+					 30003, UI::HomeScreenDialogDecorator::GetLibResModule ()),
+		name (std::move (name)), journal (journal)
 	{
 	}
 	~FakePage () override { journal.push_back ("~Page " + name); }
@@ -93,7 +95,10 @@ private:
 
 class FakeContentItem final : public IContentItem {
 public:
-	FakeContentItem (int number, std::string name, Journal& journal) : number (number), name (std::move (name)), journal (journal) {}
+	FakeContentItem (int number, std::string name, Journal& journal) :
+		number (number), name (std::move (name)), journal (journal)
+	{
+	}
 
 	EntryId Id () override { return IdOf (number); }
 	WK::Icon Icon () override { return WK::Icon (7, number); }
@@ -102,8 +107,8 @@ public:
 	KR::UniString UsageId () override { return name + " Page"; }
 	WK::Icon HeaderIcon () override { return WK::Icon (7, 2000 + number); }
 	KR::UniString HeaderText () override { return name + " header"; }
-	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context, IContentNavigator& contentNavigator,
-												ILogWriter&) override
+	std::unique_ptr<WK::TabPage> CreateContent (const ContentCreationContext& context,
+												IContentNavigator& contentNavigator, ILogWriter&) override
 	{
 		createdOnTabItem = context.TabItem ();
 		navigator = &contentNavigator;
@@ -123,7 +128,10 @@ public:
 
 class FakeActionItem final : public IActionItem {
 public:
-	FakeActionItem (int number, std::string name, Journal& journal) : number (number), name (std::move (name)), journal (journal) {}
+	FakeActionItem (int number, std::string name, Journal& journal) :
+		number (number), name (std::move (name)), journal (journal)
+	{
+	}
 
 	EntryId Id () override { return IdOf (number); }
 	WK::Icon Icon () override { return WK::Icon (7, number); }

@@ -26,9 +26,8 @@ protected:
 
 	void SetUp () override
 	{
-		previousReporter = KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& report) {
-			reports.push_back (report.text);
-		});
+		previousReporter = KR::AssertImpl::SetReporter (
+			[this] (const KR::AssertImpl::Report& report) { reports.push_back (report.text); });
 		WK::Testing::Reset ();
 		KRUtils::Testing::Reset ();
 	}
@@ -69,7 +68,8 @@ protected:
 	{
 		UI::HomeScreenDialogContext context (dialog, homeScreen, startingPage);
 		decorator = std::make_unique<UI::HomeScreenDialogDecorator> (
-			context, std::make_unique<RecordingLoginOperations> (journal, login), std::make_unique<RecordingLogWriter> (journal));
+			context, std::make_unique<RecordingLoginOperations> (journal, login),
+			std::make_unique<RecordingLogWriter> (journal));
 	}
 
 	// The run-time items of the bar (buttons and lines), top to bottom.
@@ -109,7 +109,7 @@ protected:
 	std::vector<std::string> reports;
 	KR::AssertImpl::Reporter previousReporter;
 	HomeScreen homeScreen;
-	WK::Dialog dialog{Module (), UI::HomeScreenDialogDecorator::GetResId ()};
+	WK::Dialog dialog {Module (), UI::HomeScreenDialogDecorator::GetResId ()};
 	std::unique_ptr<UI::HomeScreenDialogDecorator> decorator;
 };
 

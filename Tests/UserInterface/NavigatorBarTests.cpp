@@ -17,11 +17,12 @@ struct BarEntry {
 	friend bool operator== (const BarEntry&, const BarEntry&) = default;
 	friend std::ostream& operator<< (std::ostream& out, const BarEntry& e)
 	{
-		return out << WK::ItemKindName (e.kind) << " (" << e.left << ", " << e.top << ", " << e.width << ", " << e.height << ")";
+		return out << WK::ItemKindName (e.kind) << " (" << e.left << ", " << e.top << ", " << e.width << ", "
+				   << e.height << ")";
 	}
 };
 
-class UserInterfaceNavigatorBarTest : public DialogTest {
+class UserInterfaceNavigatorBar : public DialogTest {
 protected:
 	std::vector<BarEntry> Bar () const
 	{
@@ -40,7 +41,7 @@ protected:
 constexpr auto B = WK::ItemKind::Button;
 constexpr auto S = WK::ItemKind::Separator;
 
-TEST_F (UserInterfaceNavigatorBarTest, ThreeGroupsOfFourTwoAndOneStackWithLinesBetween)
+TEST_F (UserInterfaceNavigatorBar, ThreeGroupsOfFourTwoAndOneStackWithLinesBetween)
 {
 	for (int i = 1; i <= 4; ++i)
 		AddContent (1, i, "c" + std::to_string (i));
@@ -49,10 +50,11 @@ TEST_F (UserInterfaceNavigatorBarTest, ThreeGroupsOfFourTwoAndOneStackWithLinesB
 	AddContent (3, 7, "c7");
 	Open (IdOf (0));
 
-	EXPECT_THAT (Bar (), ElementsAre (BarEntry{B, 0, 0, 150, 30}, BarEntry{B, 0, 30, 150, 30}, BarEntry{B, 0, 60, 150, 30},
-									  BarEntry{B, 0, 90, 150, 30}, BarEntry{S, 10, 120, 130, 3},
-									  BarEntry{B, 0, 123, 150, 30}, BarEntry{B, 0, 153, 150, 30},
-									  BarEntry{S, 10, 183, 130, 3}, BarEntry{B, 0, 186, 150, 30}));
+	EXPECT_THAT (Bar (),
+				 ElementsAre (BarEntry {B, 0, 0, 150, 30}, BarEntry {B, 0, 30, 150, 30}, BarEntry {B, 0, 60, 150, 30},
+							  BarEntry {B, 0, 90, 150, 30}, BarEntry {S, 10, 120, 130, 3},
+							  BarEntry {B, 0, 123, 150, 30}, BarEntry {B, 0, 153, 150, 30},
+							  BarEntry {S, 10, 183, 130, 3}, BarEntry {B, 0, 186, 150, 30}));
 	WK::Button first (dialog, BarItems ()[0]);
 	EXPECT_EQ (first.GetText (), "c1");
 	EXPECT_EQ (first.GetIcon (), WK::Icon (7, 1));
@@ -62,17 +64,18 @@ TEST_F (UserInterfaceNavigatorBarTest, ThreeGroupsOfFourTwoAndOneStackWithLinesB
 	EXPECT_EQ (first.GetFontStyle (), 0);
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, AnEmptyGroupBetweenTwoOthersAddsNothing)
+TEST_F (UserInterfaceNavigatorBar, AnEmptyGroupBetweenTwoOthersAddsNothing)
 {
 	AddContent (1, 1, "c1");
 	Group (2);
 	AddAction (3, 3, "a3");
 	Open (IdOf (0));
 
-	EXPECT_THAT (Bar (), ElementsAre (BarEntry{B, 0, 0, 150, 30}, BarEntry{S, 10, 30, 130, 3}, BarEntry{B, 0, 33, 150, 30}));
+	EXPECT_THAT (Bar (),
+				 ElementsAre (BarEntry {B, 0, 0, 150, 30}, BarEntry {S, 10, 30, 130, 3}, BarEntry {B, 0, 33, 150, 30}));
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, AnEmptyRegistryGivesAnEmptyBarAndShowsNothing)
+TEST_F (UserInterfaceNavigatorBar, AnEmptyRegistryGivesAnEmptyBarAndShowsNothing)
 {
 	Group (1);
 	Open (IdOf (1));
@@ -84,7 +87,7 @@ TEST_F (UserInterfaceNavigatorBarTest, AnEmptyRegistryGivesAnEmptyBarAndShowsNot
 	EXPECT_THAT (journal, IsEmpty ());
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, EveryContentEntryHasItsPageOnItsOwnTabItemRightAway)
+TEST_F (UserInterfaceNavigatorBar, EveryContentEntryHasItsPageOnItsOwnTabItemRightAway)
 {
 	FakeContentItem& home = AddContent (1, 1, "Home");
 	AddAction (1, 2, "New");
@@ -102,7 +105,7 @@ TEST_F (UserInterfaceNavigatorBarTest, EveryContentEntryHasItsPageOnItsOwnTabIte
 	EXPECT_NE (home.navigator, news.navigator);
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, ARebuildKeepsOneOldTabItemAndMakesNewPagesWithoutSelection)
+TEST_F (UserInterfaceNavigatorBar, ARebuildKeepsOneOldTabItemAndMakesNewPagesWithoutSelection)
 {
 	AddContent (1, 1, "Home");
 	AddContent (1, 2, "News");
@@ -121,7 +124,7 @@ TEST_F (UserInterfaceNavigatorBarTest, ARebuildKeepsOneOldTabItemAndMakesNewPage
 	EXPECT_EQ (Bar ().size (), 4u);
 	EXPECT_EQ (FontStyleOf ("Home"), 0);
 	EXPECT_EQ (WK::LeftText (dialog, 3).GetText (), "Home header") << "the header stays as it was";
-	(void) oldHomePage;
+	(void)oldHomePage;
 
 	// Nothing is selected, so a click on Home shows and logs it again.
 	TakeJournal ();
@@ -129,7 +132,7 @@ TEST_F (UserInterfaceNavigatorBarTest, ARebuildKeepsOneOldTabItemAndMakesNewPage
 	EXPECT_THAT (journal, ElementsAre ("OnSelected Home", "LogPageSelected Home Page"));
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, RemovingAGroupDestroysItsPagesBeforeItsItems)
+TEST_F (UserInterfaceNavigatorBar, RemovingAGroupDestroysItsPagesBeforeItsItems)
 {
 	AddContent (1, 1, "Home");
 	AddContent (2, 2, "News");
@@ -142,7 +145,7 @@ TEST_F (UserInterfaceNavigatorBarTest, RemovingAGroupDestroysItsPagesBeforeItsIt
 	EXPECT_EQ (Bar ().size (), 1u) << "no line below the last group";
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, ResizingMovesTheUserAreaAndLinksAndGrowsThePageArea)
+TEST_F (UserInterfaceNavigatorBar, ResizingMovesTheUserAreaAndLinksAndGrowsThePageArea)
 {
 	AddContent (1, 1, "Home");
 	Open (IdOf (1));
@@ -171,10 +174,10 @@ TEST_F (UserInterfaceNavigatorBarTest, ResizingMovesTheUserAreaAndLinksAndGrowsT
 	EXPECT_EQ (dialog.FindRecord (BarItems ()[0])->rect, button);
 	const WK::TabPage* page = WK::SimpleTab (dialog, 1).GetTabPage (2);
 	EXPECT_EQ (page->GetSize (), WK::Point (static_cast<short> (before[0].GetWidth () + 40),
-											 static_cast<short> (before[0].GetHeight () - 25)));
+											static_cast<short> (before[0].GetHeight () - 25)));
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, DestructionTakesPagesThenLoginOperationsThenLogWriterAndDetaches)
+TEST_F (UserInterfaceNavigatorBar, DestructionTakesPagesThenLoginOperationsThenLogWriterAndDetaches)
 {
 	AddContent (1, 1, "Home");
 	Open (IdOf (1));
@@ -191,7 +194,7 @@ TEST_F (UserInterfaceNavigatorBarTest, DestructionTakesPagesThenLoginOperationsT
 	EXPECT_THAT (journal, IsEmpty ());
 }
 
-TEST_F (UserInterfaceNavigatorBarTest, AFailingPageLeavesTheConstructorAndKeepsItsTabItem)
+TEST_F (UserInterfaceNavigatorBar, AFailingPageLeavesTheConstructorAndKeepsItsTabItem)
 {
 	AddContent (1, 1, "Home").failCreation = true;
 

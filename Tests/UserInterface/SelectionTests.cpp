@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Home and News in one group, the action New in a second one.
-class UserInterfaceSelectionTest : public DialogTest {
+class UserInterfaceSelection : public DialogTest {
 protected:
 	void SetUp () override
 	{
@@ -33,7 +33,7 @@ protected:
 	FakeActionItem* action = nullptr;
 };
 
-TEST_F (UserInterfaceSelectionTest, StartShowsTheStartingPageAndLogsIt)
+TEST_F (UserInterfaceSelection, StartShowsTheStartingPageAndLogsIt)
 {
 	Open (IdOf (2));
 
@@ -46,7 +46,7 @@ TEST_F (UserInterfaceSelectionTest, StartShowsTheStartingPageAndLogsIt)
 	EXPECT_EQ (FontStyleOf ("Home"), 0);
 }
 
-TEST_F (UserInterfaceSelectionTest, AnUnknownStartingPageShowsAndLogsNothing)
+TEST_F (UserInterfaceSelection, AnUnknownStartingPageShowsAndLogsNothing)
 {
 	Open (EntryId ());
 
@@ -55,14 +55,14 @@ TEST_F (UserInterfaceSelectionTest, AnUnknownStartingPageShowsAndLogsNothing)
 	EXPECT_THAT (reports, IsEmpty ());
 }
 
-TEST_F (UserInterfaceSelectionTest, AnActionAsStartingPageIsReportedAndFails)
+TEST_F (UserInterfaceSelection, AnActionAsStartingPageIsReportedAndFails)
 {
 	EXPECT_THROW (Open (IdOf (3)), std::bad_variant_access);
 	EXPECT_THAT (reports, ElementsAre ("std::holds_alternative<ContentItem> (navItem)"));
 	EXPECT_THAT (journal, ElementsAre ("~Page Home", "~Page News", "~LoginOperations", "~LogWriter"));
 }
 
-TEST_F (UserInterfaceSelectionTest, ClicksLogInOrderAndASecondClickDoesNothing)
+TEST_F (UserInterfaceSelection, ClicksLogInOrderAndASecondClickDoesNothing)
 {
 	Open (IdOf (1));
 	ClickButton ("News");
@@ -76,7 +76,7 @@ TEST_F (UserInterfaceSelectionTest, ClicksLogInOrderAndASecondClickDoesNothing)
 	EXPECT_EQ (WK::Button (dialog, ButtonIndexOf ("Home")).GetIcon (), WK::Icon (7, 1));
 }
 
-TEST_F (UserInterfaceSelectionTest, AnActionRunsSelectedAndGivesTheSelectionBack)
+TEST_F (UserInterfaceSelection, AnActionRunsSelectedAndGivesTheSelectionBack)
 {
 	Open (IdOf (1));
 	TakeJournal ();
@@ -100,7 +100,7 @@ TEST_F (UserInterfaceSelectionTest, AnActionRunsSelectedAndGivesTheSelectionBack
 	EXPECT_EQ (Header (), "Home header");
 }
 
-TEST_F (UserInterfaceSelectionTest, AThrowingActionGivesTheSelectionBackBeforeTheExceptionLeaves)
+TEST_F (UserInterfaceSelection, AThrowingActionGivesTheSelectionBackBeforeTheExceptionLeaves)
 {
 	Open (IdOf (1));
 	TakeJournal ();
@@ -113,7 +113,7 @@ TEST_F (UserInterfaceSelectionTest, AThrowingActionGivesTheSelectionBackBeforeTh
 	EXPECT_EQ (FontStyleOf ("Home"), 16);
 }
 
-TEST_F (UserInterfaceSelectionTest, AnActionWithNothingSelectedIsReportedAndLeavesNothingSelected)
+TEST_F (UserInterfaceSelection, AnActionWithNothingSelectedIsReportedAndLeavesNothingSelected)
 {
 	Open (EntryId ());
 
@@ -125,7 +125,7 @@ TEST_F (UserInterfaceSelectionTest, AnActionWithNothingSelectedIsReportedAndLeav
 		EXPECT_EQ (FontStyleOf (name), 0) << name;
 }
 
-TEST_F (UserInterfaceSelectionTest, SwitchToEntryPageLogsEveryTimeButSelectsOnce)
+TEST_F (UserInterfaceSelection, SwitchToEntryPageLogsEveryTimeButSelectsOnce)
 {
 	Open (IdOf (1));
 	TakeJournal ();
@@ -137,7 +137,7 @@ TEST_F (UserInterfaceSelectionTest, SwitchToEntryPageLogsEveryTimeButSelectsOnce
 	EXPECT_EQ (ShownTabItem (), 3);
 }
 
-TEST_F (UserInterfaceSelectionTest, APageSwitchesThroughItsNavigatorLikeTheHost)
+TEST_F (UserInterfaceSelection, APageSwitchesThroughItsNavigatorLikeTheHost)
 {
 	Open (IdOf (1));
 	TakeJournal ();
@@ -148,7 +148,7 @@ TEST_F (UserInterfaceSelectionTest, APageSwitchesThroughItsNavigatorLikeTheHost)
 	EXPECT_EQ (Header (), "News header");
 }
 
-TEST_F (UserInterfaceSelectionTest, SwitchToTheNullOrAnUnknownIdChangesNothing)
+TEST_F (UserInterfaceSelection, SwitchToTheNullOrAnUnknownIdChangesNothing)
 {
 	Open (IdOf (1));
 	TakeJournal ();
@@ -162,7 +162,7 @@ TEST_F (UserInterfaceSelectionTest, SwitchToTheNullOrAnUnknownIdChangesNothing)
 	EXPECT_EQ (ShownTabItem (), 2);
 }
 
-TEST_F (UserInterfaceSelectionTest, SwitchToAnActionIsReportedAndChangesNothing)
+TEST_F (UserInterfaceSelection, SwitchToAnActionIsReportedAndChangesNothing)
 {
 	Open (IdOf (1));
 	TakeJournal ();
@@ -177,7 +177,7 @@ TEST_F (UserInterfaceSelectionTest, SwitchToAnActionIsReportedAndChangesNothing)
 	EXPECT_EQ (Header (), "Home header");
 }
 
-TEST_F (UserInterfaceSelectionTest, APageThatIsNotOnTheTabControlShowsTabItemZero)
+TEST_F (UserInterfaceSelection, APageThatIsNotOnTheTabControlShowsTabItemZero)
 {
 	Open (IdOf (1));
 	WK::SimpleTab tabs (dialog, 1);

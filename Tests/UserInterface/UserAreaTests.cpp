@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class UserInterfaceUserAreaTest : public DialogTest {
+class UserInterfaceUserArea : public DialogTest {
 protected:
 	WK::IconItem UserIcon () const { return WK::IconItem (dialog, 5); }
 	static KR::UniString String (KR::Int32 list, KR::Int32 index) { return LDGetIndString (list, index, Module ()); }
@@ -26,7 +26,7 @@ protected:
 	}
 };
 
-TEST_F (UserInterfaceUserAreaTest, LoggedOutShowsThePromptKeepingItsRightEdge)
+TEST_F (UserInterfaceUserArea, LoggedOutShowsThePromptKeepingItsRightEdge)
 {
 	short right = dialog.FindRecord (7)->rect.GetRight ();
 	Open (EntryId ());
@@ -41,7 +41,7 @@ TEST_F (UserInterfaceUserAreaTest, LoggedOutShowsThePromptKeepingItsRightEdge)
 	EXPECT_EQ (prompt.GetRect ().GetRight (), right);
 }
 
-TEST_F (UserInterfaceUserAreaTest, LoggingInThroughThePromptShowsTheNameAndAWiderNameGrowsLeft)
+TEST_F (UserInterfaceUserArea, LoggingInThroughThePromptShowsTheNameAndAWiderNameGrowsLeft)
 {
 	login.loginAs = "Ada";
 	short right = dialog.FindRecord (6)->rect.GetRight ();
@@ -66,7 +66,7 @@ TEST_F (UserInterfaceUserAreaTest, LoggingInThroughThePromptShowsTheNameAndAWide
 	EXPECT_LT (name.GetRect ().GetLeft (), left);
 }
 
-TEST_F (UserInterfaceUserAreaTest, LoggedInWithoutANameIsReported)
+TEST_F (UserInterfaceUserArea, LoggedInWithoutANameIsReported)
 {
 	login.claimsLoggedInWithoutName = true;
 	Open (EntryId ());
@@ -80,9 +80,9 @@ struct MenuCase {
 	std::vector<std::string> calls;
 };
 
-class UserInterfaceLoginMenuTest : public UserInterfaceUserAreaTest, public ::testing::WithParamInterface<MenuCase> {};
+class UserInterfaceLoginMenu : public UserInterfaceUserArea, public ::testing::WithParamInterface<MenuCase> {};
 
-TEST_P (UserInterfaceLoginMenuTest, TheChosenCommandRunsAndTheUserAreaIsRefreshed)
+TEST_P (UserInterfaceLoginMenu, TheChosenCommandRunsAndTheUserAreaIsRefreshed)
 {
 	login.user = "Ada";
 	Open (EntryId ());
@@ -108,11 +108,11 @@ TEST_P (UserInterfaceLoginMenuTest, TheChosenCommandRunsAndTheUserAreaIsRefreshe
 	EXPECT_EQ (WK::RightText (dialog, 6).GetText (), "Grace") << "refreshed after the menu";
 }
 
-INSTANTIATE_TEST_SUITE_P (Commands, UserInterfaceLoginMenuTest,
-						  ::testing::Values (MenuCase{1, {"OnLoginMenuCommand1"}}, MenuCase{2, {"OnLoginMenuCommand2"}},
-											 MenuCase{std::nullopt, {}}));
+INSTANTIATE_TEST_SUITE_P (Commands, UserInterfaceLoginMenu,
+						  ::testing::Values (MenuCase {1, {"OnLoginMenuCommand1"}},
+											 MenuCase {2, {"OnLoginMenuCommand2"}}, MenuCase {std::nullopt, {}}));
 
-TEST_F (UserInterfaceUserAreaTest, ToolTipsFollowTheLoginState)
+TEST_F (UserInterfaceUserArea, ToolTipsFollowTheLoginState)
 {
 	Open (EntryId ());
 	WK::RightText name (dialog, 6);
@@ -125,7 +125,7 @@ TEST_F (UserInterfaceUserAreaTest, ToolTipsFollowTheLoginState)
 	EXPECT_TRUE (WK::Testing::RequestToolTip (name).Contains ("Ada"));
 }
 
-TEST_F (UserInterfaceUserAreaTest, LinksFitTheirTextAndLogBeforeTheBrowserOpens)
+TEST_F (UserInterfaceUserArea, LinksFitTheirTextAndLogBeforeTheBrowserOpens)
 {
 	short supportLeft = dialog.FindRecord (9)->rect.GetLeft ();
 	Open (EntryId ());
@@ -149,8 +149,8 @@ TEST_F (UserInterfaceUserAreaTest, LinksFitTheirTextAndLogBeforeTheBrowserOpens)
 	EXPECT_THAT (journal, ElementsAre ("LogOpenSupportCenter", "LogOpenCommunity"));
 	EXPECT_THAT (order, ElementsAre ("browser after LogOpenSupportCenter", "browser after LogOpenCommunity"));
 	EXPECT_THAT (KRUtils::Testing::RedirectCalls (),
-				 ElementsAre (KRUtils::Testing::RedirectCall{"support", "supportcenter", ""},
-							  KRUtils::Testing::RedirectCall{"community", "pqtalk", ""}));
+				 ElementsAre (KRUtils::Testing::RedirectCall {"support", "supportcenter", ""},
+							  KRUtils::Testing::RedirectCall {"community", "pqtalk", ""}));
 }
 
 }

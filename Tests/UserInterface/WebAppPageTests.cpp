@@ -72,16 +72,16 @@ std::string EmbeddedDocument ()
 	return bytes;
 }
 
-class WebAppPageTest : public testing::Test {
+class UserInterfaceWebAppPage : public testing::Test {
 protected:
-	WebAppPageTest () :
-	    dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
-	    tabControl (dialog, 1)
+	UserInterfaceWebAppPage () :
+		dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (), HS::UI::HomeScreenDialogDecorator::GetResId ()),
+		tabControl (dialog, 1)
 	{
 	}
 
 	std::unique_ptr<WebAppPage> MakePage (WebAppPage::StartPage startPage, const std::filesystem::path& specFolder,
-	                                      std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions = {})
+										  std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions = {})
 	{
 		getters.push_back (std::make_unique<Testing::FolderGetter> (specFolder));
 		tabControl.AppendItem ();
@@ -89,7 +89,7 @@ protected:
 		if (shownWhenMade)
 			tabControl.SelectItem (tabControl.GetItemCount ());
 		return std::make_unique<WebAppPage> (tabControl, tabControl.GetItemCount (), startPage, *getters.back (),
-		                                     std::move (extensions));
+											 std::move (extensions));
 	}
 
 	static const WK::HeadlessBrowserEngine& EngineOf (WebAppPage& page)
@@ -97,14 +97,14 @@ protected:
 		return WK::Testing::EngineOf (WK::Browser (page, 1));
 	}
 
-	Testing::TemporaryFolder spec{"spec"};
+	Testing::TemporaryFolder spec {"spec"};
 	WK::Dialog dialog;
 	WK::SimpleTab tabControl;
 	std::vector<std::unique_ptr<Testing::FolderGetter>> getters;
 	bool shownWhenMade = true;
 };
 
-TEST_F (WebAppPageTest, EmbeddedDocumentIsTheBuiltWebApp)
+TEST_F (UserInterfaceWebAppPage, EmbeddedDocumentIsTheBuiltWebApp)
 {
 	std::string document = EmbeddedDocument ();
 	EXPECT_GT (document.size (), 10000u);
@@ -113,17 +113,17 @@ TEST_F (WebAppPageTest, EmbeddedDocumentIsTheBuiltWebApp)
 	EXPECT_EQ (document.find ('\0'), std::string::npos);
 }
 
-TEST_F (WebAppPageTest, LoadsTheWorkingFileAtTheEntrysRoute)
+TEST_F (UserInterfaceWebAppPage, LoadsTheWorkingFileAtTheEntrysRoute)
 {
 	struct Case {
 		WebAppPage::StartPage startPage;
 		const char* route;
 	};
 	const Case cases[] = {
-	    {WebAppPage::StartPage::Learn, "#/learn"},
-	    {WebAppPage::StartPage::Recent, "#/recent"},
-	    {WebAppPage::StartPage::Home, "#/home"},
-	    {WebAppPage::StartPage::News, "#/news"},
+		{WebAppPage::StartPage::Learn, "#/learn"},
+		{WebAppPage::StartPage::Recent, "#/recent"},
+		{WebAppPage::StartPage::Home, "#/home"},
+		{WebAppPage::StartPage::News, "#/news"},
 	};
 	std::filesystem::path file = spec.Path () / "HomeScreenWebApp" / "WebApp.html";
 	for (const Case& c : cases) {
@@ -142,12 +142,12 @@ TEST_F (WebAppPageTest, LoadsTheWorkingFileAtTheEntrysRoute)
 // Four pages of one dialog share a web process: the one in front loads first, the hidden ones once
 // it has booted (the shell sets `isInitialized`) or when they are shown; what the host tells a page
 // that has not loaded yet is lost (its first load reads fresh data anyway).
-TEST_F (WebAppPageTest, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
+TEST_F (UserInterfaceWebAppPage, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
 {
 	shownWhenMade = false;
 	std::vector<std::unique_ptr<WebAppPage>> pages;
 	for (WebAppPage::StartPage startPage : {WebAppPage::StartPage::Home, WebAppPage::StartPage::Recent,
-	                                        WebAppPage::StartPage::Learn, WebAppPage::StartPage::News})
+											WebAppPage::StartPage::Learn, WebAppPage::StartPage::News})
 		pages.push_back (MakePage (startPage, spec.Path ()));
 	auto loaded = [&] {
 		std::string routes;
@@ -178,7 +178,7 @@ TEST_F (WebAppPageTest, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
 	EXPECT_EQ (EngineOf (*pages[0]).Scripts ().size (), 1u);
 }
 
-TEST_F (WebAppPageTest, CreatesTheFolderAndReplacesALongerEarlierFile)
+TEST_F (UserInterfaceWebAppPage, CreatesTheFolderAndReplacesALongerEarlierFile)
 {
 	std::filesystem::path folder = spec.Path () / "HomeScreenWebApp";
 	ASSERT_FALSE (std::filesystem::exists (folder));
@@ -193,7 +193,7 @@ TEST_F (WebAppPageTest, CreatesTheFolderAndReplacesALongerEarlierFile)
 // Other pages' views may be reading the file while a new page writes it: a reader that has the
 // file open keeps seeing a whole document, and a file that holds the document already is not
 // written at all.
-TEST_F (WebAppPageTest, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItChanged)
+TEST_F (UserInterfaceWebAppPage, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItChanged)
 {
 	std::filesystem::path folder = spec.Path () / "HomeScreenWebApp";
 	std::filesystem::create_directories (folder);
@@ -222,7 +222,7 @@ TEST_F (WebAppPageTest, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItChanged)
 	EXPECT_EQ (names, std::vector<std::string> {"WebApp.html"});
 }
 
-TEST_F (WebAppPageTest, ARelativeSpecFolderIsTakenFromTheCurrentFolder)
+TEST_F (UserInterfaceWebAppPage, ARelativeSpecFolderIsTakenFromTheCurrentFolder)
 {
 	std::filesystem::path previous = std::filesystem::current_path ();
 	std::filesystem::current_path (spec.Path ());
@@ -234,7 +234,7 @@ TEST_F (WebAppPageTest, ARelativeSpecFolderIsTakenFromTheCurrentFolder)
 	EXPECT_TRUE (std::filesystem::exists (expected));
 }
 
-TEST_F (WebAppPageTest, FolderNamesWithBlankHashAndPercentStillNameTheFile)
+TEST_F (UserInterfaceWebAppPage, FolderNamesWithBlankHashAndPercentStillNameTheFile)
 {
 	std::filesystem::path specFolder = spec.Path () / "My #1 100% ready?";
 	auto page = MakePage (WebAppPage::StartPage::Learn, specFolder);
@@ -249,7 +249,7 @@ TEST_F (WebAppPageTest, FolderNamesWithBlankHashAndPercentStillNameTheFile)
 	EXPECT_TRUE (std::filesystem::exists (specFolder / "HomeScreenWebApp" / "WebApp.html"));
 }
 
-TEST_F (WebAppPageTest, AFolderThatCannotBeMadeIsReportedAndThePageStillLoads)
+TEST_F (UserInterfaceWebAppPage, AFolderThatCannotBeMadeIsReportedAndThePageStillLoads)
 {
 	std::ofstream (spec.Path () / "blocker") << "a file where the spec folder should be";
 	std::vector<KR::AssertImpl::Report> reports;
@@ -262,7 +262,7 @@ TEST_F (WebAppPageTest, AFolderThatCannotBeMadeIsReportedAndThePageStillLoads)
 	EXPECT_EQ (EngineOf (*page).Urls ().size (), 1u);
 }
 
-TEST_F (WebAppPageTest, KeyFilter)
+TEST_F (UserInterfaceWebAppPage, KeyFilter)
 {
 	constexpr KR::UInt32 Shift = 4, Ctrl = 8;
 	struct Case {
@@ -272,38 +272,38 @@ TEST_F (WebAppPageTest, KeyFilter)
 		Result expected;
 	};
 	const Case cases[] = {
-	    {0, U'c', Ctrl, Result::PassToPage},
-	    {0, U'C', Ctrl, Result::PassToPage},
-	    {0, U'a', Ctrl, Result::PassToPage},
-	    {0, U'v', Ctrl, Result::PassToPage},
-	    {0, U'x', Ctrl, Result::PassToPage},
-	    {0, U'y', Ctrl, Result::PassToPage},
-	    {0, U'z', Ctrl, Result::PassToPage},
-	    {0, U'p', Ctrl, Result::KeepFromPage},
-	    {0, U'r', Ctrl, Result::KeepFromPage},
-	    {0, U'+', Ctrl, Result::KeepFromPage},
-	    {0, U'Z', Ctrl | Shift, Result::PassToPage},
-	    {0, U'z', Ctrl | Shift, Result::PassToPage},
-	    {0, U'y', Ctrl | Shift, Result::KeepFromPage},
-	    {0, U'q', Shift, Result::PassToPage},
-	    {0, U'q', 0, Result::PassToPage},
-	    {0, U'q', 9, Result::KeepFromPage},
-	    {0, U'q', 1, Result::KeepFromPage},
-	    {-16, 0, 0, Result::KeepFromPage},
-	    {-30, 0, 0, Result::KeepFromPage},
-	    {-20, 0, Ctrl, Result::KeepFromPage},
-	    {-31, 0, 0, Result::PassToPage},
-	    {-15, 0, 0, Result::PassToPage},
-	    {-1, 0, Ctrl, Result::PassToPage},
+		{0, U'c', Ctrl, Result::PassToPage},
+		{0, U'C', Ctrl, Result::PassToPage},
+		{0, U'a', Ctrl, Result::PassToPage},
+		{0, U'v', Ctrl, Result::PassToPage},
+		{0, U'x', Ctrl, Result::PassToPage},
+		{0, U'y', Ctrl, Result::PassToPage},
+		{0, U'z', Ctrl, Result::PassToPage},
+		{0, U'p', Ctrl, Result::KeepFromPage},
+		{0, U'r', Ctrl, Result::KeepFromPage},
+		{0, U'+', Ctrl, Result::KeepFromPage},
+		{0, U'Z', Ctrl | Shift, Result::PassToPage},
+		{0, U'z', Ctrl | Shift, Result::PassToPage},
+		{0, U'y', Ctrl | Shift, Result::KeepFromPage},
+		{0, U'q', Shift, Result::PassToPage},
+		{0, U'q', 0, Result::PassToPage},
+		{0, U'q', 9, Result::KeepFromPage},
+		{0, U'q', 1, Result::KeepFromPage},
+		{-16, 0, 0, Result::KeepFromPage},
+		{-30, 0, 0, Result::KeepFromPage},
+		{-20, 0, Ctrl, Result::KeepFromPage},
+		{-31, 0, 0, Result::PassToPage},
+		{-15, 0, 0, Result::PassToPage},
+		{-1, 0, Ctrl, Result::PassToPage},
 	};
 	auto page = MakePage (WebAppPage::StartPage::Home, spec.Path ());
 	for (const Case& c : cases) {
 		EXPECT_EQ (WK::Testing::PressKey (WK::Browser (*page, 1), c.specialKey, c.character, c.modifiers), c.expected)
-		    << c.specialKey << " " << static_cast<KR::UInt32> (c.character) << " " << c.modifiers;
+			<< c.specialKey << " " << static_cast<KR::UInt32> (c.character) << " " << c.modifiers;
 	}
 }
 
-TEST_F (WebAppPageTest, ExtensionsAreDestroyedBeforeTheBrowser)
+TEST_F (UserInterfaceWebAppPage, ExtensionsAreDestroyedBeforeTheBrowser)
 {
 	std::vector<std::string> journal;
 	auto extension = std::make_unique<FarewellExtension> (journal);
@@ -313,7 +313,7 @@ TEST_F (WebAppPageTest, ExtensionsAreDestroyedBeforeTheBrowser)
 	auto page = MakePage (WebAppPage::StartPage::Home, spec.Path (), std::move (extensions));
 	farewell->engine = &const_cast<WK::HeadlessBrowserEngine&> (EngineOf (*page));
 	page.reset ();
-	EXPECT_EQ (journal, std::vector<std::string>{"extension gone, browser saw: farewell"});
+	EXPECT_EQ (journal, std::vector<std::string> {"extension gone, browser saw: farewell"});
 }
 
 }

@@ -20,12 +20,12 @@ KR::Ref<WB::Object> HostApp ()
 {
 	auto hostApp = KR::MakeRef<WB::Object> ("hostApp");
 	hostApp->AddItem ("twice",
-	                  KR::MakeRef<WB::Function> ("twice", [] (KR::Ref<WB::Base> argument) -> KR::Ref<WB::Base> {
-		                  return KR::MakeRef<WB::Value> (2 * WB::As<WB::Value> (argument).GetInteger ());
-	                  }));
+					  KR::MakeRef<WB::Function> ("twice", [] (KR::Ref<WB::Base> argument) -> KR::Ref<WB::Base> {
+						  return KR::MakeRef<WB::Value> (2 * WB::As<WB::Value> (argument).GetInteger ());
+					  }));
 	hostApp->AddItem ("fail", KR::MakeRef<WB::Function> ("fail", [] (KR::Ref<WB::Base>) -> KR::Ref<WB::Base> {
-		                  throw std::logic_error ("broken");
-	                  }));
+						  throw std::logic_error ("broken");
+					  }));
 	hostApp->AddItem ("version", KR::MakeRef<WB::Value> ("not a function"));
 	return hostApp;
 }
@@ -38,9 +38,9 @@ TEST (WBHeadlessBrowser, RecordsWhatItWasAskedInOrder)
 	browser.ExecuteScript ("onMessage (1);");
 
 	WK::HeadlessBrowserEngine& engine = WK::Testing::EngineOf (browser);
-	EXPECT_EQ (engine.Urls (), std::vector<KR::UniString>{"file:///tmp/WebApp.html#/home"});
-	EXPECT_EQ (engine.Scripts (), std::vector<KR::UniString>{"onMessage (1);"});
-	EXPECT_EQ (engine.FunctionNames (), (std::vector<KR::UniString>{"twice", "fail"}));
+	EXPECT_EQ (engine.Urls (), std::vector<KR::UniString> {"file:///tmp/WebApp.html#/home"});
+	EXPECT_EQ (engine.Scripts (), std::vector<KR::UniString> {"onMessage (1);"});
+	EXPECT_EQ (engine.FunctionNames (), (std::vector<KR::UniString> {"twice", "fail"}));
 	ASSERT_EQ (engine.Operations ().size (), 3u);
 	EXPECT_EQ (engine.Operations ()[0].kind, Operation::Kind::RegisterScriptObject);
 	EXPECT_EQ (engine.Operations ()[0].text, "hostApp");
@@ -81,10 +81,10 @@ TEST (WBHeadlessBrowser, KeyboardHooksRunInOrderUntilOneKeepsTheKey)
 	});
 
 	EXPECT_EQ (WK::Testing::PressKey (browser, 0, U'p', 8), KeyEventResult::KeepFromPage);
-	EXPECT_EQ (calls, std::vector<int>{1});
+	EXPECT_EQ (calls, std::vector<int> {1});
 	calls.clear ();
 	EXPECT_EQ (WK::Testing::PressKey (browser, -16, 0, 0), KeyEventResult::KeepFromPage);
-	EXPECT_EQ (calls, (std::vector<int>{1, 2}));
+	EXPECT_EQ (calls, (std::vector<int> {1, 2}));
 	EXPECT_EQ (WK::Testing::PressKey (browser, 0, U'c', 8), KeyEventResult::PassToPage);
 }
 

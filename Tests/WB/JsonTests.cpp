@@ -39,8 +39,8 @@ TEST (WBJson, WritesValuesAsJsonStringifyWould)
 	object->AddItem ("empty", {});
 	object->AddItem ("list", inner);
 	EXPECT_EQ (
-	    WB::ToJsonText (object),
-	    R"({"name":"a\"b\\c\n\t\u0001","count":-3,"half":0.5,"null":null,"empty":null,"list":[null,null,null,null,false]})");
+		WB::ToJsonText (object),
+		R"({"name":"a\"b\\c\n\t\u0001","count":-3,"half":0.5,"null":null,"empty":null,"list":[null,null,null,null,false]})");
 	EXPECT_EQ (WB::ToJsonText ({}), "null");
 }
 
@@ -54,7 +54,7 @@ TEST (WBJson, EscapesTheLineSeparatorsSoTheTextIsAlsoAScriptLiteral)
 TEST (WBJson, ReadsEveryKindAndKeepsObjectOrder)
 {
 	KR::Ref<WB::Base> value =
-	    WB::FromJsonText (R"({"z":[1,-2147483648,2147483648,1.5,true,null,"t\u00e9\ud83d\ude00"],"a":{}})");
+		WB::FromJsonText (R"({"z":[1,-2147483648,2147483648,1.5,true,null,"t\u00e9\ud83d\ude00"],"a":{}})");
 	const WB::Object& object = WB::As<WB::Object> (value);
 	ASSERT_EQ (object.GetSize (), 2u);
 	EXPECT_EQ (object.GetItemsInOrder ()[0].first, "z");
@@ -75,7 +75,7 @@ TEST (WBJson, ReadsEveryKindAndKeepsObjectOrder)
 TEST (WBJson, RoundTripsWhatTheHostSends)
 {
 	const char* text = R"([{"name":"Villa 'Rosa'","path":"/p/a b.pln","isRecovery":1,"planImages":[],)"
-	                   R"("metadata":[{"Client":"Ann \"A\""}]}])";
+					   R"("metadata":[{"Client":"Ann \"A\""}]}])";
 	EXPECT_EQ (WB::ToJsonText (WB::FromJsonText (text)), text);
 }
 
@@ -85,19 +85,19 @@ TEST (WBJson, HostileTextGivesAClearErrorOrAValueTheExtensionsRefuse)
 		const char* name;
 		std::string text;
 	} refused[] = {
-	    {"empty", ""},
-	    {"truncated", "[1, 2"},
-	    {"trailing text", "[] []"},
-	    {"NaN", "[NaN]"},
-	    {"Infinity", "[Infinity]"},
-	    {"number beyond a double", "[1e400]"},
-	    {"invalid UTF-8", "[\"\xC3\x28\"]"},
-	    {"overlong UTF-8", "[\"\xC0\xAF\"]"},
-	    {"lone surrogate", R"(["\ud800"])"},
-	    {"raw control character", "[\"a\x01\"]"},
-	    {"single quotes", "['a']"},
-	    {"nested too deeply", std::string (WB::MaxJsonDepth + 1, '[') + std::string (WB::MaxJsonDepth + 1, ']')},
-	    {"nested far too deeply", std::string (1000000, '[')},
+		{"empty", ""},
+		{"truncated", "[1, 2"},
+		{"trailing text", "[] []"},
+		{"NaN", "[NaN]"},
+		{"Infinity", "[Infinity]"},
+		{"number beyond a double", "[1e400]"},
+		{"invalid UTF-8", "[\"\xC3\x28\"]"},
+		{"overlong UTF-8", "[\"\xC0\xAF\"]"},
+		{"lone surrogate", R"(["\ud800"])"},
+		{"raw control character", "[\"a\x01\"]"},
+		{"single quotes", "['a']"},
+		{"nested too deeply", std::string (WB::MaxJsonDepth + 1, '[') + std::string (WB::MaxJsonDepth + 1, ']')},
+		{"nested far too deeply", std::string (1000000, '[')},
 	};
 	for (const Case& c : refused) {
 		SCOPED_TRACE (c.name);
@@ -116,7 +116,21 @@ TEST (WBJson, HostileTextGivesAClearErrorOrAValueTheExtensionsRefuse)
 	EXPECT_EQ (ValueOf (WB::FromJsonText ("-99999999999999999999999")).GetInteger (), std::numeric_limits<int>::min ());
 	// Duplicate keys: the last one wins, as in the page.
 	EXPECT_EQ (ValueOf (WB::As<WB::Object> (WB::FromJsonText (R"({"a":1,"a":2})")).GetItemTable ()["a"]).GetInteger (),
-	           2);
+			   2);
+}
+
+TEST (WBJson, AnEscapedNulIsKeptInTextsAndKeysAndARawOneIsRefused)
+{
+	KR::Ref<WB::Base> value = WB::FromJsonText (R"({"k\u0000ey":["a\u0000b"]})");
+	const auto& object = WB::As<WB::Object> (value);
+	const KR::Ref<WB::Base>* item = object.GetItemTable ().Find (KR::UniString (std::string ("k\0ey", 4)));
+	ASSERT_NE (item, nullptr) << "the key keeps its NUL";
+	const auto& texts = WB::As<WB::Array> (*item).GetItemArray ();
+	EXPECT_EQ (ValueOf (texts[0]).GetStringIf ()->ToUtf8 (), std::string ("a\0b", 3));
+	EXPECT_EQ (WB::ToJsonText (value), R"({"k\u0000ey":["a\u0000b"]})");
+
+	for (std::string text : {std::string ("123\0", 4), std::string ("[1]\0[2]", 7), std::string ("[\"a\0b\"]", 7)})
+		EXPECT_THROW (WB::FromJsonText (text), WB::JsonError) << text.size ();
 }
 
 TEST (WBJson, RefusesToWriteAValueThatContainsItself)

@@ -48,7 +48,7 @@ protected:
 		hostApp.AddItem (name, KR::MakeRef<WB::Function> (name, std::move (callback)));
 	}
 
-	WB::Object hostApp{"hostApp"};
+	WB::Object hostApp {"hostApp"};
 };
 
 TEST_F (WBScriptCallTest, PassesNoneOneOrManyArgumentsAsTheFunctionsExpectThem)
@@ -57,9 +57,9 @@ TEST_F (WBScriptCallTest, PassesNoneOneOrManyArgumentsAsTheFunctionsExpectThem)
 		const char* arguments;
 		const char* received;
 	} cases[] = {
-	    {"[]", R"x("(empty)")x"},       {R"(["recent_legacy"])", R"("\"recent_legacy\"")"},
-	    {R"([["a"]])", R"("[\"a\"]")"}, {R"(["recent_legacy",1])", R"("[\"recent_legacy\",1]")"},
-	    {R"([1,2,3])", R"("[1,2,3]")"},
+		{"[]", R"x("(empty)")x"},		{R"(["recent_legacy"])", R"("\"recent_legacy\"")"},
+		{R"([["a"]])", R"("[\"a\"]")"}, {R"(["recent_legacy",1])", R"("[\"recent_legacy\",1]")"},
+		{R"([1,2,3])", R"("[1,2,3]")"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.arguments);
@@ -76,14 +76,14 @@ TEST_F (WBScriptCallTest, EveryFailureBecomesARejectionWithAShortReason)
 		const char* arguments;
 		const char* reason; // nullptr: any non-empty reason
 	} cases[] = {
-	    {"logicError", "[]", "Invalid Project Opening Option!"},
-	    {"nullReference", "[]", "Null reference."},
-	    {"throwsInt", "[]", "The host function failed."},
-	    {"missing", "[]", "hostApp.missing is not a host function."},
-	    {"notAFunction", "[]", "hostApp.notAFunction is not a host function."},
-	    {"echo", "{}", "The call's arguments are not an array."},
-	    {"echo", "[\"\xFF\"]", nullptr},
-	    {"selfContaining", "[]", "The script value is nested too deeply for JSON."},
+		{"logicError", "[]", "Invalid Project Opening Option!"},
+		{"nullReference", "[]", "Null reference."},
+		{"throwsInt", "[]", "The host function failed."},
+		{"missing", "[]", "hostApp.missing is not a host function."},
+		{"notAFunction", "[]", "hostApp.notAFunction is not a host function."},
+		{"echo", "{}", "The call's arguments are not an array."},
+		{"echo", "[\"\xFF\"]", nullptr},
+		{"selfContaining", "[]", "The script value is nested too deeply for JSON."},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.name);

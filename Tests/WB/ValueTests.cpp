@@ -34,19 +34,19 @@ TEST (WBValue, ConversionsNeverFail)
 		const char* text;
 		bool truth;
 	} cases[] = {
-	    {"undefined", WB::Value (), 0, "", false},
-	    {"null", WB::Value::Null (), 0, "", false},
-	    {"true", WB::Value::Boolean (true), 1, "true", true},
-	    {"integer", WB::Value (-42), -42, "-42", true},
-	    {"double truncates", WB::Value (2.9), 2, "2.9", true},
-	    {"negative double truncates", WB::Value (-2.9), -2, "-2.9", true},
-	    {"huge double clamps", WB::Value (1e300), std::numeric_limits<int>::max (), "1e+300", true},
-	    {"minus infinity clamps", WB::Value (-std::numeric_limits<double>::infinity ()),
-	     std::numeric_limits<int>::min (), "-Infinity", true},
-	    {"NaN is zero", WB::Value (nan), 0, "NaN", false},
-	    {"number text", WB::Value (" 7 "), 7, " 7 ", true},
-	    {"other text", WB::Value ("7 apples"), 0, "7 apples", true},
-	    {"empty text", WB::Value (""), 0, "", false},
+		{"undefined", WB::Value (), 0, "", false},
+		{"null", WB::Value::Null (), 0, "", false},
+		{"true", WB::Value::Boolean (true), 1, "true", true},
+		{"integer", WB::Value (-42), -42, "-42", true},
+		{"double truncates", WB::Value (2.9), 2, "2.9", true},
+		{"negative double truncates", WB::Value (-2.9), -2, "-2.9", true},
+		{"huge double clamps", WB::Value (1e300), std::numeric_limits<int>::max (), "1e+300", true},
+		{"minus infinity clamps", WB::Value (-std::numeric_limits<double>::infinity ()),
+		 std::numeric_limits<int>::min (), "-Infinity", true},
+		{"NaN is zero", WB::Value (nan), 0, "NaN", false},
+		{"number text", WB::Value (" 7 "), 7, " 7 ", true},
+		{"other text", WB::Value ("7 apples"), 0, "7 apples", true},
+		{"empty text", WB::Value (""), 0, "", false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.name);

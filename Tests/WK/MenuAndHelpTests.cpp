@@ -15,13 +15,13 @@ struct MenuCase {
 	std::optional<short> chosen;
 };
 
-class WKContextMenuTest : public ::testing::TestWithParam<MenuCase> {
+class WKContextMenu : public ::testing::TestWithParam<MenuCase> {
 protected:
 	void SetUp () override { Testing::Reset (); }
 };
 
 // Commands 1 and 2 are offered, 3 is in the menu but not enabled.
-TEST_P (WKContextMenuTest, OnlyAnEnabledEntryCanBeChosen)
+TEST_P (WKContextMenu, OnlyAnEnabledEntryCanBeChosen)
 {
 	Menu menu ("Menu");
 	CommandDescriptor one (Command (1), "One");
@@ -45,9 +45,9 @@ TEST_P (WKContextMenuTest, OnlyAnEnabledEntryCanBeChosen)
 	EXPECT_FALSE (shown.entries[2].enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P (Answers, WKContextMenuTest,
-						  ::testing::Values (MenuCase{1, 1}, MenuCase{2, 2}, MenuCase{3, std::nullopt},
-											 MenuCase{7, std::nullopt}, MenuCase{std::nullopt, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P (Answers, WKContextMenu,
+						  ::testing::Values (MenuCase {1, 1}, MenuCase {2, 2}, MenuCase {3, std::nullopt},
+											 MenuCase {7, std::nullopt}, MenuCase {std::nullopt, std::nullopt}));
 
 TEST (WKContextMenuWithoutAnswer, IsDismissed)
 {
@@ -68,7 +68,8 @@ TEST (WKContextHelp, GoesToTheHandlerOrIsRecorded)
 	EXPECT_EQ (Testing::ContextHelpAnchors ()[0], "PlanoraUpdates");
 
 	std::vector<KR::UniString> opened;
-	ContextHelpHandler previous = SetContextHelpHandler ([&] (const KR::UniString& anchor) { opened.push_back (anchor); });
+	ContextHelpHandler previous =
+		SetContextHelpHandler ([&] (const KR::UniString& anchor) { opened.push_back (anchor); });
 	WKShowContextHelpWithAnchor (0, 0, "Other");
 	SetContextHelpHandler (previous);
 	EXPECT_EQ (opened.size (), 1u);

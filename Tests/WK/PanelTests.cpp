@@ -17,6 +17,9 @@
 #include "XC/LinkText.hpp"
 #include "XC/LinkTextObserver.hpp"
 
+#include <functional>
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,21 +29,22 @@ namespace {
 using ::testing::ElementsAre;
 using TestSupport::Module;
 
-class WKPanelTest : public ::testing::Test {
+class WKPanel : public ::testing::Test {
 protected:
 	void SetUp () override
 	{
-		previous = KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& r) { reports.push_back (r.text); });
+		previous =
+			KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& r) { reports.push_back (r.text); });
 		Testing::Reset ();
 	}
 	void TearDown () override { KR::AssertImpl::SetReporter (previous); }
 
 	std::vector<std::string> reports;
 	KR::AssertImpl::Reporter previous;
-	Dialog dialog{Module (), 100};
+	Dialog dialog {Module (), 100};
 };
 
-TEST_F (WKPanelTest, TheTemplateGivesNumberedRecords)
+TEST_F (WKPanel, TheTemplateGivesNumberedRecords)
 {
 	EXPECT_EQ (dialog.GetTitle (), "Test");
 	EXPECT_EQ (dialog.GetSize (), Point (400, 300));
@@ -55,7 +59,7 @@ TEST_F (WKPanelTest, TheTemplateGivesNumberedRecords)
 	EXPECT_TRUE (reports.empty ());
 }
 
-TEST_F (WKPanelTest, ABrokenOrMissingTemplateGivesAnEmptyPanelAndAWarning)
+TEST_F (WKPanel, ABrokenOrMissingTemplateGivesAnEmptyPanelAndAWarning)
 {
 	Dialog broken (Module (), 300);
 	Dialog missing (Module (), 999);
@@ -65,7 +69,7 @@ TEST_F (WKPanelTest, ABrokenOrMissingTemplateGivesAnEmptyPanelAndAWarning)
 	EXPECT_EQ (broken.GetItem (1), nullptr);
 }
 
-TEST_F (WKPanelTest, ABindingOfTheWrongKindIsReported)
+TEST_F (WKPanel, ABindingOfTheWrongKindIsReported)
 {
 	Button notAButton (dialog, 3);
 	Button none (dialog, 42);
@@ -75,7 +79,7 @@ TEST_F (WKPanelTest, ABindingOfTheWrongKindIsReported)
 	EXPECT_EQ (none.GetText (), "");
 }
 
-TEST_F (WKPanelTest, BindingsOfOneRecordShareItAndCompareEqual)
+TEST_F (WKPanel, BindingsOfOneRecordShareItAndCompareEqual)
 {
 	Button a (dialog, 2);
 	Button b (dialog, 2);
@@ -86,7 +90,7 @@ TEST_F (WKPanelTest, BindingsOfOneRecordShareItAndCompareEqual)
 	EXPECT_TRUE (*dialog.GetItem (2) == a);
 }
 
-TEST_F (WKPanelTest, MovesAndResizesTakeDifferences)
+TEST_F (WKPanel, MovesAndResizesTakeDifferences)
 {
 	LeftText text (dialog, 3);
 	text.Move (5, -3);
@@ -95,7 +99,7 @@ TEST_F (WKPanelTest, MovesAndResizesTakeDifferences)
 	EXPECT_EQ (text.GetRect (), Rect (4, 28, 88, 18));
 }
 
-TEST_F (WKPanelTest, RunTimeItemsTakeTheNextNumberAndGoWithTheirObject)
+TEST_F (WKPanel, RunTimeItemsTakeTheNextNumberAndGoWithTheirObject)
 {
 	auto button = std::make_unique<Button> (dialog, Rect (0, 200, 150, 30), 0, 16);
 	EXPECT_EQ (button->GetIndex (), 7);
@@ -112,13 +116,13 @@ TEST_F (WKPanelTest, RunTimeItemsTakeTheNextNumberAndGoWithTheirObject)
 	EXPECT_EQ (dialog.GetItemCount (), 6);
 }
 
-TEST_F (WKPanelTest, ContentSizeUsesTheHeadlessTextMetric)
+TEST_F (WKPanel, ContentSizeUsesTheHeadlessTextMetric)
 {
 	EXPECT_EQ (LeftText (dialog, 3).GetContentSize (), Point (35, 16));
 	EXPECT_EQ (IconItem (dialog, 6).GetContentSize (), Point (20, 20));
 }
 
-TEST_F (WKPanelTest, ClickHandlersRunInOrderAndGoWithTheirBinding)
+TEST_F (WKPanel, ClickHandlersRunInOrderAndGoWithTheirBinding)
 {
 	std::vector<std::string> calls;
 	Button first (dialog, 2);
@@ -138,7 +142,7 @@ TEST_F (WKPanelTest, ClickHandlersRunInOrderAndGoWithTheirBinding)
 	EXPECT_THAT (calls, ElementsAre ("first 2", "second", "first 2"));
 }
 
-TEST_F (WKPanelTest, AHandlerThatDestroysItsItemStopsTheDispatch)
+TEST_F (WKPanel, AHandlerThatDestroysItsItemStopsTheDispatch)
 {
 	auto button = std::make_unique<Button> (dialog, Rect (0, 200, 10, 10));
 	button->Show ();
@@ -154,7 +158,7 @@ TEST_F (WKPanelTest, AHandlerThatDestroysItsItemStopsTheDispatch)
 	EXPECT_EQ (later, 0);
 }
 
-TEST_F (WKPanelTest, HiddenOrDisabledItemsCannotBeClicked)
+TEST_F (WKPanel, HiddenOrDisabledItemsCannotBeClicked)
 {
 	EXPECT_THROW (Testing::Click (ProgressBar (dialog, 5)), std::logic_error);
 	Button ok (dialog, 2);
@@ -162,7 +166,7 @@ TEST_F (WKPanelTest, HiddenOrDisabledItemsCannotBeClicked)
 	EXPECT_THROW (Testing::Click (ok), std::logic_error);
 }
 
-TEST_F (WKPanelTest, ToolTipsStartWithTheItemsTextAndHandlersMayReplaceIt)
+TEST_F (WKPanel, ToolTipsStartWithTheItemsTextAndHandlersMayReplaceIt)
 {
 	Button ok (dialog, 2);
 	EXPECT_EQ (Testing::RequestToolTip (ok), "Press");
@@ -174,7 +178,10 @@ TEST_F (WKPanelTest, ToolTipsStartWithTheItemsTextAndHandlersMayReplaceIt)
 }
 
 struct Observer final : CompoundItemObserver, ButtonItemObserver, XC::LinkTextObserver {
-	void ButtonClicked (const ButtonClickEvent& event) override { seen.push_back ("button " + std::to_string (event.GetSource ().GetIndex ())); }
+	void ButtonClicked (const ButtonClickEvent& event) override
+	{
+		seen.push_back ("button " + std::to_string (event.GetSource ().GetIndex ()));
+	}
 	void LinkTextActivated (const XC::LinkTextActivationEvent& event) override
 	{
 		seen.push_back ("link " + event.GetSource ().GetLinkTarget ().ToUtf8 ());
@@ -182,7 +189,7 @@ struct Observer final : CompoundItemObserver, ButtonItemObserver, XC::LinkTextOb
 	std::vector<std::string> seen;
 };
 
-TEST_F (WKPanelTest, CompoundObserversHearButtonsAndLinksUntilEitherSideGoes)
+TEST_F (WKPanel, CompoundObserversHearButtonsAndLinksUntilEitherSideGoes)
 {
 	auto observer = std::make_unique<Observer> ();
 	observer->AttachToAllItems (dialog);
@@ -203,21 +210,98 @@ TEST_F (WKPanelTest, CompoundObserversHearButtonsAndLinksUntilEitherSideGoes)
 }
 
 struct ResizeObserver final : PanelObserver {
-	void PanelResized (const PanelResizeEvent& event) override { growth.emplace_back (event.GetHorizontalChange (), event.GetVerticalChange ()); }
+	void PanelResized (const PanelResizeEvent& event) override
+	{
+		growth.emplace_back (event.GetHorizontalChange (), event.GetVerticalChange ());
+	}
 	std::vector<std::pair<short, short>> growth;
 };
 
-TEST_F (WKPanelTest, ResizingTellsObserversAndTheEvent)
+TEST_F (WKPanel, ResizingTellsObserversAndTheEvent)
 {
 	ResizeObserver observer;
 	dialog.Attach (observer);
 	KR::EventReceiver receiver;
 	std::vector<short> heard;
-	dialog.resizeEvent.Attach (receiver, [&] (const PanelResizeEvent& event) { heard.push_back (event.GetVerticalChange ()); });
+	dialog.resizeEvent.Attach (receiver,
+							   [&] (const PanelResizeEvent& event) { heard.push_back (event.GetVerticalChange ()); });
 	Testing::ResizeDialog (dialog, 30, -20);
 	EXPECT_EQ (dialog.GetSize (), Point (430, 280));
 	EXPECT_THAT (observer.growth, ElementsAre (std::pair<short, short> (30, -20)));
 	EXPECT_THAT (heard, ElementsAre (-20));
+}
+
+// Each observer may, on its turn, detach another, destroy another or destroy the panel.
+struct MeddlingObserver final : CompoundItemObserver, ButtonItemObserver, PanelObserver {
+	void ButtonClicked (const ButtonClickEvent&) override { Meddle (); }
+	void PanelRedrawn () override { Meddle (); }
+	void Meddle ()
+	{
+		log->push_back (name);
+		if (action)
+			action ();
+	}
+	std::string name;
+	std::vector<std::string>* log = nullptr;
+	std::function<void ()> action;
+};
+
+TEST_F (WKPanel, ObserversThatDetachOrDestroyDuringAWalkStopOnlyWhatTheyEnd)
+{
+	enum class Step {
+		DetachNext,
+		DestroyNext,
+		DestroyPanel,
+		AttachNew
+	};
+	struct Case {
+		Step step;
+		std::vector<std::string> heard;
+	};
+	const Case cases[] = {
+		{Step::DetachNext, {"a", "c"}},
+		{Step::DestroyNext, {"a", "c"}},
+		{Step::DestroyPanel, {"a"}},
+		{Step::AttachNew, {"a", "b", "c"}},
+	};
+	for (bool byClick : {true, false}) {
+		for (const Case& c : cases) {
+			SCOPED_TRACE (static_cast<int> (c.step) + (byClick ? 0 : 10));
+			auto panel = std::make_unique<Dialog> (Module (), 100);
+			std::vector<std::string> heard;
+			std::unique_ptr<MeddlingObserver> observers[3];
+			auto late = std::make_unique<MeddlingObserver> ();
+			late->name = "late";
+			late->log = &heard;
+			for (int i = 0; i < 3; ++i) {
+				observers[i] = std::make_unique<MeddlingObserver> ();
+				observers[i]->name = std::string (1, char ('a' + i));
+				observers[i]->log = &heard;
+				observers[i]->AttachToAllItems (*panel);
+				panel->Attach (static_cast<PanelObserver&> (*observers[i]));
+			}
+			observers[0]->action = [&] {
+				switch (c.step) {
+					case Step::DetachNext:
+						observers[1]->DetachFromAllItems (*panel);
+						panel->Detach (static_cast<PanelObserver&> (*observers[1]));
+						break;
+					case Step::DestroyNext: observers[1].reset (); break;
+					case Step::DestroyPanel: panel.reset (); break;
+					case Step::AttachNew:
+						late->AttachToAllItems (*panel);
+						panel->Attach (static_cast<PanelObserver&> (*late));
+						break;
+				}
+				observers[0]->action = nullptr;
+			};
+			if (byClick)
+				panel->ItemClicked (2);
+			else
+				panel->RedrawItems ();
+			EXPECT_EQ (heard, c.heard);
+		}
+	}
 }
 
 class RecordingPresenter final : public Presenter {
@@ -234,7 +318,7 @@ public:
 	std::vector<std::string> log;
 };
 
-TEST_F (WKPanelTest, APresenterHearsEveryRecordChangeAndBatchesMoves)
+TEST_F (WKPanel, APresenterHearsEveryRecordChangeAndBatchesMoves)
 {
 	RecordingPresenter presenter;
 	SetPresenter (&presenter);

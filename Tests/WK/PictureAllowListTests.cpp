@@ -29,7 +29,7 @@ std::string ReadAll (WK::PictureAllowList::Answer& answer)
 	return bytes;
 }
 
-class PictureAllowListTest : public testing::Test {
+class WKPictureAllowList : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -47,7 +47,7 @@ protected:
 	WK::PictureAllowList list;
 };
 
-TEST_F (PictureAllowListTest, AnAllowedPictureIsServedWithItsTypeUnderAShortUrl)
+TEST_F (WKPictureAllowList, AnAllowedPictureIsServedWithItsTypeUnderAShortUrl)
 {
 	KR::UniString png = list.Allow (pictures / "plan.png");
 	KR::UniString svg = list.Allow (pictures / "view.svg");
@@ -66,7 +66,7 @@ TEST_F (PictureAllowListTest, AnAllowedPictureIsServedWithItsTypeUnderAShortUrl)
 	ReadAll (answer);
 }
 
-TEST_F (PictureAllowListTest, OnlyExistingPlainPicturesGetOnTheList)
+TEST_F (WKPictureAllowList, OnlyExistingPlainPicturesGetOnTheList)
 {
 	std::filesystem::create_symlink (secrets / "plan.png", pictures / "link.png");
 	std::filesystem::create_directories (pictures / "folder.png");
@@ -78,7 +78,7 @@ TEST_F (PictureAllowListTest, OnlyExistingPlainPicturesGetOnTheList)
 	EXPECT_EQ (list.GetSize (), 0u);
 }
 
-TEST_F (PictureAllowListTest, UrlsNotOnTheListAre404)
+TEST_F (WKPictureAllowList, UrlsNotOnTheListAre404)
 {
 	std::string allowed = list.Allow (pictures / "plan.png").ToUtf8 ();
 	const std::string urls[] = {
@@ -97,7 +97,7 @@ TEST_F (PictureAllowListTest, UrlsNotOnTheListAre404)
 	}
 }
 
-TEST_F (PictureAllowListTest, WhatTakesTheAllowedFilesPlaceLaterIsNotServed)
+TEST_F (WKPictureAllowList, WhatTakesTheAllowedFilesPlaceLaterIsNotServed)
 {
 	struct Case {
 		const char* name;
@@ -137,7 +137,7 @@ TEST_F (PictureAllowListTest, WhatTakesTheAllowedFilesPlaceLaterIsNotServed)
 	}
 }
 
-TEST_F (PictureAllowListTest, ReplacingTheListKeepsTheUrlsOfKeptFilesAndDropsTheOthers)
+TEST_F (WKPictureAllowList, ReplacingTheListKeepsTheUrlsOfKeptFilesAndDropsTheOthers)
 {
 	std::vector<KR::UniString> first = list.Replace ({pictures / "plan.png", pictures / "view.svg"});
 	ASSERT_EQ (first.size (), 2u);
@@ -155,7 +155,7 @@ TEST_F (PictureAllowListTest, ReplacingTheListKeepsTheUrlsOfKeptFilesAndDropsThe
 	EXPECT_EQ (list.Open (first[0].ToUtf8 ()).status, 404);
 }
 
-TEST (PictureMimeTypeTest, FollowsTheFileNameExtension)
+TEST (WKPictureMimeType, FollowsTheFileNameExtension)
 {
 	const std::pair<const char*, const char*> cases[] = {
 		{"a.png", "image/png"},

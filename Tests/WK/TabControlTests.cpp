@@ -12,13 +12,13 @@ namespace {
 
 using TestSupport::Module;
 
-class WKTabControlTest : public ::testing::Test {
+class WKTabControl : public ::testing::Test {
 protected:
-	Dialog dialog{Module (), 100};
-	SimpleTab tabs{dialog, 1};
+	Dialog dialog {Module (), 100};
+	SimpleTab tabs {dialog, 1};
 };
 
-TEST_F (WKTabControlTest, PagesSitOnTheirTabItemsUntilEitherGoes)
+TEST_F (WKTabControl, PagesSitOnTheirTabItemsUntilEitherGoes)
 {
 	EXPECT_EQ (tabs.GetItemCount (), 1);
 	tabs.AppendItem ();
@@ -41,7 +41,7 @@ TEST_F (WKTabControlTest, PagesSitOnTheirTabItemsUntilEitherGoes)
 	EXPECT_EQ (third.GetOwnerPanel (), nullptr);
 }
 
-TEST_F (WKTabControlTest, SelectionFollowsDeletedItemsAndZeroShowsNone)
+TEST_F (WKTabControl, SelectionFollowsDeletedItemsAndZeroShowsNone)
 {
 	tabs.AppendItem ();
 	tabs.AppendItem ();
@@ -59,7 +59,7 @@ TEST_F (WKTabControlTest, SelectionFollowsDeletedItemsAndZeroShowsNone)
 	EXPECT_EQ (tabs.GetSelectedItem (), 0);
 }
 
-TEST_F (WKTabControlTest, PagesGrowWithTheirTabControlAndKeepAFillingItemFilling)
+TEST_F (WKTabControl, PagesGrowWithTheirTabControlAndKeepAFillingItemFilling)
 {
 	tabs.AppendItem ();
 	TabPage page (tabs, 2, Module (), 200, Module ());
@@ -71,7 +71,7 @@ TEST_F (WKTabControlTest, PagesGrowWithTheirTabControlAndKeepAFillingItemFilling
 	EXPECT_EQ (browser.GetRect (), Rect (0, 0, 320, 290));
 }
 
-TEST_F (WKTabControlTest, APageOutlivingItsDialogIsDetached)
+TEST_F (WKTabControl, APageOutlivingItsDialogIsDetached)
 {
 	auto owner = std::make_unique<Dialog> (Module (), 100);
 	SimpleTab ownerTabs (*owner, 1);

@@ -20,7 +20,7 @@ namespace {
 
 using TestSupport::Module;
 
-class WKTabLoadOrderTest : public ::testing::Test {
+class WKTabLoadOrder : public ::testing::Test {
 protected:
 	// Four pages with a browser each on tab items 1 to 4, each asked to load "page<n>".
 	void MakePages (int count = 4)
@@ -47,13 +47,13 @@ protected:
 		return loaded;
 	}
 
-	Dialog dialog{Module (), 100};
-	SimpleTab tabs{dialog, 1};
+	Dialog dialog {Module (), 100};
+	SimpleTab tabs {dialog, 1};
 	std::vector<std::unique_ptr<TabPage>> pages;
 	std::vector<std::unique_ptr<Browser>> browsers;
 };
 
-TEST_F (WKTabLoadOrderTest, ThePageInFrontLoadsFirstAndTheOthersOnceItHasBooted)
+TEST_F (WKTabLoadOrder, ThePageInFrontLoadsFirstAndTheOthersOnceItHasBooted)
 {
 	MakePages ();
 	EXPECT_EQ (Loaded (), "") << "nothing is in front yet";
@@ -63,13 +63,13 @@ TEST_F (WKTabLoadOrderTest, ThePageInFrontLoadsFirstAndTheOthersOnceItHasBooted)
 	EXPECT_EQ (Loaded (), "2") << "only the page in front releases the others";
 	Engine (2).ReportBooted ();
 	EXPECT_EQ (Loaded (), "1234");
-	EXPECT_EQ (Engine (1).Urls (), std::vector<KR::UniString>{"page1"});
+	EXPECT_EQ (Engine (1).Urls (), std::vector<KR::UniString> {"page1"});
 	// Booting again (a reload) loads nothing twice.
 	Engine (2).ReportBooted ();
 	EXPECT_EQ (Engine (4).Urls ().size (), 1u);
 }
 
-TEST_F (WKTabLoadOrderTest, AHiddenPageLoadsWhenShownBeforeTheFrontHasBooted)
+TEST_F (WKTabLoadOrder, AHiddenPageLoadsWhenShownBeforeTheFrontHasBooted)
 {
 	MakePages ();
 	tabs.SelectItem (1);
@@ -82,7 +82,7 @@ TEST_F (WKTabLoadOrderTest, AHiddenPageLoadsWhenShownBeforeTheFrontHasBooted)
 	EXPECT_EQ (Loaded (), "1234");
 }
 
-TEST_F (WKTabLoadOrderTest, LoadsOnceTheFrontHasBootedGoAtOnce)
+TEST_F (WKTabLoadOrder, LoadsOnceTheFrontHasBootedGoAtOnce)
 {
 	MakePages (1);
 	tabs.SelectItem (1);
@@ -91,10 +91,10 @@ TEST_F (WKTabLoadOrderTest, LoadsOnceTheFrontHasBootedGoAtOnce)
 	TabPage late (tabs, 2, Module (), 200, Module ());
 	Browser browser (late, 1);
 	browser.LoadUrl ("late");
-	EXPECT_EQ (Testing::EngineOf (browser).Urls (), std::vector<KR::UniString>{"late"});
+	EXPECT_EQ (Testing::EngineOf (browser).Urls (), std::vector<KR::UniString> {"late"});
 }
 
-TEST_F (WKTabLoadOrderTest, AFrontPageWithoutABrowserCountsAsBooted)
+TEST_F (WKTabLoadOrder, AFrontPageWithoutABrowserCountsAsBooted)
 {
 	tabs.AppendItem ();
 	tabs.AppendItem ();
@@ -107,27 +107,27 @@ TEST_F (WKTabLoadOrderTest, AFrontPageWithoutABrowserCountsAsBooted)
 	EXPECT_EQ (Testing::EngineOf (browser).Urls ().size (), 1u);
 }
 
-TEST_F (WKTabLoadOrderTest, ScriptsForAWaitingControlAreDroppedAndLaterOnesArrive)
+TEST_F (WKTabLoadOrder, ScriptsForAWaitingControlAreDroppedAndLaterOnesArrive)
 {
 	MakePages (2);
 	tabs.SelectItem (1);
 	browsers[1]->ExecuteScript ("onMessage ('early')");
 	browsers[0]->ExecuteScript ("onMessage ('front')");
 	EXPECT_TRUE (Engine (2).Scripts ().empty ());
-	EXPECT_EQ (Engine (1).Scripts (), std::vector<KR::UniString>{"onMessage ('front')"});
+	EXPECT_EQ (Engine (1).Scripts (), std::vector<KR::UniString> {"onMessage ('front')"});
 	tabs.SelectItem (2);
 	browsers[1]->ExecuteScript ("onMessage ('late')");
-	EXPECT_EQ (Engine (2).Scripts (), std::vector<KR::UniString>{"onMessage ('late')"});
+	EXPECT_EQ (Engine (2).Scripts (), std::vector<KR::UniString> {"onMessage ('late')"});
 	// The waiting load kept its latest URL; a later load replaces it.
-	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString>{"page2"});
+	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString> {"page2"});
 }
 
-TEST_F (WKTabLoadOrderTest, AWaitingControlKeepsOnlyItsLatestUrl)
+TEST_F (WKTabLoadOrder, AWaitingControlKeepsOnlyItsLatestUrl)
 {
 	MakePages (2);
 	browsers[1]->LoadUrl ("again");
 	tabs.SelectItem (2);
-	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString>{"again"});
+	EXPECT_EQ (Engine (2).Urls (), std::vector<KR::UniString> {"again"});
 }
 
 }

@@ -28,7 +28,7 @@ inline const LD::EmbeddedResource Resources[] = {
 	{LD::DialogType, 200, nullptr, reinterpret_cast<const unsigned char*> (PageJson.data ()), PageJson.size ()},
 	{LD::DialogType, 300, nullptr, reinterpret_cast<const unsigned char*> (BrokenJson.data ()), BrokenJson.size ()},
 };
-inline const LD::ModuleImage Image{Resources, 3};
+inline const LD::ModuleImage Image {Resources, 3};
 
 inline long long Module ()
 {

@@ -65,8 +65,8 @@ private:
 class RecordedReports final {
 public:
 	RecordedReports () :
-	    previous (
-	        KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& report) { reports.push_back (report); }))
+		previous (
+			KR::AssertImpl::SetReporter ([this] (const KR::AssertImpl::Report& report) { reports.push_back (report); }))
 	{
 	}
 	~RecordedReports () { KR::AssertImpl::SetReporter (std::move (previous)); }

@@ -36,7 +36,7 @@ public:
 	{
 		log.push_back (name + " register");
 		hostApp->AddItem (name,
-		                  KR::MakeRef<WB::Function> (name, [] (KR::Ref<WB::Base>) { return KR::Ref<WB::Base> (); }));
+						  KR::MakeRef<WB::Function> (name, [] (KR::Ref<WB::Base>) { return KR::Ref<WB::Base> (); }));
 	}
 	void SetMessageSender (const WebAppMessageSender&) override { log.push_back (name + " sender"); }
 
@@ -51,8 +51,8 @@ public:
 	void RegisterFunctions (KR::Ref<WB::Object> hostApp) override
 	{
 		hostApp->AddItem ("ping", KR::MakeRef<WB::Function> ("ping", [] (KR::Ref<WB::Base>) -> KR::Ref<WB::Base> {
-			                  return KR::MakeRef<WB::Value> ("pong");
-		                  }));
+							  return KR::MakeRef<WB::Value> ("pong");
+						  }));
 	}
 };
 
@@ -64,11 +64,11 @@ TEST (WebAppHostAppExtensionSet, SendersFirstThenFunctionsThenDeletionAllInOrder
 		for (const char* name : {"E1", "E2", "E3"})
 			extensions.push_back (std::make_unique<LoggingTestExtension> (name, log));
 		ExtensionPage page (std::move (extensions));
-		EXPECT_EQ (page.Engine ().FunctionNames (), (std::vector<KR::UniString>{"E1", "E2", "E3"}));
+		EXPECT_EQ (page.Engine ().FunctionNames (), (std::vector<KR::UniString> {"E1", "E2", "E3"}));
 		EXPECT_EQ (page.Engine ().ScriptObject ("hostApp")->GetName (), "hostApp");
 	}
-	EXPECT_EQ (log, (std::vector<std::string>{"E1 sender", "E2 sender", "E3 sender", "E1 register", "E2 register",
-	                                          "E3 register", "E1 deleted", "E2 deleted", "E3 deleted"}));
+	EXPECT_EQ (log, (std::vector<std::string> {"E1 sender", "E2 sender", "E3 sender", "E1 register", "E2 register",
+											   "E3 register", "E1 deleted", "E2 deleted", "E3 deleted"}));
 }
 
 TEST (WebAppHostAppExtensionSet, AnExtensionWithTheDefaultSenderWorks)
@@ -84,7 +84,7 @@ TEST (WebAppMessage, PostsExactlyTheOnMessageCall)
 	WK::HeadlessBrowser browser;
 	PostWebAppMessage ("{ key: 'home', type: 'reinit', payload: '' }", WebAppMessageSender (browser));
 	EXPECT_EQ (WK::Testing::EngineOf (browser).Scripts (),
-	           std::vector<KR::UniString>{"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
+			   std::vector<KR::UniString> {"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
 }
 
 TEST (WebAppMessage, EscapesEveryCharacterThatCouldEndTheLiteral)
@@ -93,21 +93,21 @@ TEST (WebAppMessage, EscapesEveryCharacterThatCouldEndTheLiteral)
 		const char* value;
 		const char* escaped;
 	} cases[] = {
-	    {"plain", "plain"},
-	    {"example@Villa d'Este", "example@Villa d\\'Este"},
-	    {"back\\slash", "back\\\\slash"},
-	    {"line\nfeed", "line\\nfeed"},
-	    {"carriage\rreturn", "carriage\\rreturn"},
-	    {"separators \u2028 \u2029", "separators \\u2028 \\u2029"},
-	    {"\\'", "\\\\\\'"},
-	    {"caf\u00e9 \u2027 \u202a", "caf\u00e9 \u2027 \u202a"},
+		{"plain", "plain"},
+		{"example@Villa d'Este", "example@Villa d\\'Este"},
+		{"back\\slash", "back\\\\slash"},
+		{"line\nfeed", "line\\nfeed"},
+		{"carriage\rreturn", "carriage\\rreturn"},
+		{"separators \u2028 \u2029", "separators \\u2028 \\u2029"},
+		{"\\'", "\\\\\\'"},
+		{"caf\u00e9 \u2027 \u202a", "caf\u00e9 \u2027 \u202a"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.value);
 		EXPECT_EQ (EscapeForScriptString (c.value), c.escaped);
 	}
 	EXPECT_EQ (MakeWebAppMessage ("example@It's", "updateProgress", "42"),
-	           "{ key: 'example@It\\'s', type: 'updateProgress', payload: '42' }");
+			   "{ key: 'example@It\\'s', type: 'updateProgress', payload: '42' }");
 }
 
 // The seven extensions with recording services, as the entries make them.
@@ -126,7 +126,7 @@ struct AllExtensions {
 		extensions.push_back (std::make_unique<GeneralExtension> (navigator));
 		extensions.push_back (std::make_unique<ProjectOperationsExtension> (projectOperations));
 		extensions.push_back (std::make_unique<RecentProjectOperationsExtension> (
-		    recentProjectManager, openingStrategy, "{ key: 'home', type: 'reinit', payload: '' }"));
+			recentProjectManager, openingStrategy, "{ key: 'home', type: 'reinit', payload: '' }"));
 		extensions.push_back (std::make_unique<SampleProjectOperationsExtension> (sampleProjectManager));
 		extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
 		extensions.push_back (std::make_unique<ProductExtension> (productDescriptor));
@@ -140,38 +140,39 @@ TEST (WebAppHostAppExtensions, PublishTheirTablesInOrderWithDistinctNames)
 	AllExtensions services;
 	ExtensionPage page (services.Make ());
 	const std::vector<KR::UniString> expected = {
-	    "openInBrowser",
-	    "getPlanoraVersionInfo",
-	    "getCMSHostUrl",
-	    "getLocalization",
-	    "navigate",
-	    "newProject",
-	    "openProject",
-	    "openSyncoraProject",
-	    "openExistingProject",
-	    "getRecentProjects",
-	    "removeRecent",
-	    "getSettings",
-	    "setSettings",
-	    "getExampleProjects",
-	    "removeSample",
-	    "downloadFile",
-	    "cancelDownloadFile",
-	    "openExampleProject",
-	    "openOnlineCourse",
-	    "discoverMoreOnlineCourses",
-	    "discoverMoreSampleProjects",
-	    "logProjectAction",
-	    "logSampleProjectDownload",
-	    "logOpenOnlineCourse",
-	    "logOpenNews",
-	    "logDiscoverMoreOnlineCourses",
-	    "logDiscoverMoreSampleProjects",
-	    "isSidePanelVisible",
-	    "isAccordionVisible",
-	    "isNewProjectButtonVisible",
-	    "isOpenProjectButtonVisible",
-	    "openNews",
+		"openInBrowser",
+		"getPlanoraVersionInfo",
+		"getCMSHostUrl",
+		"getLocalization",
+		"navigate",
+		"isPresentationMode",
+		"newProject",
+		"openProject",
+		"openSyncoraProject",
+		"openExistingProject",
+		"getRecentProjects",
+		"removeRecent",
+		"getSettings",
+		"setSettings",
+		"getExampleProjects",
+		"removeSample",
+		"downloadFile",
+		"cancelDownloadFile",
+		"openExampleProject",
+		"openOnlineCourse",
+		"discoverMoreOnlineCourses",
+		"discoverMoreSampleProjects",
+		"logProjectAction",
+		"logSampleProjectDownload",
+		"logOpenOnlineCourse",
+		"logOpenNews",
+		"logDiscoverMoreOnlineCourses",
+		"logDiscoverMoreSampleProjects",
+		"isSidePanelVisible",
+		"isAccordionVisible",
+		"isNewProjectButtonVisible",
+		"isOpenProjectButtonVisible",
+		"openNews",
 	};
 	std::vector<KR::UniString> names = page.Engine ().FunctionNames ();
 	EXPECT_EQ (names, expected);

@@ -36,7 +36,7 @@ protected:
 	void WritePreferences (const std::string& content) { preferences.Write (content); }
 
 	RecordingNavigator navigator;
-	ExtensionPage page{std::make_unique<GeneralExtension> (navigator)};
+	ExtensionPage page {std::make_unique<GeneralExtension> (navigator)};
 	::Testing::PreferencesFolder preferences {"general-extension"};
 };
 
@@ -46,17 +46,17 @@ TEST_F (WebAppGeneralExtensionTest, OpensOnlyTrimmedWebAddressesGivenAsText)
 		const char* arguments;
 		const char* opened; // nullptr: nothing opened
 	} cases[] = {
-	    {R"(["  https://example.com/course?id=1 \n"])", "https://example.com/course?id=1"},
-	    {R"(["http://example.com"])", "http://example.com"},
-	    {"[]", nullptr},
-	    {"[42]", nullptr},
-	    {"[null]", nullptr},
-	    {R"([["https://example.com"]])", nullptr},
-	    {R"(["file:///etc/passwd"])", nullptr},
-	    {R"j(["javascript:alert(1)"])j", nullptr},
-	    {R"(["ms-settings:privacy"])", nullptr},
-	    {R"(["  vscode://file/tmp/x"])", nullptr},
-	    {R"(["example.com"])", nullptr},
+		{R"(["  https://example.com/course?id=1 \n"])", "https://example.com/course?id=1"},
+		{R"(["http://example.com"])", "http://example.com"},
+		{"[]", nullptr},
+		{"[42]", nullptr},
+		{"[null]", nullptr},
+		{R"([["https://example.com"]])", nullptr},
+		{R"(["file:///etc/passwd"])", nullptr},
+		{R"j(["javascript:alert(1)"])j", nullptr},
+		{R"(["ms-settings:privacy"])", nullptr},
+		{R"(["  vscode://file/tmp/x"])", nullptr},
+		{R"(["example.com"])", nullptr},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.arguments);
@@ -77,8 +77,8 @@ TEST_F (WebAppGeneralExtensionTest, VersionInfoIsLowerCaseTextInOrder)
 	WB::ScriptCallReply reply = page.CallFromPage ("getPlanoraVersionInfo", R"(["ignored"])");
 	ASSERT_TRUE (reply.resolved);
 	std::string expected = R"({"pqversion":"pq)" + version.GetShortVersionString ().ToLowerCase ().ToUtf8 () +
-	                       R"(","krprodtype":")" + version.GetKRProductType ().ToLowerCase ().ToUtf8 () +
-	                       R"(","krlanguage":")" + version.GetKRLanguageCode ().ToLowerCase ().ToUtf8 () + R"("})";
+						   R"(","krprodtype":")" + version.GetKRProductType ().ToLowerCase ().ToUtf8 () +
+						   R"(","krlanguage":")" + version.GetKRLanguageCode ().ToLowerCase ().ToUtf8 () + R"("})";
 	EXPECT_EQ (reply.text, expected);
 	// The build's own identity: short version 27, product "FULL", language "INT".
 	EXPECT_EQ (reply.text, R"({"pqversion":"pq27","krprodtype":"full","krlanguage":"int"})");
@@ -93,18 +93,18 @@ TEST_F (WebAppGeneralExtensionTest, ServerTypeChoosesTheContentServer)
 		std::optional<std::string> preferences; // none: no preferences file at all
 		std::string address;
 	} cases[] = {
-	    {"no file", std::nullopt, production},
-	    {"no key", "[Onboarding]\nOther=1\n", production},
-	    {"0", "[Onboarding]\nServerType=0\n", production},
-	    {"1", "[Onboarding]\nServerType=1\n", KRUtils::GetContentServerAddress (ContentServer::Development).ToUtf8 ()},
-	    {"2", "[Onboarding]\nServerType=2\n", KRUtils::GetContentServerAddress (ContentServer::Test).ToUtf8 ()},
-	    {"3", "[Onboarding]\nServerType=3\n", KRUtils::GetContentServerAddress (ContentServer::Acceptance).ToUtf8 ()},
-	    {"4", "[Onboarding]\nServerType=4\nCustomServer=http://127.0.0.1:1337\n", "http://127.0.0.1:1337"},
-	    {"4 without a custom server", "[Onboarding]\nServerType=4\n", ""},
-	    {"-1", "[Onboarding]\nServerType=-1\nCustomServer=http://x\n", production},
-	    {"7", "[Onboarding]\nServerType=7\n", production},
-	    {"not a number", "[Onboarding]\nServerType=two\n", production},
-	    {"corrupt file", "this is [ not a key file\n", production},
+		{"no file", std::nullopt, production},
+		{"no key", "[Onboarding]\nOther=1\n", production},
+		{"0", "[Onboarding]\nServerType=0\n", production},
+		{"1", "[Onboarding]\nServerType=1\n", KRUtils::GetContentServerAddress (ContentServer::Development).ToUtf8 ()},
+		{"2", "[Onboarding]\nServerType=2\n", KRUtils::GetContentServerAddress (ContentServer::Test).ToUtf8 ()},
+		{"3", "[Onboarding]\nServerType=3\n", KRUtils::GetContentServerAddress (ContentServer::Acceptance).ToUtf8 ()},
+		{"4", "[Onboarding]\nServerType=4\nCustomServer=http://127.0.0.1:1337\n", "http://127.0.0.1:1337"},
+		{"4 without a custom server", "[Onboarding]\nServerType=4\n", ""},
+		{"-1", "[Onboarding]\nServerType=-1\nCustomServer=http://x\n", production},
+		{"7", "[Onboarding]\nServerType=7\n", production},
+		{"not a number", "[Onboarding]\nServerType=two\n", production},
+		{"corrupt file", "this is [ not a key file\n", production},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.name);
@@ -118,14 +118,37 @@ TEST_F (WebAppGeneralExtensionTest, ServerTypeChoosesTheContentServer)
 	}
 }
 
-TEST_F (WebAppGeneralExtensionTest, LocalizationHasNineSectionsWithNumberedStrings)
+TEST_F (WebAppGeneralExtensionTest, PresentationModeFollowsTheHostsPreference)
+{
+	const std::pair<std::optional<std::string>, const char*> cases[] = {
+		{std::nullopt, "0"},
+		{"[HomeScreen]\nOther=1\n", "0"},
+		{"[HomeScreen]\nPresentationMode=1\n", "1"},
+		{"[HomeScreen]\nPresentationMode=0\n", "0"},
+		{"[HomeScreen]\nPresentationMode=2\n", "0"},
+		{"[HomeScreen]\nPresentationMode=yes\n", "0"},
+		{"[Onboarding]\nPresentationMode=1\n", "0"},
+	};
+	for (const auto& [content, answer] : cases) {
+		SCOPED_TRACE (content.value_or ("no file"));
+		std::filesystem::remove (preferences.File ());
+		if (content)
+			WritePreferences (*content);
+		RecordedReports quiet;
+		WB::ScriptCallReply reply = page.CallFromPage ("isPresentationMode");
+		ASSERT_TRUE (reply.resolved);
+		EXPECT_EQ (reply.text, answer);
+	}
+}
+
+TEST_F (WebAppGeneralExtensionTest, LocalizationHasItsSectionsWithNumberedStrings)
 {
 	RecordedReports quiet; // strings that are not in the resources read as empty, with a warning
 	KR::Ref<WB::Base> result = page.Call ("getLocalization");
 	const auto& sections = WB::As<WB::Array> (result).GetItemArray ();
 	const std::vector<std::pair<const char*, std::size_t>> expected = {
-	    {"SideBar", 4}, {"Loading", 2}, {"News", 3},        {"NewsCard", 2}, {"Learn", 22},
-	    {"Update", 8},  {"Home", 15},   {"ProjectCard", 7}, {"Recent", 24},
+		{"SideBar", 4}, {"Loading", 2}, {"News", 3},		{"NewsCard", 2}, {"Learn", 22},
+		{"Update", 8},	{"Home", 15},	{"ProjectCard", 7}, {"Recent", 24},	 {"Display", 8},
 	};
 	ASSERT_EQ (sections.GetSize (), expected.size ());
 	std::size_t total = 0;
@@ -149,7 +172,7 @@ TEST_F (WebAppGeneralExtensionTest, LocalizationHasNineSectionsWithNumberedStrin
 		}
 		total += resources.GetSize ();
 	}
-	EXPECT_EQ (total, 87u);
+	EXPECT_EQ (total, 95u);
 }
 
 TEST_F (WebAppGeneralExtensionTest, NavigatesByExactNamesAndToTheNullIdOtherwise)
@@ -158,14 +181,14 @@ TEST_F (WebAppGeneralExtensionTest, NavigatesByExactNamesAndToTheNullIdOtherwise
 		const char* target;
 		EntryId id;
 	} cases[] = {
-	    {"home", HomeEntryId}, {"learn", LearnEntryId}, {"news", NewsEntryId}, {"recent", RecentProjectsEntryId},
-	    {"Home", EntryId ()},  {"", EntryId ()},        {"about", EntryId ()},
+		{"home", HomeEntryId}, {"learn", LearnEntryId}, {"news", NewsEntryId}, {"recent", RecentProjectsEntryId},
+		{"Home", EntryId ()},  {"", EntryId ()},		{"about", EntryId ()},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.target);
 		navigator.switches.clear ();
 		EXPECT_TRUE (page.CallFromPage ("navigate", "[\"" + std::string (c.target) + "\"]").resolved);
-		EXPECT_EQ (navigator.switches, std::vector<EntryId>{c.id});
+		EXPECT_EQ (navigator.switches, std::vector<EntryId> {c.id});
 	}
 	navigator.switches.clear ();
 	EXPECT_THROW (page.Call ("navigate"), KR::NullReferenceException);

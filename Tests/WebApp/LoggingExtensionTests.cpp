@@ -17,7 +17,7 @@ using namespace HS::Testing;
 class WebAppLoggingExtensionTest : public testing::Test {
 protected:
 	RecordingLogWriter writer;
-	ExtensionPage page{std::make_unique<LoggingExtension> (writer)};
+	ExtensionPage page {std::make_unique<LoggingExtension> (writer)};
 };
 
 TEST_F (WebAppLoggingExtensionTest, PassesEachEventToItsOwnWriterCall)
@@ -27,13 +27,13 @@ TEST_F (WebAppLoggingExtensionTest, PassesEachEventToItsOwnWriterCall)
 		const char* arguments;
 		const char* entry;
 	} cases[] = {
-	    {"logProjectAction", R"(["OpenProject"])", "LogProjectAction 'OpenProject'"},
-	    {"logSampleProjectDownload", R"([0," Villa "])", "LogSampleProjectDownload 0 ' Villa '"},
-	    {"logOpenOnlineCourse", R"([12,"BIM basics"])", "LogOpenOnlineCourse 12 'BIM basics'"},
-	    {"logOpenNews", R"([7,"Release",1])", "LogOpenNews 7 'Release' 1"},
-	    {"logOpenNews", R"([8,"Update",0])", "LogOpenNews 8 'Update' 0"},
-	    {"logDiscoverMoreOnlineCourses", "[]", "LogDiscoverMoreOnlineCourses"},
-	    {"logDiscoverMoreSampleProjects", R"(["ignored"])", "LogDiscoverMoreSampleProjects"},
+		{"logProjectAction", R"(["OpenProject"])", "LogProjectAction 'OpenProject'"},
+		{"logSampleProjectDownload", R"([0," Villa "])", "LogSampleProjectDownload 0 ' Villa '"},
+		{"logOpenOnlineCourse", R"([12,"BIM basics"])", "LogOpenOnlineCourse 12 'BIM basics'"},
+		{"logOpenNews", R"([7,"Release",1])", "LogOpenNews 7 'Release' 1"},
+		{"logOpenNews", R"([8,"Update",0])", "LogOpenNews 8 'Update' 0"},
+		{"logDiscoverMoreOnlineCourses", "[]", "LogDiscoverMoreOnlineCourses"},
+		{"logDiscoverMoreSampleProjects", R"(["ignored"])", "LogDiscoverMoreSampleProjects"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.function);
@@ -41,7 +41,7 @@ TEST_F (WebAppLoggingExtensionTest, PassesEachEventToItsOwnWriterCall)
 		WB::ScriptCallReply reply = page.CallFromPage (c.function, c.arguments);
 		EXPECT_TRUE (reply.resolved);
 		EXPECT_EQ (reply.text, "undefined");
-		EXPECT_EQ (writer.entries, std::vector<std::string>{c.entry});
+		EXPECT_EQ (writer.entries, std::vector<std::string> {c.entry});
 	}
 }
 
@@ -51,11 +51,11 @@ TEST_F (WebAppLoggingExtensionTest, AMissingArgumentOrItemLogsNothing)
 	struct Case {
 		const char* function;
 		const char* argument; // "" for none
-		bool precondition;    // whether GetValue reports reading past the array
+		bool precondition;	  // whether GetValue reports reading past the array
 	} cases[] = {
-	    {"logProjectAction", "", false},           {"logSampleProjectDownload", "", false},
-	    {"logSampleProjectDownload", "[3]", true}, {"logOpenOnlineCourse", "[3,null]", false},
-	    {"logOpenNews", R"([3,"Title"])", true},
+		{"logProjectAction", "", false},		   {"logSampleProjectDownload", "", false},
+		{"logSampleProjectDownload", "[3]", true}, {"logOpenOnlineCourse", "[3,null]", false},
+		{"logOpenNews", R"([3,"Title"])", true},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (std::string (c.function) + " " + c.argument);
@@ -86,8 +86,8 @@ TEST (WebAppLoggingExtension, TheActionIsLoggedBeforeTheProjectOperationRuns)
 	page.CallFromPage ("logProjectAction", R"(["NewProject"])");
 	EXPECT_TRUE (operations.calls.empty ());
 	page.CallFromPage ("newProject");
-	EXPECT_EQ (writer.entries, std::vector<std::string>{"LogProjectAction 'NewProject'"});
-	EXPECT_EQ (operations.calls, std::vector<std::string>{"NewProject"});
+	EXPECT_EQ (writer.entries, std::vector<std::string> {"LogProjectAction 'NewProject'"});
+	EXPECT_EQ (operations.calls, std::vector<std::string> {"NewProject"});
 }
 
 }

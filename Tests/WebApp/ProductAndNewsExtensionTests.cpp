@@ -19,7 +19,7 @@ using Accordion = IProductDescriptor::Accordion;
 class WebAppProductExtensionTest : public testing::Test {
 protected:
 	RecordingProductDescriptor descriptor;
-	ExtensionPage page{std::make_unique<ProductExtension> (descriptor)};
+	ExtensionPage page {std::make_unique<ProductExtension> (descriptor)};
 };
 
 TEST_F (WebAppProductExtensionTest, AnswersOneOrZeroFromTheDescriptor)
@@ -28,9 +28,9 @@ TEST_F (WebAppProductExtensionTest, AnswersOneOrZeroFromTheDescriptor)
 		const char* function;
 		bool RecordingProductDescriptor::*flag;
 	} cases[] = {
-	    {"isSidePanelVisible", &RecordingProductDescriptor::sidePanel},
-	    {"isNewProjectButtonVisible", &RecordingProductDescriptor::newProjectButton},
-	    {"isOpenProjectButtonVisible", &RecordingProductDescriptor::openProjectButton},
+		{"isSidePanelVisible", &RecordingProductDescriptor::sidePanel},
+		{"isNewProjectButtonVisible", &RecordingProductDescriptor::newProjectButton},
+		{"isOpenProjectButtonVisible", &RecordingProductDescriptor::openProjectButton},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.function);
@@ -45,7 +45,7 @@ TEST_F (WebAppProductExtensionTest, AsksAboutTheSampleAccordionOnlyByItsExactNam
 {
 	descriptor.sampleAccordion = false;
 	EXPECT_EQ (page.CallFromPage ("isAccordionVisible", R"(["sampleAccordion"])").text, "0");
-	EXPECT_EQ (descriptor.askedAccordions, std::vector<Accordion>{Accordion::SampleProjects});
+	EXPECT_EQ (descriptor.askedAccordions, std::vector<Accordion> {Accordion::SampleProjects});
 	for (const char* name : {"SampleAccordion", "sampleaccordion", "", "home-examples-accordion"}) {
 		SCOPED_TRACE (name);
 		EXPECT_EQ (page.CallFromPage ("isAccordionVisible", "[\"" + std::string (name) + "\"]").text, "1");
@@ -63,7 +63,7 @@ TEST (WebAppNewsProviderExtension, OpensOnlyTrimmedWebLinks)
 	page.CallFromPage ("openNews", R"(["file:///C:/Windows/System32/calc.exe"])");
 	page.CallFromPage ("openNews", R"(["\tsteam://run/1"])");
 	page.CallFromPage ("openNews", "[5]");
-	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString>{"https://news.example.com/a?b=c"});
+	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString> {"https://news.example.com/a?b=c"});
 	EXPECT_THROW (page.Call ("openNews"), KR::NullReferenceException);
 	KRUtils::Testing::Reset ();
 }

@@ -16,7 +16,7 @@ using namespace HS::Testing;
 class WebAppProjectOperationsExtensionTest : public testing::Test {
 protected:
 	RecordingProjectOperations operations;
-	ExtensionPage page{std::make_unique<ProjectOperationsExtension> (operations)};
+	ExtensionPage page {std::make_unique<ProjectOperationsExtension> (operations)};
 };
 
 TEST_F (WebAppProjectOperationsExtensionTest, CommandsIgnoreTheirArgumentAndReturnNothing)
@@ -25,9 +25,9 @@ TEST_F (WebAppProjectOperationsExtensionTest, CommandsIgnoreTheirArgumentAndRetu
 		const char* function;
 		const char* call;
 	} cases[] = {
-	    {"newProject", "NewProject"},
-	    {"openProject", "BrowseProject"},
-	    {"openSyncoraProject", "JoinSyncoraProject"},
+		{"newProject", "NewProject"},
+		{"openProject", "BrowseProject"},
+		{"openSyncoraProject", "JoinSyncoraProject"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.function);
@@ -36,7 +36,7 @@ TEST_F (WebAppProjectOperationsExtensionTest, CommandsIgnoreTheirArgumentAndRetu
 			WB::ScriptCallReply reply = page.CallFromPage (c.function, arguments);
 			EXPECT_TRUE (reply.resolved);
 			EXPECT_EQ (reply.text, "undefined");
-			EXPECT_EQ (operations.calls, std::vector<std::string>{c.call});
+			EXPECT_EQ (operations.calls, std::vector<std::string> {c.call});
 		}
 	}
 }
@@ -44,9 +44,9 @@ TEST_F (WebAppProjectOperationsExtensionTest, CommandsIgnoreTheirArgumentAndRetu
 TEST_F (WebAppProjectOperationsExtensionTest, OpensEveryFileOnceInArrayOrderWithItsRecoveryFlag)
 {
 	WB::ScriptCallReply reply =
-	    page.CallFromPage ("openExistingProject",
-	                       R"([[{"isRecovery":0,"path":"/projects/a.pln"},{"path":"/projects/b.pln","isRecovery":1},)"
-	                       R"({"isRecovery":2,"path":"/projects/c d.pln"}]])");
+		page.CallFromPage ("openExistingProject",
+						   R"([[{"isRecovery":0,"path":"/projects/a.pln"},{"path":"/projects/b.pln","isRecovery":1},)"
+						   R"({"isRecovery":2,"path":"/projects/c d.pln"}]])");
 	EXPECT_TRUE (reply.resolved);
 	ASSERT_EQ (operations.opened.size (), 1u);
 	const std::vector<ProjectFile>& files = operations.opened[0];
@@ -71,15 +71,15 @@ TEST_F (WebAppProjectOperationsExtensionTest, ABadElementOpensNothing)
 {
 	struct Case {
 		const char* argument; // "" for none
-		bool nullReference;   // else KR::IllegalReferenceException
+		bool nullReference;	  // else KR::IllegalReferenceException
 	} cases[] = {
-	    {"", true},
-	    {R"([{"isRecovery":0,"path":"/a.pln"},null])", true},
-	    {R"([{"isRecovery":0,"path":null}])", true},
-	    {R"([{"isRecovery":0,"path":"/a.pln"},{"isRecovery":0}])", false},
-	    {R"([{"path":"/a.pln"}])", false},
-	    {R"([{"isRecovery":0,"path":"/a.pln"},"/b.pln"])", false},
-	    {R"({"isRecovery":0,"path":"/a.pln"})", false},
+		{"", true},
+		{R"([{"isRecovery":0,"path":"/a.pln"},null])", true},
+		{R"([{"isRecovery":0,"path":null}])", true},
+		{R"([{"isRecovery":0,"path":"/a.pln"},{"isRecovery":0}])", false},
+		{R"([{"path":"/a.pln"}])", false},
+		{R"([{"isRecovery":0,"path":"/a.pln"},"/b.pln"])", false},
+		{R"({"isRecovery":0,"path":"/a.pln"})", false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.argument);

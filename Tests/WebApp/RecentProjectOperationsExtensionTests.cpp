@@ -37,7 +37,7 @@ protected:
 TEST_F (WebAppRecentProjectOperationsExtensionTest, ListsProjectsWithTenPropertiesInOrder)
 {
 	RecentProject villa ("Villa", "/p/villa.pln", "Planora Project", 1700000000, "data:image/png;base64,AA",
-	                     123456789012ull, true, false);
+						 123456789012ull, true, false);
 	villa.AddPlanImage ("plan1.png");
 	villa.AddPlanImage ("plan2.png");
 	villa.AddMetadata ({"Client", "Ann 'A'"});
@@ -48,11 +48,11 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, ListsProjectsWithTenProperti
 	WB::ScriptCallReply reply = page->CallFromPage ("getRecentProjects", R"(["ignored"])");
 	ASSERT_TRUE (reply.resolved);
 	EXPECT_EQ (reply.text,
-	           R"([{"name":"Villa","path":"/p/villa.pln","date":"1700000000","thumbnail":"data:image/png;base64,AA",)"
-	           R"("size":"123456789012","type":"Planora Project","isRecovery":1,"isMissing":0,)"
-	           R"("planImages":["plan1.png","plan2.png"],"metadata":[{"Client":"Ann 'A'"},{"Phase":"Design"}]},)"
-	           R"({"name":"Bare","path":"/p/bare.pln","date":"0","thumbnail":"","size":"0","type":"Archive",)"
-	           R"("isRecovery":0,"isMissing":1,"planImages":[],"metadata":[]}])");
+			   R"([{"name":"Villa","path":"/p/villa.pln","date":"1700000000","thumbnail":"data:image/png;base64,AA",)"
+			   R"("size":"123456789012","type":"Planora Project","isRecovery":1,"isMissing":0,)"
+			   R"("planImages":["plan1.png","plan2.png"],"metadata":[{"Client":"Ann 'A'"},{"Phase":"Design"}]},)"
+			   R"({"name":"Bare","path":"/p/bare.pln","date":"0","thumbnail":"","size":"0","type":"Archive",)"
+			   R"("isRecovery":0,"isMissing":1,"planImages":[],"metadata":[]}])");
 }
 
 TEST_F (WebAppRecentProjectOperationsExtensionTest, AnEmptyListIsAnEmptyArray)
@@ -65,7 +65,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, AnEmptyListIsAnEmptyArray)
 TEST_F (WebAppRecentProjectOperationsExtensionTest, RemovesThePathItIsGiven)
 {
 	EXPECT_EQ (page->CallFromPage ("removeRecent", R"(["/p/villa.pln"])").text, "undefined");
-	EXPECT_EQ (manager.removed, std::vector<FL::Location>{FL::Location (KR::UniString ("/p/villa.pln"))});
+	EXPECT_EQ (manager.removed, std::vector<FL::Location> {FL::Location (KR::UniString ("/p/villa.pln"))});
 	EXPECT_THROW (page->Call ("removeRecent"), KR::NullReferenceException);
 	EXPECT_EQ (manager.removed.size (), 1u);
 }
@@ -75,7 +75,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, ReadsOptionsByExactKeyAsOneO
 	strategy.options[Option::Archive] = true;
 	EXPECT_EQ (page->CallFromPage ("getSettings", R"(["recent_archive"])").text, "1");
 	EXPECT_EQ (page->CallFromPage ("getSettings", R"(["recent_legacy"])").text, "0");
-	EXPECT_EQ (strategy.asked, (std::vector<Option>{Option::Archive, Option::Legacy}));
+	EXPECT_EQ (strategy.asked, (std::vector<Option> {Option::Archive, Option::Legacy}));
 
 	for (const char* key : {"Recent_legacy", "recent_Legacy", "recent_legacy ", "", "recent"}) {
 		SCOPED_TRACE (key);
@@ -97,16 +97,16 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, WritesOptionsFromKeyAndLastV
 		Option option;
 		bool enabled;
 	} cases[] = {
-	    {R"(["recent_legacy",0])", Option::Legacy, false},
-	    {R"(["recent_legacy",7])", Option::Legacy, true},
-	    {R"(["recent_archive",1])", Option::Archive, true},
-	    {R"(["recent_archive",5,0])", Option::Archive, false},
+		{R"(["recent_legacy",0])", Option::Legacy, false},
+		{R"(["recent_legacy",7])", Option::Legacy, true},
+		{R"(["recent_archive",1])", Option::Archive, true},
+		{R"(["recent_archive",5,0])", Option::Archive, false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.arguments);
 		strategy.set.clear ();
 		EXPECT_EQ (page->CallFromPage ("setSettings", c.arguments).text, "undefined");
-		EXPECT_EQ (strategy.set, (std::vector<std::pair<Option, bool>>{{c.option, c.enabled}}));
+		EXPECT_EQ (strategy.set, (std::vector<std::pair<Option, bool>> {{c.option, c.enabled}}));
 	}
 }
 
@@ -131,7 +131,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, PostsTheChangeMessageOnlyFor
 	EXPECT_TRUE (page->Scripts ().empty ());
 	manager.NotifyChange (ListenerId ());
 	EXPECT_EQ (page->Scripts (),
-	           std::vector<KR::UniString>{"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"});
+			   std::vector<KR::UniString> {"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"});
 }
 
 TEST_F (WebAppRecentProjectOperationsExtensionTest, UnregistersWhenThePageCloses)
@@ -139,7 +139,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, UnregistersWhenThePageCloses
 	KR::Guid id = ListenerId ();
 	page->Close ();
 	EXPECT_TRUE (manager.listeners.empty ());
-	EXPECT_EQ (manager.unregistered, std::vector<KR::Guid>{id});
+	EXPECT_EQ (manager.unregistered, std::vector<KR::Guid> {id});
 }
 
 TEST (WebAppRecentProjectOperationsExtension, DropsAChangeThatArrivesBeforeTheSender)
@@ -154,7 +154,7 @@ TEST (WebAppRecentProjectOperationsExtension, DropsAChangeThatArrivesBeforeTheSe
 	extension.SetMessageSender (WebAppMessageSender (browser));
 	manager.NotifyChange (manager.listeners.at (0).first);
 	EXPECT_EQ (WK::Testing::EngineOf (browser).Scripts (),
-	           std::vector<KR::UniString>{"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
+			   std::vector<KR::UniString> {"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
 }
 
 TEST (WebAppRecentProjectOperationsExtension, TwoPagesEachHearOnlyTheirOwnChanges)
@@ -169,10 +169,10 @@ TEST (WebAppRecentProjectOperationsExtension, TwoPagesEachHearOnlyTheirOwnChange
 	manager.NotifyChange (manager.listeners[1].first);
 	EXPECT_TRUE (home.Scripts ().empty ());
 	EXPECT_EQ (recent.Scripts (),
-	           std::vector<KR::UniString>{"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"});
+			   std::vector<KR::UniString> {"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"});
 	manager.NotifyChange (manager.listeners[0].first);
 	EXPECT_EQ (home.Scripts (),
-	           std::vector<KR::UniString>{"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
+			   std::vector<KR::UniString> {"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
 	EXPECT_EQ (recent.Scripts ().size (), 1u);
 }
 
@@ -201,8 +201,14 @@ public:
 	{
 		calls.push_back ((pinned ? "pin " : "unpin ") + path.GetPath ().string ());
 	}
-	void ShowInFileManager (const FL::Location& path) override { calls.push_back ("show " + path.GetPath ().string ()); }
-	void CopyPathToClipboard (const FL::Location& path) override { calls.push_back ("copy " + path.GetPath ().string ()); }
+	void ShowInFileManager (const FL::Location& path) override
+	{
+		calls.push_back ("show " + path.GetPath ().string ());
+	}
+	void CopyPathToClipboard (const FL::Location& path) override
+	{
+		calls.push_back ("copy " + path.GetPath ().string ());
+	}
 	void EnumerateUnavailableProjects (KR::FunctionRef<void (const KR::UniString&, Availability)> callback) override
 	{
 		callback ("/p/gone.pln", Availability::Missing);
@@ -228,16 +234,16 @@ TEST (WebAppRecentProjectActionsTest, OffersTheActionsWithTheirShapesOnlyWhenThe
 	Testing::ExtensionPage page (std::make_unique<RecentProjectOperationsExtension> (manager, strategy, "{}"));
 	EXPECT_EQ (page.CallFromPage ("getPinnedProjects").text, R"(["/p/b.pln","/p/a.pln"])");
 	EXPECT_EQ (page.CallFromPage ("getUnavailableProjects").text,
-	           R"([{"path":"/p/gone.pln","state":"missing"},{"path":"/net/share/x.pln","state":"unreachable"}])");
+			   R"([{"path":"/p/gone.pln","state":"missing"},{"path":"/net/share/x.pln","state":"unreachable"}])");
 	EXPECT_EQ (page.CallFromPage ("setProjectPinned", R"(["/p/a.pln",1])").text, "undefined");
 	page.CallFromPage ("setProjectPinned", R"(["/p/a.pln",0])");
 	page.CallFromPage ("showInFileManager", R"(["/p/a.pln"])");
 	page.CallFromPage ("copyProjectPath", R"(["/p/a.pln"])");
 	page.CallFromPage ("restoreRecent", R"([["/p/a.pln","/p/b.pln"]])");
-	EXPECT_EQ (manager.calls, (std::vector<std::string>{"pin /p/a.pln", "unpin /p/a.pln", "show /p/a.pln",
-	                                                    "copy /p/a.pln", "restore /p/a.pln", "restore /p/b.pln"}));
+	EXPECT_EQ (manager.calls, (std::vector<std::string> {"pin /p/a.pln", "unpin /p/a.pln", "show /p/a.pln",
+														 "copy /p/a.pln", "restore /p/a.pln", "restore /p/b.pln"}));
 	EXPECT_THROW (page.Call ("setProjectPinned", R"(["/p/a.pln"])"), std::logic_error);
 	EXPECT_THROW (page.Call ("showInFileManager", R"("")"), std::logic_error);
 }
 
-} // namespace
+}

@@ -51,7 +51,7 @@ public:
 	}
 	void RemoveRecentProject (const FL::Location& path) override { removed.push_back (path); }
 	void RegisterChangeCallback (const KR::Guid& listenerId,
-	                             const std::function<void (const KR::Guid&)>& callback) override
+								 const std::function<void (const KR::Guid&)>& callback) override
 	{
 		listeners.emplace_back (listenerId, callback);
 	}
@@ -108,14 +108,14 @@ public:
 	}
 	void RemoveSampleProject (const KR::UniString& name) override { removed.push_back (name); }
 	void DownloadSampleProject (const KR::UniString& key, const KR::UniString& name, const KR::UniString& url,
-	                            const KR::UniString& image) override
+								const KR::UniString& image) override
 	{
 		downloads.push_back ({key, name, url, image});
 	}
 	void CancelDownload (const KR::UniString& key) override { cancelled.push_back (key); }
 	void OpenSampleProject (const KR::UniString& name) override { opened.push_back (name); }
 	void RegisterStatusCallback (const KR::Guid& listenerId,
-	                             const std::function<void (const StatusUpdate&)>& callback) override
+								 const std::function<void (const StatusUpdate&)>& callback) override
 	{
 		listeners.emplace_back (listenerId, callback);
 	}

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <glib.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,8 +49,32 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, ListsTheHostsSamplesAsText)
 	manager.samples.emplace_back ("Villa", "/samples/Villa.pln", "villa.png", 52428800ull);
 	manager.samples.emplace_back ("Tower", "", "", 0ull);
 	EXPECT_EQ (page->CallFromPage ("getExampleProjects").text,
-	           R"([{"title":"Villa","path":"/samples/Villa.pln","image":"villa.png","size":"52428800"},)"
-	           R"({"title":"Tower","path":"","image":"","size":"0"}])");
+			   R"([{"title":"Villa","path":"/samples/Villa.pln","image":"villa.png","size":"52428800"},)"
+			   R"({"title":"Tower","path":"","image":"","size":"0"}])");
+}
+
+TEST_F (WebAppSampleProjectOperationsExtensionTest, AddsTheFilesTimeAfterTheFourFieldsForAFileOnDisk)
+{
+	const std::filesystem::path folder =
+		std::filesystem::temp_directory_path () / ("hs-sample-time-" + std::to_string (::getpid ()));
+	std::filesystem::create_directories (folder);
+	const std::filesystem::path file = folder / "Villa.pln";
+	std::ofstream (file) << "sample";
+	// 2026-01-02 03:04:05 UTC
+	const std::chrono::sys_seconds written {std::chrono::seconds {1767323045}};
+	std::filesystem::last_write_time (file, std::chrono::file_clock::from_sys (written));
+	manager.samples.emplace_back ("Villa", KR::UniString (file.string ()), "", 6ull);
+	manager.samples.emplace_back ("Gone", KR::UniString ((folder / "missing.pln").string ()), "", 0ull);
+	manager.samples.emplace_back ("Folder", KR::UniString (folder.string ()), "", 0ull);
+	EXPECT_EQ (page->CallFromPage ("getExampleProjects").text,
+			   R"([{"title":"Villa","path":")" + file.string () +
+				   R"(","image":"","size":"6","modified":"1767323045"},)"
+				   R"({"title":"Gone","path":")" +
+				   (folder / "missing.pln").string () +
+				   R"(","image":"","size":"0"},)"
+				   R"({"title":"Folder","path":")" +
+				   folder.string () + R"(","image":"","size":"0"}])");
+	std::filesystem::remove_all (folder);
 }
 
 TEST_F (WebAppSampleProjectOperationsExtensionTest, DownloadsWithTheNameAfterTheLastAt)
@@ -55,18 +83,18 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, DownloadsWithTheNameAfterThe
 		const char* arguments;
 		Download download;
 	} cases[] = {
-	    {R"(["https://cms/files/villa.zip","example@Villa","data:image/png;base64,AA"])",
-	     {"example@Villa", "Villa", "https://cms/files/villa.zip", "data:image/png;base64,AA"}},
-	    {R"(["https://cms/t.zip","example@Tower @ Night","https://cms/t.png"])",
-	     {"example@Tower @ Night", " Night", "https://cms/t.zip", "https://cms/t.png"}},
-	    {R"(["u","example@It's","i","ignored"])", {"example@It's", "It's", "u", "i"}},
-	    {R"(["u",7,"example@Gap","i"])", {"example@Gap", "Gap", "u", "i"}},
+		{R"(["https://cms/files/villa.zip","example@Villa","data:image/png;base64,AA"])",
+		 {"example@Villa", "Villa", "https://cms/files/villa.zip", "data:image/png;base64,AA"}},
+		{R"(["https://cms/t.zip","example@Tower @ Night","https://cms/t.png"])",
+		 {"example@Tower @ Night", " Night", "https://cms/t.zip", "https://cms/t.png"}},
+		{R"(["u","example@It's","i","ignored"])", {"example@It's", "It's", "u", "i"}},
+		{R"(["u",7,"example@Gap","i"])", {"example@Gap", "Gap", "u", "i"}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.arguments);
 		manager.downloads.clear ();
 		EXPECT_EQ (page->CallFromPage ("downloadFile", c.arguments).text, "undefined");
-		EXPECT_EQ (manager.downloads, std::vector<Download>{c.download});
+		EXPECT_EQ (manager.downloads, std::vector<Download> {c.download});
 	}
 }
 
@@ -91,7 +119,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, AKeyWithoutAtIsReportedAndUs
 {
 	RecordedReports reports;
 	EXPECT_TRUE (page->CallFromPage ("removeSample", R"(["Villa"])").resolved);
-	EXPECT_EQ (manager.removed, std::vector<KR::UniString>{"Villa"});
+	EXPECT_EQ (manager.removed, std::vector<KR::UniString> {"Villa"});
 	ASSERT_EQ (reports.reports.size (), 1u);
 	EXPECT_EQ (reports.reports[0].text, "results.GetSize () >= 2");
 
@@ -107,7 +135,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, CancelsOnlyForATextKey)
 	page->CallFromPage ("cancelDownloadFile");
 	EXPECT_TRUE (manager.cancelled.empty ());
 	page->CallFromPage ("cancelDownloadFile", R"(["example@Villa"])");
-	EXPECT_EQ (manager.cancelled, std::vector<KR::UniString>{"example@Villa"});
+	EXPECT_EQ (manager.cancelled, std::vector<KR::UniString> {"example@Villa"});
 }
 
 TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensTheSampleOnlyAfterTheCallHasReturned)
@@ -115,7 +143,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensTheSampleOnlyAfterTheCa
 	EXPECT_EQ (page->CallFromPage ("openExampleProject", R"(["  Villa d'Este "])").text, "undefined");
 	EXPECT_TRUE (manager.opened.empty ());
 	DrainMainLoop ();
-	EXPECT_EQ (manager.opened, std::vector<KR::UniString>{"  Villa d'Este "});
+	EXPECT_EQ (manager.opened, std::vector<KR::UniString> {"  Villa d'Este "});
 
 	page->CallFromPage ("openExampleProject", "[3]");
 	page->CallFromPage ("openExampleProject");
@@ -128,7 +156,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, ADeferredOpenOutlivesTheClos
 	page->CallFromPage ("openExampleProject", R"(["Villa"])");
 	page.reset (); // the extension is freed before the loop runs the task
 	DrainMainLoop ();
-	EXPECT_EQ (manager.opened, std::vector<KR::UniString>{"Villa"});
+	EXPECT_EQ (manager.opened, std::vector<KR::UniString> {"Villa"});
 }
 
 TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensOnlyTrimmedWebAddressesForCourses)
@@ -137,7 +165,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensOnlyTrimmedWebAddresses
 	page->CallFromPage ("openOnlineCourse", R"(["file:///home/user/.bashrc"])");
 	page->CallFromPage ("openOnlineCourse", R"(["planora-launcher://run?cmd=rm"])");
 	page->CallFromPage ("openOnlineCourse", "[12]");
-	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString>{"https://learn.example.com/c/1"});
+	EXPECT_EQ (KRUtils::Testing::OpenedUrls (), std::vector<KR::UniString> {"https://learn.example.com/c/1"});
 	EXPECT_THROW (page->Call ("openOnlineCourse"), KR::NullReferenceException);
 }
 
@@ -146,8 +174,8 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, DiscoverMoreOpensTheRedirect
 	page->CallFromPage ("discoverMoreOnlineCourses", "[1]");
 	page->CallFromPage ("discoverMoreSampleProjects");
 	using KRUtils::Testing::RedirectCall;
-	EXPECT_EQ (KRUtils::Testing::RedirectCalls (),
-	           (std::vector<RedirectCall>{{"onboarding", "onlinecourses", ""}, {"onboarding", "exampleprojects", ""}}));
+	EXPECT_EQ (KRUtils::Testing::RedirectCalls (), (std::vector<RedirectCall> {{"onboarding", "onlinecourses", ""},
+																			   {"onboarding", "exampleprojects", ""}}));
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls ().size (), 2u);
 }
 
@@ -158,20 +186,20 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, RelaysEveryStatusWithItsType
 		std::int64_t progress;
 		const char* script;
 	} cases[] = {
-	    {Status::Started, 0, "onMessage ({ key: 'example@Villa', type: 'started', payload: '0' });"},
-	    {Status::UpdateProgress, 57, "onMessage ({ key: 'example@Villa', type: 'updateProgress', payload: '57' });"},
-	    {Status::Success, 100, "onMessage ({ key: 'example@Villa', type: 'success', payload: '100' });"},
-	    {Status::Cancelled, 12, "onMessage ({ key: 'example@Villa', type: 'cancelled', payload: '12' });"},
-	    {Status::Failed, -1, "onMessage ({ key: 'example@Villa', type: 'failed', payload: '-1' });"},
-	    // Only the low 32 bits travel, as a signed number.
-	    {Status::UpdateProgress, 0x1FFFFFFFFll,
-	     "onMessage ({ key: 'example@Villa', type: 'updateProgress', payload: '-1' });"},
+		{Status::Started, 0, "onMessage ({ key: 'example@Villa', type: 'started', payload: '0' });"},
+		{Status::UpdateProgress, 57, "onMessage ({ key: 'example@Villa', type: 'updateProgress', payload: '57' });"},
+		{Status::Success, 100, "onMessage ({ key: 'example@Villa', type: 'success', payload: '100' });"},
+		{Status::Cancelled, 12, "onMessage ({ key: 'example@Villa', type: 'cancelled', payload: '12' });"},
+		{Status::Failed, -1, "onMessage ({ key: 'example@Villa', type: 'failed', payload: '-1' });"},
+		// Only the low 32 bits travel, as a signed number.
+		{Status::UpdateProgress, 0x1FFFFFFFFll,
+		 "onMessage ({ key: 'example@Villa', type: 'updateProgress', payload: '-1' });"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.script);
 		page->Engine ().ClearRecords ();
 		manager.Report ({"example@Villa", c.status, c.progress});
-		EXPECT_EQ (page->Scripts (), std::vector<KR::UniString>{c.script});
+		EXPECT_EQ (page->Scripts (), std::vector<KR::UniString> {c.script});
 	}
 }
 
@@ -179,8 +207,8 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, AKeyWithQuotesAndBreaksStays
 {
 	manager.Report ({"example@Bob's \\ \"House\"\n\u2028", Status::Success, 100});
 	EXPECT_EQ (page->Scripts (),
-	           std::vector<KR::UniString>{"onMessage ({ key: 'example@Bob\\'s \\\\ \"House\"\\n\\u2028', "
-	                                      "type: 'success', payload: '100' });"});
+			   std::vector<KR::UniString> {"onMessage ({ key: 'example@Bob\\'s \\\\ \"House\"\\n\\u2028', "
+										   "type: 'success', payload: '100' });"});
 }
 
 TEST_F (WebAppSampleProjectOperationsExtensionTest, StopsListeningWhenThePageCloses)

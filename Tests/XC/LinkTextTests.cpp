@@ -16,7 +16,7 @@ constexpr std::string_view Template = R"({ "size": [100, 40], "items": [
 	{ "item": 2, "kind": "LeftText", "rect": [0, 20, 60, 16] } ] })";
 const LD::EmbeddedResource Resources[] = {
 	{LD::DialogType, 1, nullptr, reinterpret_cast<const unsigned char*> (Template.data ()), Template.size ()}};
-const LD::ModuleImage Image{Resources, 1};
+const LD::ModuleImage Image {Resources, 1};
 
 TEST (XCLinkText, HasNoLinkUntilOneIsSetEvenAnEmptyOne)
 {

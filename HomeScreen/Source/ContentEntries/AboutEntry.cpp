@@ -9,12 +9,12 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {AboutEntryId, Icons::AboutEntryNormal, Icons::AboutEntrySelected, Icons::Information, StringLists::AboutEntry, "About Page"};
+const EntryPresentation Presentation {AboutEntryId,		  Icons::AboutEntryNormal, Icons::AboutEntrySelected,
+									  Icons::Information, StringLists::AboutEntry, "About Page"};
 
 }
 
-AboutEntry::AboutEntry () :
-	ModuleContentEntry (Presentation)
+AboutEntry::AboutEntry () : ModuleContentEntry (Presentation)
 {
 }
 

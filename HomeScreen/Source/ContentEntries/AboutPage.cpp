@@ -1,18 +1,18 @@
 #include "ContentEntries/AboutPage.hpp"
 
 #include "KR/Assert.hpp"
-#include "ModuleResources.hpp"
 #include "KR/TimeString.hpp"
 #include "KRUtils/Browser.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
+#include "ModuleResources.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/PackageType.hpp"
 #include "PQUpdate/UpdateCheckResult.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
+#include "ResourceIds.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WK/ContextHelp.hpp"
-#include "ResourceIds.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -38,9 +38,10 @@ bool Contains (const std::set<WK::Item*>& items, const WK::Item& item)
 KR::UniString VersionLine ()
 {
 	KRUtils::ProductVersionInfo info;
-	return KR::UniString::Printf ("%T %T.%T.%T (%d) %T %T (%T)", ModuleString (31000, 3), info.GetShortVersionString (),
-								  info.GetUpdateVersionString (), info.GetHotfixVersionString (), info.GetBuildNum (),
-								  info.GetKRLanguageCode (), info.GetKRProductType (), info.GetCpuArchitecture ());
+	return KR::UniString::Printf ("%T %T.%T.%T (%d) %T %T (%T)", ModuleString (StringLists::AboutEntry, 3),
+								  info.GetShortVersionString (), info.GetUpdateVersionString (),
+								  info.GetHotfixVersionString (), info.GetBuildNum (), info.GetKRLanguageCode (),
+								  info.GetKRProductType (), info.GetCpuArchitecture ());
 }
 
 }
@@ -48,31 +49,23 @@ KR::UniString VersionLine ()
 AboutPage::AboutPage (const WK::TabControl& tabControl, short tabItem) :
 	WK::TabPage (tabControl, tabItem, UI::HomeScreenDialogDecorator::GetLibResModule (), aboutPageTemplateId,
 				 UI::HomeScreenDialogDecorator::GetLibResModule ()),
-	versionText (*this, 3),
-	stateIcon (*this, 5),
-	stateTitle (*this, 6),
-	descriptionText (*this, 7),
-	detailText (*this, 8),
-	updateLink (*this, 9),
-	downloadText (*this, 11),
-	downloadPercentText (*this, 12),
-	downloadProgressBar (*this, 13),
-	downloadButton (*this, 14),
-	installButton (*this, 15),
-	installNoteText (*this, 17),
-	secondErrorText (*this, 10),
-	checkAgainButton (*this, 16),
-	manualUpdateCaption (*this, 18),
-	manualUpdateText (*this, 19),
-	manualSizeCaption (*this, 20),
-	manualSizeText (*this, 21),
-	manualDownloadButton (*this, 22),
-	manualNoteText (*this, 23),
-	libraryCaption (*this, 24),
-	libraryIcon (*this, 25),
-	libraryText (*this, 26),
-	libraryLink (*this, 27),
-	appliedLibOffset (0)
+	versionText (*this, AboutPageItems::VersionText), stateIcon (*this, AboutPageItems::StateIcon),
+	stateTitle (*this, AboutPageItems::StateTitle), descriptionText (*this, AboutPageItems::DescriptionText),
+	detailText (*this, AboutPageItems::DetailText), updateLink (*this, AboutPageItems::UpdateLink),
+	downloadText (*this, AboutPageItems::DownloadText),
+	downloadPercentText (*this, AboutPageItems::DownloadPercentText),
+	downloadProgressBar (*this, AboutPageItems::DownloadProgressBar),
+	downloadButton (*this, AboutPageItems::DownloadButton), installButton (*this, AboutPageItems::InstallButton),
+	installNoteText (*this, AboutPageItems::InstallNoteText), secondErrorText (*this, AboutPageItems::SecondErrorText),
+	checkAgainButton (*this, AboutPageItems::CheckAgainButton),
+	manualUpdateCaption (*this, AboutPageItems::ManualUpdateCaption),
+	manualUpdateText (*this, AboutPageItems::ManualUpdateText),
+	manualSizeCaption (*this, AboutPageItems::ManualSizeCaption),
+	manualSizeText (*this, AboutPageItems::ManualSizeText),
+	manualDownloadButton (*this, AboutPageItems::ManualDownloadButton),
+	manualNoteText (*this, AboutPageItems::ManualNoteText), libraryCaption (*this, AboutPageItems::LibraryCaption),
+	libraryIcon (*this, AboutPageItems::LibraryIcon), libraryText (*this, AboutPageItems::LibraryText),
+	libraryLink (*this, AboutPageItems::LibraryLink), appliedLibOffset (0)
 {
 	AttachToAllItems (*this);
 	Attach (static_cast<WK::PanelObserver&> (*this));
@@ -111,14 +104,10 @@ void AboutPage::FillTables ()
 	libUpdateDependentControls[true] = librarySection ? std::set<WK::Item*> {&libraryLink} : std::set<WK::Item*> {};
 
 	libControlOffsets = {
-		{State::UpToDate, 0},
-		{State::CachedResult, 0},
-		{State::NotChecked, 0},
-		{State::ReadyToInstall, 165},
-		{State::Downloading, 94},
-		{State::DownloadPaused, 94},
-		{State::ManualDownload, 160},
-		{State::DownloadInProgressElsewhere, 8},
+		{State::UpToDate, 0},		  {State::CachedResult, 0},
+		{State::NotChecked, 0},		  {State::ReadyToInstall, 165},
+		{State::Downloading, 94},	  {State::DownloadPaused, 94},
+		{State::ManualDownload, 160}, {State::DownloadInProgressElsewhere, 8},
 		{State::DownloadFailed, 94},
 	};
 }
@@ -128,32 +117,16 @@ void AboutPage::RefreshControls ()
 	State state = Manager ().GetPQUpdateState ();
 	RefreshControlVisibility (state);
 	switch (state) {
-		case State::UpToDate:
-			RefreshUpToDateControls ();
-			break;
-		case State::CachedResult:
-			RefreshCachedResultControls ();
-			break;
-		case State::ReadyToInstall:
-			RefreshInstallReadyControls ();
-			break;
+		case State::UpToDate: RefreshUpToDateControls (); break;
+		case State::CachedResult: RefreshCachedResultControls (); break;
+		case State::ReadyToInstall: RefreshInstallReadyControls (); break;
 		case State::Downloading:
-		case State::DownloadPaused:
-			RefreshDownloadControls ();
-			break;
-		case State::ManualDownload:
-			RefreshManualDownloadControls ();
-			break;
-		case State::DownloadInProgressElsewhere:
-			RefreshDownloadAlreadyInProgressControls ();
-			break;
-		case State::DownloadFailed:
-			RefreshDownloadFailedControls ();
-			break;
+		case State::DownloadPaused: RefreshDownloadControls (); break;
+		case State::ManualDownload: RefreshManualDownloadControls (); break;
+		case State::DownloadInProgressElsewhere: RefreshDownloadAlreadyInProgressControls (); break;
+		case State::DownloadFailed: RefreshDownloadFailedControls (); break;
 		case State::NotChecked:
-		default:
-			RefreshNotCheckedControls ();
-			break;
+		default: RefreshNotCheckedControls (); break;
 	}
 	RefreshLibraryControls ();
 	RedrawItems ();
@@ -179,9 +152,9 @@ void AboutPage::RefreshControlVisibility (LatestPQUpdateState& state)
 
 void AboutPage::RefreshUpToDateControls ()
 {
-	stateIcon.SetIcon (ModuleIcon (32006));
-	stateTitle.SetText (ModuleString (31106, 1));
-	descriptionText.SetText (ModuleString (31106, 2));
+	stateIcon.SetIcon (ModuleIcon (Icons::Information));
+	stateTitle.SetText (ModuleString (StringLists::UpToDate, 1));
+	descriptionText.SetText (ModuleString (StringLists::UpToDate, 2));
 }
 
 void AboutPage::RefreshCachedResultControls ()
@@ -194,17 +167,18 @@ void AboutPage::RefreshCachedResultControls ()
 	}
 	KR::UniString checkTime = TMGetTimeString (cachedResult->CheckTime, 0);
 	bool checkFailed = cachedResult->Flag;
-	stateIcon.SetIcon (ModuleIcon (32006));
-	stateTitle.SetText (ModuleString (31108, checkFailed ? 3 : 1));
-	descriptionText.SetText (KR::UniString::Printf (ModuleString (31108, checkFailed ? 4 : 2), checkTime));
+	stateIcon.SetIcon (ModuleIcon (Icons::Information));
+	stateTitle.SetText (ModuleString (StringLists::UpToDateWhenChecked, checkFailed ? 3 : 1));
+	descriptionText.SetText (
+		KR::UniString::Printf (ModuleString (StringLists::UpToDateWhenChecked, checkFailed ? 4 : 2), checkTime));
 }
 
 void AboutPage::RefreshNotCheckedControls ()
 {
-	stateIcon.SetIcon (ModuleIcon (32006));
-	stateTitle.SetText (ModuleString (31100, 1));
-	descriptionText.SetText (ModuleString (31100, 2));
-	updateLink.SetText (ModuleString (31120, 1));
+	stateIcon.SetIcon (ModuleIcon (Icons::Information));
+	stateTitle.SetText (ModuleString (StringLists::UpdateNotChecked, 1));
+	descriptionText.SetText (ModuleString (StringLists::UpdateNotChecked, 2));
+	updateLink.SetText (ModuleString (StringLists::UpdateLinks, 1));
 	// An empty target: this link opens the context help, not a page.
 	SetUpdateLink (KR::UniString ());
 }
@@ -215,16 +189,19 @@ void AboutPage::RefreshInstallReadyControls ()
 		return;
 	const PQUpdate::UpdateCheckResult& result = *Manager ().GetLatestUpdateCheckResult ();
 	PQUpdate::PackageType type = PQUpdate::GetPackageType (result);
-	stateIcon.SetIcon (ModuleIcon (32006));
-	stateTitle.SetText (KR::UniString::Printf (ModuleString (31104, 1), OfferName ()));
+	stateIcon.SetIcon (ModuleIcon (Icons::Information));
+	stateTitle.SetText (KR::UniString::Printf (ModuleString (StringLists::UpdateReadyToInstall, 1), OfferName ()));
 	if (dynamic_cast<const PQUpdate::CachedUpdateCheckResult*> (&result) != nullptr)
-		detailText.SetText (ModuleString (31104, 5));
+		detailText.SetText (ModuleString (StringLists::UpdateReadyToInstall, 5));
 	else
-		detailText.SetText (ModuleString (31104, type == PQUpdate::PackageType::Hotfix ? 3 : 2));
+		detailText.SetText (
+			ModuleString (StringLists::UpdateReadyToInstall, type == PQUpdate::PackageType::Hotfix ? 3 : 2));
 	SetUpdateLinkOfLatestResult ();
 	KR::UniString note = result.Note.value_or (KR::UniString ());
-	if (type == PQUpdate::PackageType::UpdateWithLibraries)
-		note = note.IsEmpty () ? ModuleString (31104, 4) : note + " " + ModuleString (31104, 4);
+	if (type == PQUpdate::PackageType::UpdateWithLibraries) {
+		KR::UniString librariesNote = ModuleString (StringLists::UpdateReadyToInstall, 4);
+		note = note.IsEmpty () ? librariesNote : note + " " + librariesNote;
+	}
 	installNoteText.SetText (note);
 }
 
@@ -233,17 +210,17 @@ void AboutPage::RefreshDownloadControls ()
 	if (!CheckUpdateExists ())
 		return;
 	if (Manager ().GetDownloadStatus () == PQUpdate::CurlRunner::Status::Running) {
-		stateIcon.SetIcon (ModuleIcon (32017));
-		stateTitle.SetText (ModuleString (31101, 1));
-		detailText.SetText (ModuleString (31101, 2));
-		downloadText.SetText (KR::UniString::Printf (ModuleString (31101, 3), OfferName ()));
-		downloadButton.SetText (ModuleString (31101, 4));
+		stateIcon.SetIcon (ModuleIcon (Icons::DownloadRunning));
+		stateTitle.SetText (ModuleString (StringLists::UpdateDownloading, 1));
+		detailText.SetText (ModuleString (StringLists::UpdateDownloading, 2));
+		downloadText.SetText (KR::UniString::Printf (ModuleString (StringLists::UpdateDownloading, 3), OfferName ()));
+		downloadButton.SetText (ModuleString (StringLists::UpdateDownloading, 4));
 	} else {
-		stateIcon.SetIcon (ModuleIcon (32020));
-		stateTitle.SetText (KR::UniString::Printf (ModuleString (31102, 1), OfferName ()));
-		detailText.SetText (ModuleString (31102, 2));
-		downloadText.SetText (ModuleString (31102, 3));
-		downloadButton.SetText (ModuleString (31102, 4));
+		stateIcon.SetIcon (ModuleIcon (Icons::UpdateWaiting));
+		stateTitle.SetText (KR::UniString::Printf (ModuleString (StringLists::UpdateAvailable, 1), OfferName ()));
+		detailText.SetText (ModuleString (StringLists::UpdateAvailable, 2));
+		downloadText.SetText (ModuleString (StringLists::UpdateAvailable, 3));
+		downloadButton.SetText (ModuleString (StringLists::UpdateAvailable, 4));
 	}
 	SetUpdateLinkOfLatestResult ();
 }
@@ -253,21 +230,21 @@ void AboutPage::RefreshManualDownloadControls ()
 	if (!CheckUpdateExists ())
 		return;
 	const PQUpdate::UpdateCheckResult& result = *Manager ().GetLatestUpdateCheckResult ();
-	stateIcon.SetIcon (ModuleIcon (32018));
-	stateTitle.SetText (KR::UniString::Printf (ModuleString (31105, 1), OfferName ()));
+	stateIcon.SetIcon (ModuleIcon (Icons::ManualDownload));
+	stateTitle.SetText (KR::UniString::Printf (ModuleString (StringLists::UpdateManualDownload, 1), OfferName ()));
 	switch (PQUpdate::GetPackageType (result)) {
 		case PQUpdate::PackageType::Hotfix:
-			detailText.SetText (ModuleString (31105, 4));
+			detailText.SetText (ModuleString (StringLists::UpdateManualDownload, 4));
 			break;
 		case PQUpdate::PackageType::Update:
-			detailText.SetText (ModuleString (31105, 3));
+			detailText.SetText (ModuleString (StringLists::UpdateManualDownload, 3));
 			break;
 		case PQUpdate::PackageType::UpdateWithLibraries:
-			detailText.SetText (ModuleString (31105, 2));
+			detailText.SetText (ModuleString (StringLists::UpdateManualDownload, 2));
 			break;
 		default:
 			KR_WARNING ("Not implemented PQUpdate::PackageType!");
-			detailText.SetText (ModuleString (31105, 3));
+			detailText.SetText (ModuleString (StringLists::UpdateManualDownload, 3));
 			break;
 	}
 	SetUpdateLinkOfLatestResult ();
@@ -279,9 +256,9 @@ void AboutPage::RefreshDownloadAlreadyInProgressControls ()
 {
 	if (!CheckUpdateExists ())
 		return;
-	stateIcon.SetIcon (ModuleIcon (32017));
-	stateTitle.SetText (ModuleString (31101, 1));
-	detailText.SetText (ModuleString (31101, 2));
+	stateIcon.SetIcon (ModuleIcon (Icons::DownloadRunning));
+	stateTitle.SetText (ModuleString (StringLists::UpdateDownloading, 1));
+	detailText.SetText (ModuleString (StringLists::UpdateDownloading, 2));
 	SetUpdateLinkOfLatestResult ();
 }
 
@@ -289,32 +266,34 @@ void AboutPage::RefreshDownloadFailedControls ()
 {
 	if (!CheckUpdateExists ())
 		return;
-	stateIcon.SetIcon (ModuleIcon (32019));
-	stateTitle.SetText (ModuleString (31103, 1));
+	stateIcon.SetIcon (ModuleIcon (Icons::DownloadFailed));
+	stateTitle.SetText (ModuleString (StringLists::UpdateDownloadFailed, 1));
 	KR::Int32 errorCode = Manager ().GetErrorStatus ().GetErrorCode ();
 	if (errorCode == PQUpdate::DownloadFailedError) {
-		detailText.SetText (KR::UniString::Printf (ModuleString (31103, 4), Manager ().GetErrorStatus ().GetErrorMessage ()));
-		secondErrorText.SetText (ModuleString (31103, 5));
+		detailText.SetText (KR::UniString::Printf (ModuleString (StringLists::UpdateDownloadFailed, 4),
+												   Manager ().GetErrorStatus ().GetErrorMessage ()));
+		secondErrorText.SetText (ModuleString (StringLists::UpdateDownloadFailed, 5));
 	} else if (errorCode == PQUpdate::NotEnoughDiskSpaceError) {
-		detailText.SetText (ModuleString (31103, 6));
+		detailText.SetText (ModuleString (StringLists::UpdateDownloadFailed, 6));
 		secondErrorText.SetText (KR::UniString ());
 	} else {
-		detailText.SetText (ModuleString (31103, 2));
-		secondErrorText.SetText (KR::UniString::Printf (ModuleString (31103, 3), errorCode));
+		detailText.SetText (ModuleString (StringLists::UpdateDownloadFailed, 2));
+		secondErrorText.SetText (
+			KR::UniString::Printf (ModuleString (StringLists::UpdateDownloadFailed, 3), errorCode));
 	}
 }
 
 void AboutPage::RefreshLibraryControls ()
 {
 	if (Manager ().LibUpdateExists ()) {
-		libraryText.SetText (ModuleString (31107, 2));
-		libraryIcon.SetIcon (ModuleIcon (32020));
+		libraryText.SetText (ModuleString (StringLists::LibraryState, 2));
+		libraryIcon.SetIcon (ModuleIcon (Icons::UpdateWaiting));
 		KR::UniString url = Manager ().GetUpdateUrl ();
 		if (!libraryLink.IsLink () || libraryLink.GetLinkTarget () != url)
 			libraryLink.SetLink (url);
 	} else {
-		libraryText.SetText (ModuleString (31107, 1));
-		libraryIcon.SetIcon (ModuleIcon (32021));
+		libraryText.SetText (ModuleString (StringLists::LibraryState, 1));
+		libraryIcon.SetIcon (ModuleIcon (Icons::UpToDate));
 	}
 
 	State pqUpdateState = Manager ().GetPQUpdateState ();
@@ -338,7 +317,7 @@ void AboutPage::SetUpdateLink (std::optional<KR::UniString> link)
 
 void AboutPage::SetUpdateLinkOfLatestResult ()
 {
-	updateLink.SetText (ModuleString (31120, 2));
+	updateLink.SetText (ModuleString (StringLists::UpdateLinks, 2));
 	SetUpdateLink (Manager ().GetLatestUpdateCheckResult ()->Link);
 }
 
@@ -353,7 +332,7 @@ bool AboutPage::CheckUpdateExists () const
 KR::UniString AboutPage::OfferName () const
 {
 	const PQUpdate::UpdateCheckResult& result = *Manager ().GetLatestUpdateCheckResult ();
-	return KR::UniString::Printf ("%T %T %T", ModuleString (31000, 3), result.VersionText,
+	return KR::UniString::Printf ("%T %T %T", ModuleString (StringLists::AboutEntry, 3), result.VersionText,
 								  PQUpdateUI::GetPackageTypeString (result));
 }
 

@@ -21,7 +21,7 @@
 
 namespace HS {
 
-// The About entry's native page (template 30002): the version line, and a status area that
+// The About entry's native page (template Dialogs::AboutPage): the version line, and a status area that
 // mirrors the update service, rebuilt from the service's state on every notification.
 // Internal to the module; only AboutEntry::CreateContent makes one.
 class AboutPage final : public WK::TabPage,
@@ -60,30 +60,30 @@ private:
 	bool CheckUpdateExists () const;
 	KR::UniString OfferName () const;
 
-	WK::LeftText versionText;            // 3
-	WK::IconItem stateIcon;              // 5
-	WK::LeftText stateTitle;             // 6
-	WK::LeftText descriptionText;        // 7
-	WK::LeftText detailText;             // 8
-	XC::LinkText updateLink;             // 9
-	WK::LeftText downloadText;           // 11
-	WK::RightText downloadPercentText;   // 12
-	WK::ProgressBar downloadProgressBar; // 13
-	WK::Button downloadButton;           // 14
-	WK::Button installButton;            // 15
-	WK::LeftText installNoteText;        // 17
-	WK::LeftText secondErrorText;        // 10
-	WK::Button checkAgainButton;         // 16
-	WK::LeftText manualUpdateCaption;    // 18
-	WK::LeftText manualUpdateText;       // 19
-	WK::LeftText manualSizeCaption;      // 20
-	WK::LeftText manualSizeText;         // 21
-	WK::Button manualDownloadButton;     // 22
-	WK::LeftText manualNoteText;         // 23
-	WK::LeftText libraryCaption;         // 24
-	WK::IconItem libraryIcon;            // 25
-	WK::LeftText libraryText;            // 26
-	XC::LinkText libraryLink;            // 27
+	WK::LeftText versionText;
+	WK::IconItem stateIcon;
+	WK::LeftText stateTitle;
+	WK::LeftText descriptionText;
+	WK::LeftText detailText;
+	XC::LinkText updateLink;
+	WK::LeftText downloadText;
+	WK::RightText downloadPercentText;
+	WK::ProgressBar downloadProgressBar;
+	WK::Button downloadButton;
+	WK::Button installButton;
+	WK::LeftText installNoteText;
+	WK::LeftText secondErrorText;
+	WK::Button checkAgainButton;
+	WK::LeftText manualUpdateCaption;
+	WK::LeftText manualUpdateText;
+	WK::LeftText manualSizeCaption;
+	WK::LeftText manualSizeText;
+	WK::Button manualDownloadButton;
+	WK::LeftText manualNoteText;
+	WK::LeftText libraryCaption;
+	WK::IconItem libraryIcon;
+	WK::LeftText libraryText;
+	XC::LinkText libraryLink;
 
 	short appliedLibOffset;
 	std::map<LatestPQUpdateState, std::set<WK::Item*>> pqUpdateStateDependentControls;

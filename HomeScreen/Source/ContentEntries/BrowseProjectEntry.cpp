@@ -10,7 +10,12 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {BrowseProjectEntryId, Icons::BrowseProjectEntryNormal, Icons::BrowseProjectEntrySelected, 0, StringLists::BrowseProjectEntry, "BrowseProject"};
+const EntryPresentation Presentation {BrowseProjectEntryId,
+									  Icons::BrowseProjectEntryNormal,
+									  Icons::BrowseProjectEntrySelected,
+									  0,
+									  StringLists::BrowseProjectEntry,
+									  "BrowseProject"};
 
 }
 

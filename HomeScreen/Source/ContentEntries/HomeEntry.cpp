@@ -1,5 +1,6 @@
 #include "ContentEntries/HomeEntry.hpp"
 
+#include "ContentEntries/ProjectPageServices.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/IProductDescriptor.hpp"
 #include "Model/IProjectOperations.hpp"
@@ -7,15 +8,11 @@
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISampleProjectManager.hpp"
 #include "Model/ISpecFolderGetter.hpp"
-#include "UserInterface/WebAppPage.hpp"
-#include "WebApp/GeneralExtension.hpp"
+#include "ResourceIds.hpp"
 #include "WebApp/LoggingExtension.hpp"
 #include "WebApp/NewsProviderExtension.hpp"
 #include "WebApp/ProductExtension.hpp"
-#include "WebApp/ProjectOperationsExtension.hpp"
-#include "WebApp/RecentProjectOperationsExtension.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
-#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -24,7 +21,8 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {HomeEntryId, Icons::HomeEntryNormal, Icons::HomeEntrySelected, Icons::HomeHeader, StringLists::HomeEntry, "Home Page"};
+const EntryPresentation Presentation {HomeEntryId,		 Icons::HomeEntryNormal, Icons::HomeEntrySelected,
+									  Icons::HomeHeader, StringLists::HomeEntry, "Home Page"};
 
 }
 
@@ -35,9 +33,10 @@ HomeEntry::HomeEntry (std::unique_ptr<IProjectOperations> projectOperations,
 					  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
 					  std::unique_ptr<IProductDescriptor> productDescriptor) :
 	ModuleContentEntry (Presentation),
-	projectOperations (std::move (projectOperations)), recentProjectManager (std::move (recentProjectManager)),
-	openingStrategy (std::move (openingStrategy)), sampleProjectManager (std::move (sampleProjectManager)),
-	specFolderGetter (std::move (specFolderGetter)), productDescriptor (std::move (productDescriptor))
+	services (std::make_unique<ProjectPageServices> (std::move (projectOperations), std::move (recentProjectManager),
+													 std::move (openingStrategy), std::move (specFolderGetter),
+													 std::move (productDescriptor))),
+	sampleProjectManager (std::move (sampleProjectManager))
 {
 }
 
@@ -50,17 +49,13 @@ std::unique_ptr<WK::TabPage> HomeEntry::CreateContent (const ContentCreationCont
 {
 	sampleProjectManager->RefreshSampleProjects ();
 
-	std::vector<std::unique_ptr<IHostAppExtension>> extensions;
-	extensions.push_back (std::make_unique<ProjectOperationsExtension> (*projectOperations));
-	extensions.push_back (std::make_unique<RecentProjectOperationsExtension> (
-		*recentProjectManager, *openingStrategy, "{ key: 'home', type: 'reinit', payload: '' }"));
-	extensions.push_back (std::make_unique<GeneralExtension> (navigator));
+	std::vector<std::unique_ptr<IHostAppExtension>> extensions =
+		services->FirstExtensions (navigator, "{ key: 'home', type: 'reinit', payload: '' }");
 	extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
-	extensions.push_back (std::make_unique<ProductExtension> (*productDescriptor));
+	extensions.push_back (std::make_unique<ProductExtension> (services->ProductDescriptor ()));
 	extensions.push_back (std::make_unique<NewsProviderExtension> ());
 	extensions.push_back (std::make_unique<SampleProjectOperationsExtension> (*sampleProjectManager));
-	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (), UI::WebAppPage::StartPage::Home,
-											 *specFolderGetter, std::move (extensions));
+	return services->CreatePage (context, UI::WebAppPage::StartPage::Home, std::move (extensions));
 }
 
 }

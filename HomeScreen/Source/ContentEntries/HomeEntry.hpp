@@ -12,6 +12,7 @@ class IRecentProjectManager;
 class IRecentProjectOpeningStrategy;
 class ISampleProjectManager;
 class ISpecFolderGetter;
+class ProjectPageServices;
 
 // The Home page: project buttons, the latest projects and sample projects.
 class HS_EXPORT HomeEntry final : public ModuleContentEntry {
@@ -30,12 +31,8 @@ public:
 												ILogWriter& logWriter) override;
 
 private:
-	std::unique_ptr<IProjectOperations> projectOperations;
-	std::unique_ptr<IRecentProjectManager> recentProjectManager;
-	std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy;
+	std::unique_ptr<ProjectPageServices> services;
 	std::unique_ptr<ISampleProjectManager> sampleProjectManager;
-	std::unique_ptr<ISpecFolderGetter> specFolderGetter;
-	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
 }

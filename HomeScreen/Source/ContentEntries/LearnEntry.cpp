@@ -4,6 +4,7 @@
 #include "Model/IProductDescriptor.hpp"
 #include "Model/ISampleProjectManager.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "ResourceIds.hpp"
 #include "UserInterface/WebAppPage.hpp"
 #include "WebApp/GeneralExtension.hpp"
 #include "WebApp/LoggingExtension.hpp"
@@ -11,7 +12,6 @@
 #include "WebApp/ProductExtension.hpp"
 #include "WebApp/ProjectOperationsExtension.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
-#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -20,7 +20,8 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {LearnEntryId, Icons::LearnEntryNormal, Icons::LearnEntrySelected, Icons::LearnHeader, StringLists::LearnEntry, "Learn Page"};
+const EntryPresentation Presentation {LearnEntryId,		  Icons::LearnEntryNormal, Icons::LearnEntrySelected,
+									  Icons::LearnHeader, StringLists::LearnEntry, "Learn Page"};
 
 }
 

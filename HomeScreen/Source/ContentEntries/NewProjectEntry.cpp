@@ -10,7 +10,9 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {NewProjectEntryId, Icons::NewProjectEntryNormal, Icons::NewProjectEntrySelected, 0, StringLists::NewProjectEntry, "NewProject"};
+const EntryPresentation Presentation {
+	NewProjectEntryId, Icons::NewProjectEntryNormal, Icons::NewProjectEntrySelected, 0, StringLists::NewProjectEntry,
+	"NewProject"};
 
 }
 

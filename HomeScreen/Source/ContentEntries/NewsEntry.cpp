@@ -2,11 +2,11 @@
 
 #include "Model/EntryIds.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "ResourceIds.hpp"
 #include "UserInterface/WebAppPage.hpp"
 #include "WebApp/GeneralExtension.hpp"
 #include "WebApp/LoggingExtension.hpp"
 #include "WebApp/NewsProviderExtension.hpp"
-#include "ResourceIds.hpp"
 
 #include <utility>
 #include <vector>
@@ -15,7 +15,8 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {NewsEntryId, Icons::NewsEntryNormal, Icons::NewsEntrySelected, Icons::NewsHeader, StringLists::NewsEntry, "News Page"};
+const EntryPresentation Presentation {NewsEntryId,		 Icons::NewsEntryNormal, Icons::NewsEntrySelected,
+									  Icons::NewsHeader, StringLists::NewsEntry, "News Page"};
 
 }
 

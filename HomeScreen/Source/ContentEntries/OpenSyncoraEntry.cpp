@@ -10,7 +10,12 @@ namespace HS {
 
 namespace {
 
-const EntryPresentation Presentation {OpenSyncoraEntryId, Icons::OpenSyncoraEntryNormal, Icons::OpenSyncoraEntrySelected, 0, StringLists::OpenSyncoraEntry, "JoinSyncoraProject"};
+const EntryPresentation Presentation {OpenSyncoraEntryId,
+									  Icons::OpenSyncoraEntryNormal,
+									  Icons::OpenSyncoraEntrySelected,
+									  0,
+									  StringLists::OpenSyncoraEntry,
+									  "JoinSyncoraProject"};
 
 }
 

@@ -6,8 +6,7 @@
 
 namespace HS {
 
-ContentGroup::ContentGroup (const GroupId& id) :
-	id (id)
+ContentGroup::ContentGroup (const GroupId& id) : id (id)
 {
 }
 

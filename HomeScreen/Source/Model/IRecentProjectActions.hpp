@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HomeScreenExport.hpp"
 #include "FL/Location.hpp"
+#include "HomeScreenExport.hpp"
 #include "KR/FunctionRef.hpp"
 #include "KR/UniString.hpp"
 
@@ -15,7 +15,10 @@ namespace HS {
 class HS_EXPORT IRecentProjectActions {
 public:
 	// How a project's file answered the host's last check.
-	enum class Availability { Missing, Unreachable };
+	enum class Availability {
+		Missing,
+		Unreachable
+	};
 
 	IRecentProjectActions () = default;
 	IRecentProjectActions (const IRecentProjectActions&) = default;
@@ -35,7 +38,7 @@ public:
 	// a new check when the last one is out of date and returns at once; the host reports a change of
 	// the list when the new answers differ.
 	virtual void EnumerateUnavailableProjects (
-	    KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback) = 0;
+		KR::FunctionRef<void (const KR::UniString& path, Availability availability)> callback) = 0;
 
 	// Puts removed projects back where they were, with everything they had (pins included).
 	// Paths the host did not remove, or no longer remembers, are ignored.

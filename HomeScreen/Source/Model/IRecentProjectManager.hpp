@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HomeScreenExport.hpp"
 #include "FL/Location.hpp"
+#include "HomeScreenExport.hpp"
 #include "KR/FunctionRef.hpp"
 #include "KR/Guid.hpp"
 #include "Model/RecentProject.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HomeScreenExport.hpp"
 #include "FL/Location.hpp"
+#include "HomeScreenExport.hpp"
 
 namespace HS {
 

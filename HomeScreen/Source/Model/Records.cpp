@@ -23,13 +23,8 @@ RecentProject::RecentProject (const KR::UniString& name, const KR::UniString& pa
 							  int lastUsed, const KR::UniString& thumbnail, unsigned long long size, bool isRecovery,
 							  bool isMissing) :
 	name (name),
-	path (path),
-	type (type),
-	thumbnail (thumbnail),
-	lastUsedDate (DecimalText (lastUsed)),
-	size (DecimalText (size)),
-	isRecovery (isRecovery),
-	isMissing (isMissing)
+	path (path), type (type), thumbnail (thumbnail), lastUsedDate (DecimalText (lastUsed)), size (DecimalText (size)),
+	isRecovery (isRecovery), isMissing (isMissing)
 {
 }
 
@@ -63,7 +58,8 @@ void RecentProject::EnumeratePlanImages (KR::FunctionRef<void (const KR::UniStri
 
 SampleProject::SampleProject (const KR::UniString& title, const KR::UniString& path, const KR::UniString& thumbnail,
 							  unsigned long long size) :
-	title (title), path (path), thumbnail (thumbnail), size (DecimalText (size))
+	title (title),
+	path (path), thumbnail (thumbnail), size (DecimalText (size))
 {
 }
 
@@ -73,8 +69,7 @@ SampleProject& SampleProject::operator= (const SampleProject&) = default;
 SampleProject& SampleProject::operator= (SampleProject&&) noexcept = default;
 SampleProject::~SampleProject () = default;
 
-ProjectFile::ProjectFile (bool isRecovery, const FL::Location& path) :
-	isRecovery (isRecovery), path (path)
+ProjectFile::ProjectFile (bool isRecovery, const FL::Location& path) : isRecovery (isRecovery), path (path)
 {
 }
 

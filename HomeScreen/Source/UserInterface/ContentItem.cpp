@@ -9,8 +9,7 @@ namespace HS::UI {
 ContentItem::ContentItem (std::unique_ptr<WK::Button> button, WK::TabControl& tabControl, HS::IContentItem& item,
 						  std::unique_ptr<ContentNavigator> navigator, HS::ILogWriter& logWriter) :
 	NavigatorButtonItem (std::move (button), item),
-	navigator (std::move (navigator)),
-	contentItem (item)
+	navigator (std::move (navigator)), contentItem (item)
 {
 	tabControl.AppendItem ();
 	// Tab items count from 1, so the one just appended has the new count as its index.

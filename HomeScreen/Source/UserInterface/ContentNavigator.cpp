@@ -4,7 +4,9 @@
 
 namespace HS::UI {
 
-ContentNavigator::ContentNavigator (HomeScreenDialogDecorator& decorator) : decorator (decorator) {}
+ContentNavigator::ContentNavigator (HomeScreenDialogDecorator& decorator) : decorator (decorator)
+{
+}
 
 ContentNavigator::~ContentNavigator () = default;
 

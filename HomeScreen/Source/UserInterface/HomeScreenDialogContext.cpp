@@ -4,7 +4,8 @@ namespace HS::UI {
 
 HomeScreenDialogContext::HomeScreenDialogContext (WK::Dialog& dialog, HS::HomeScreen& homeScreen,
 												  const EntryId& startingPageId) :
-	dialog (&dialog), homeScreen (&homeScreen), startingPageId (startingPageId)
+	dialog (&dialog),
+	homeScreen (&homeScreen), startingPageId (startingPageId)
 {
 }
 

@@ -10,12 +10,12 @@
 #include "Model/ILogWriter.hpp"
 #include "Model/ILoginOperations.hpp"
 #include "ModuleResources.hpp"
+#include "ResourceIds.hpp"
 #include "WK/Dialog.hpp"
 #include "WK/HelpEventArg.hpp"
 #include "WK/ItemAlignmentProperty.hpp"
 #include "WK/ItemClickEvent.hpp"
 #include "WK/PanelResizeEvent.hpp"
-#include "ResourceIds.hpp"
 
 namespace HS::UI {
 
@@ -36,16 +36,12 @@ HomeScreenDialogDecorator::HomeScreenDialogDecorator (const HomeScreenDialogCont
 													  std::unique_ptr<HS::ILoginOperations> loginOperations,
 													  std::unique_ptr<HS::ILogWriter> logWriter) :
 	logWriter (std::move (logWriter)),
-	loginOperations (std::move (loginOperations)),
-	dialog (context.Dialog ()),
-	homeScreen (context.HomeScreen ()),
-	tabControl (dialog, HomeScreenDialogItems::TabControl),
-	headerText (dialog, HomeScreenDialogItems::HeaderText),
+	loginOperations (std::move (loginOperations)), dialog (context.Dialog ()), homeScreen (context.HomeScreen ()),
+	tabControl (dialog, HomeScreenDialogItems::TabControl), headerText (dialog, HomeScreenDialogItems::HeaderText),
 	headerIcon (dialog, HomeScreenDialogItems::HeaderIcon),
 	navigatorSeparator (dialog, HomeScreenDialogItems::NavigatorSeparator),
 	loginPromptText (dialog, HomeScreenDialogItems::LoginPromptText),
-	userNameText (dialog, HomeScreenDialogItems::UserNameText),
-	userIcon (dialog, HomeScreenDialogItems::UserIcon),
+	userNameText (dialog, HomeScreenDialogItems::UserNameText), userIcon (dialog, HomeScreenDialogItems::UserIcon),
 	communityLink (dialog, HomeScreenDialogItems::CommunityLink),
 	supportLink (dialog, HomeScreenDialogItems::SupportLink)
 {
@@ -132,8 +128,8 @@ WK::Point HomeScreenDialogDecorator::GetNextItemPosition () const
 		return {};
 	const NavItem& last = navItems.back ();
 	const NavigatorButtonItem* entry = ButtonEntryOf (last);
-	WK::Rect rect = entry != nullptr ? entry->GetButton ().GetRect ()
-									 : std::get<std::unique_ptr<WK::Separator>> (last)->GetRect ();
+	WK::Rect rect =
+		entry != nullptr ? entry->GetButton ().GetRect () : std::get<std::unique_ptr<WK::Separator>> (last)->GetRect ();
 	return {0, rect.GetBottom ()};
 }
 

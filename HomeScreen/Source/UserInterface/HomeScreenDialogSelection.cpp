@@ -74,7 +74,8 @@ void HomeScreenDialogDecorator::ActivateContentItem (const EntryId& id,
 
 void HomeScreenDialogDecorator::SwitchToEntryPage (const EntryId& id)
 {
-	ActivateContentItem (id, [this] (const ContentItem& entry) { logWriter->LogPageSelected (entry.GetItem ().UsageId ()); });
+	ActivateContentItem (
+		id, [this] (const ContentItem& entry) { logWriter->LogPageSelected (entry.GetItem ().UsageId ()); });
 }
 
 void HomeScreenDialogDecorator::OnContentButtonClicked (const WK::Button& button)
@@ -89,8 +90,8 @@ void HomeScreenDialogDecorator::OnContentButtonClicked (const WK::Button& button
 	}
 	if (!clickedId || IsItemSelected (*clickedId))
 		return;
-	ActivateContentItem (*clickedId,
-						 [this] (const ContentItem& entry) { logWriter->LogPageSelected (entry.GetItem ().UsageId ()); });
+	ActivateContentItem (
+		*clickedId, [this] (const ContentItem& entry) { logWriter->LogPageSelected (entry.GetItem ().UsageId ()); });
 	SelectItem (*clickedId);
 }
 

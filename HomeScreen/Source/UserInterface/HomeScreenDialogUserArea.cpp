@@ -6,12 +6,12 @@
 #include "LD/Resources.hpp"
 #include "Model/ILogWriter.hpp"
 #include "Model/ILoginOperations.hpp"
+#include "ResourceIds.hpp"
 #include "WK/CommandDescriptor.hpp"
 #include "WK/ContextMenu.hpp"
 #include "WK/HelpEventArg.hpp"
 #include "WK/Menu.hpp"
 #include "WK/MousePosData.hpp"
-#include "ResourceIds.hpp"
 
 namespace HS::UI {
 
@@ -77,7 +77,8 @@ void HomeScreenDialogDecorator::ShowContextMenu ()
 	const WK::Command accountCommand (1);
 	const KR::UniString accountFormat = Text (LoginMenuTexts, 1);
 	const WK::CommandDescriptor accountDescriptor (
-		accountCommand, KR::UniString::Printf (accountFormat, loginOperations->GetUserName ().value_or (KR::UniString ())));
+		accountCommand,
+		KR::UniString::Printf (accountFormat, loginOperations->GetUserName ().value_or (KR::UniString ())));
 	menu.AddItem (WK::MenuSimpleItem (accountCommand));
 	enabledCommands.push_back (&accountDescriptor);
 

@@ -31,6 +31,8 @@ void NavigatorButtonItem::Deselect ()
 	button->SetIcon (item.Icon ());
 }
 
-void NavigatorButtonItem::Activate () {}
+void NavigatorButtonItem::Activate ()
+{
+}
 
 }

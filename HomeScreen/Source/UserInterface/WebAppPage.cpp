@@ -8,11 +8,13 @@
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "ResourceIds.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
+#include "UserInterface/WebAppPolicy.hpp"
 #include "WB/Object.hpp"
 #include "WK/BrowserFolders.hpp"
 #include "WK/BrowserKeyboardEventArg.hpp"
-#include "ResourceIds.hpp"
+#include "WebApp/GeneralExtension.hpp"
 
 #include <filesystem>
 #include <string>
@@ -85,9 +87,8 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 	WK::TabPage (tabControl, tabItem, HomeScreenDialogDecorator::GetLibResModule (), Dialogs::WebAppPage,
 				 HomeScreenDialogDecorator::GetLibResModule ()),
 	workingFile (PrepareWorkingFile (specFolderGetter)),
-	browser (*this, WebAppPageItems::Browser),
-	extensions (browser, std::move (extensionList)),
-	specFolderGetter (specFolderGetter)
+	browser (*this, WebAppPageItems::Browser, WebAppContentSecurityPolicy (CurrentContentServerAddress ().ToUtf8 ())),
+	extensions (browser, std::move (extensionList)), specFolderGetter (specFolderGetter)
 {
 	AutoResizeHelper (browser);
 
@@ -129,7 +130,7 @@ WK::BrowserBase::KeyEventResult WebAppPage::FilterKey (const WK::BrowserBase& /*
 
 	if (key.specialKey != 0)
 		return key.specialKey >= FirstFunctionKey && key.specialKey <= LastFunctionKey ? Result::KeepFromPage
-																						: Result::PassToPage;
+																					   : Result::PassToPage;
 	switch (key.modifiers) {
 		case Ctrl: {
 			// Select all, copy, paste, cut, redo, undo.
@@ -140,10 +141,8 @@ WK::BrowserBase::KeyEventResult WebAppPage::FilterKey (const WK::BrowserBase& /*
 		case Ctrl | Shift:
 			return key.character == U'z' || key.character == U'Z' ? Result::PassToPage : Result::KeepFromPage;
 		case 0:
-		case Shift:
-			return Result::PassToPage;
-		default:
-			return Result::KeepFromPage;
+		case Shift: return Result::PassToPage;
+		default: return Result::KeepFromPage;
 	}
 }
 

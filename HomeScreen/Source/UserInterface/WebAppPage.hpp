@@ -2,11 +2,11 @@
 
 #include "FL/Location.hpp"
 #include "HomeScreenExport.hpp"
-#include "WebApp/HostAppExtensionSet.hpp"
-#include "WebApp/IHostAppExtension.hpp"
 #include "WK/Browser.hpp"
 #include "WK/BrowserBase.hpp"
 #include "WK/TabPage.hpp"
+#include "WebApp/HostAppExtensionSet.hpp"
+#include "WebApp/IHostAppExtension.hpp"
 
 #include <memory>
 #include <vector>

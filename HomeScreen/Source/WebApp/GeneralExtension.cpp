@@ -6,12 +6,12 @@
 #include "Model/EntryIds.hpp"
 #include "Model/IContentNavigator.hpp"
 #include "ModuleResources.hpp"
+#include "ResourceIds.hpp"
 #include "WB/Array.hpp"
 #include "WB/Object.hpp"
 #include "WB/Value.hpp"
 #include "WebApp/HostAppFunction.hpp"
 #include "WebApp/WebLink.hpp"
-#include "ResourceIds.hpp"
 
 #include <cstdint>
 
@@ -26,19 +26,27 @@ struct LocalizationSection {
 };
 
 constexpr LocalizationSection LocalizationSections[] = {
-    {"SideBar", 4, StringLists::WebSideBar},
-    {"Loading", 2, StringLists::WebLoading},
-    {"News", 3, StringLists::WebNews},
-    {"NewsCard", 2, StringLists::WebNewsCard},
-    {"Learn", 22, StringLists::WebLearn},
-    {"Update", 8, StringLists::WebUpdate},
-    {"Home", 15, StringLists::WebHome},
-    {"ProjectCard", 7, StringLists::WebProjectCard},
-    {"Recent", 24, StringLists::WebRecent},
+	{"SideBar", 4, StringLists::WebSideBar},
+	{"Loading", 2, StringLists::WebLoading},
+	{"News", 3, StringLists::WebNews},
+	{"NewsCard", 2, StringLists::WebNewsCard},
+	{"Learn", 22, StringLists::WebLearn},
+	{"Update", 8, StringLists::WebUpdate},
+	{"Home", 15, StringLists::WebHome},
+	{"ProjectCard", 7, StringLists::WebProjectCard},
+	{"Recent", 24, StringLists::WebRecent},
+	// Beyond the nine sections above: content freshness, sample updates, presentation mode.
+	{"Display", 8, StringLists::WebDisplay},
 };
 
 // "ServerType" of section "Onboarding" chooses the content server.
-enum ServerType : long { Production = 0, Development = 1, Test = 2, Acceptance = 3, Custom = 4 };
+enum ServerType : long {
+	Production = 0,
+	Development = 1,
+	Test = 2,
+	Acceptance = 3,
+	Custom = 4
+};
 
 const KRUtils::ProductVersionInfo& VersionInfo ()
 {
@@ -63,11 +71,13 @@ GeneralExtension::GeneralExtension (IContentNavigator& navigator) : navigator (n
 void GeneralExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<GeneralExtension> functions[] = {
-	    {"openInBrowser", &GeneralExtension::OpenInBrowser},
-	    {"getPlanoraVersionInfo", &GeneralExtension::GetPlanoraVersionInfo},
-	    {"getCMSHostUrl", &GeneralExtension::GetCMSHostUrl},
-	    {"getLocalization", &GeneralExtension::GetLocalization},
-	    {"navigate", &GeneralExtension::Navigate},
+		{"openInBrowser", &GeneralExtension::OpenInBrowser},
+		{"getPlanoraVersionInfo", &GeneralExtension::GetPlanoraVersionInfo},
+		{"getCMSHostUrl", &GeneralExtension::GetCMSHostUrl},
+		{"getLocalization", &GeneralExtension::GetLocalization},
+		{"navigate", &GeneralExtension::Navigate},
+		// Beyond the five above: the host's presentation-mode setting.
+		{"isPresentationMode", &GeneralExtension::IsPresentationMode},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }
@@ -84,7 +94,7 @@ KR::Ref<WB::Base> GeneralExtension::GetPlanoraVersionInfo (KR::Ref<WB::Base>)
 	const KRUtils::ProductVersionInfo& versionInfo = VersionInfo ();
 	auto result = KR::MakeRef<WB::Object> ();
 	result->AddItem ("pqversion",
-	                 KR::MakeRef<WB::Value> (("PQ" + versionInfo.GetShortVersionString ()).ToLowerCase ()));
+					 KR::MakeRef<WB::Value> (("PQ" + versionInfo.GetShortVersionString ()).ToLowerCase ()));
 	result->AddItem ("krprodtype", KR::MakeRef<WB::Value> (versionInfo.GetKRProductType ().ToLowerCase ()));
 	result->AddItem ("krlanguage", KR::MakeRef<WB::Value> (versionInfo.GetKRLanguageCode ().ToLowerCase ()));
 	return result;
@@ -92,31 +102,27 @@ KR::Ref<WB::Base> GeneralExtension::GetPlanoraVersionInfo (KR::Ref<WB::Base>)
 
 KR::Ref<WB::Base> GeneralExtension::GetCMSHostUrl (KR::Ref<WB::Base>)
 {
+	return KR::MakeRef<WB::Value> (CurrentContentServerAddress ());
+}
+
+KR::UniString CurrentContentServerAddress ()
+{
 	long serverType = Production;
 	{
 		KRPref::FixPathSession session ("Onboarding", false);
 		if (session.GetLongValue ("ServerType", serverType, Production, KRPref::WriteBackMode::NoWriteBack) !=
-		    KRPref::NoError)
+			KRPref::NoError)
 			serverType = Production;
 	}
 	KR::UniString address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Production);
 	switch (serverType) {
-	case Development:
-		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Development);
-		break;
-	case Test:
-		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Test);
-		break;
-	case Acceptance:
-		address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Acceptance);
-		break;
-	case Custom:
-		address = ReadCustomServer ();
-		break;
-	default:
-		break;
+		case Development: address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Development); break;
+		case Test: address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Test); break;
+		case Acceptance: address = KRUtils::GetContentServerAddress (KRUtils::ContentServer::Acceptance); break;
+		case Custom: address = ReadCustomServer (); break;
+		default: break;
 	}
-	return KR::MakeRef<WB::Value> (address);
+	return address;
 }
 
 KR::Ref<WB::Base> GeneralExtension::GetLocalization (KR::Ref<WB::Base>)
@@ -127,8 +133,7 @@ KR::Ref<WB::Base> GeneralExtension::GetLocalization (KR::Ref<WB::Base>)
 		for (std::int16_t index = 1; index <= section.count; ++index) {
 			auto resource = KR::MakeRef<WB::Object> ();
 			resource->AddItem ("id", KR::MakeRef<WB::Value> (static_cast<int> (index)));
-			resource->AddItem ("res",
-			                   KR::MakeRef<WB::Value> (ModuleString (section.resourceId, index)));
+			resource->AddItem ("res", KR::MakeRef<WB::Value> (ModuleString (section.resourceId, index)));
 			resources->AddItem (resource);
 		}
 		auto entry = KR::MakeRef<WB::Object> ();
@@ -153,6 +158,17 @@ KR::Ref<WB::Base> GeneralExtension::Navigate (KR::Ref<WB::Base> target)
 		id = RecentProjectsEntryId;
 	navigator.SwitchToEntryPage (id);
 	return {};
+}
+
+// "PresentationMode" of section "HomeScreen": 1 hides project names and pictures on every page
+// (a shared screen); anything else, or no preferences at all, leaves the pages' own choice.
+KR::Ref<WB::Base> GeneralExtension::IsPresentationMode (KR::Ref<WB::Base>)
+{
+	long mode = 0;
+	KRPref::FixPathSession session ("HomeScreen", false);
+	if (session.GetLongValue ("PresentationMode", mode, 0, KRPref::WriteBackMode::NoWriteBack) != KRPref::NoError)
+		mode = 0;
+	return KR::MakeRef<WB::Value> (mode == 1 ? 1 : 0);
 }
 
 }

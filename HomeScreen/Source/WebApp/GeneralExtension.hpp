@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KR/UniString.hpp"
 #include "WebApp/IHostAppExtension.hpp"
 
 namespace WB {
@@ -9,6 +10,10 @@ class Base;
 namespace HS {
 
 class IContentNavigator;
+
+// The content server the preferences name (section "Onboarding": "ServerType", and for a custom
+// server "CustomServer"); what getCMSHostUrl gives the page.
+KR::UniString CurrentContentServerAddress ();
 
 // Host functions every web page gets: links, version identity, content server, localised
 // strings and switching the home screen to another page.
@@ -24,6 +29,7 @@ private:
 	KR::Ref<WB::Base> GetCMSHostUrl (KR::Ref<WB::Base>);
 	KR::Ref<WB::Base> GetLocalization (KR::Ref<WB::Base>);
 	KR::Ref<WB::Base> Navigate (KR::Ref<WB::Base> target);
+	KR::Ref<WB::Base> IsPresentationMode (KR::Ref<WB::Base>);
 
 	IContentNavigator& navigator;
 };

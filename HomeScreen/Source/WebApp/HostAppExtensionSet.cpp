@@ -8,9 +8,9 @@
 namespace HS {
 
 HostAppExtensionSet::HostAppExtensionSet (WK::BrowserBase& browser,
-                                          std::vector<std::unique_ptr<IHostAppExtension>> extensions) :
-    sender (browser),
-    extensionList (std::move (extensions))
+										  std::vector<std::unique_ptr<IHostAppExtension>> extensions) :
+	sender (browser),
+	extensionList (std::move (extensions))
 {
 	for (const std::unique_ptr<IHostAppExtension>& extension : extensionList) {
 		if (KR_PRECOND (extension != nullptr))

@@ -38,7 +38,7 @@ private:
 // reaches through hostApp, so an empty one throws KR::NullReferenceException at the first.
 template <class Extension, std::size_t Count>
 void AddHostAppFunctions (const KR::Ref<WB::Object>& hostApp, Extension& extension,
-                          const HostAppFunction<Extension> (&functions)[Count])
+						  const HostAppFunction<Extension> (&functions)[Count])
 {
 	for (const HostAppFunction<Extension>& function : functions)
 		hostApp->AddItem (function.GetName (), function.Bind (extension));

@@ -36,12 +36,12 @@ LoggingExtension::LoggingExtension (ILogWriter& logWriter) : logWriter (logWrite
 void LoggingExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<LoggingExtension> functions[] = {
-	    {"logProjectAction", &LoggingExtension::LogProjectAction},
-	    {"logSampleProjectDownload", &LoggingExtension::LogSampleProjectDownload},
-	    {"logOpenOnlineCourse", &LoggingExtension::LogOpenOnlineCourse},
-	    {"logOpenNews", &LoggingExtension::LogOpenNews},
-	    {"logDiscoverMoreOnlineCourses", &LoggingExtension::LogDiscoverMoreOnlineCourses},
-	    {"logDiscoverMoreSampleProjects", &LoggingExtension::LogDiscoverMoreSampleProjects},
+		{"logProjectAction", &LoggingExtension::LogProjectAction},
+		{"logSampleProjectDownload", &LoggingExtension::LogSampleProjectDownload},
+		{"logOpenOnlineCourse", &LoggingExtension::LogOpenOnlineCourse},
+		{"logOpenNews", &LoggingExtension::LogOpenNews},
+		{"logDiscoverMoreOnlineCourses", &LoggingExtension::LogDiscoverMoreOnlineCourses},
+		{"logDiscoverMoreSampleProjects", &LoggingExtension::LogDiscoverMoreSampleProjects},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }

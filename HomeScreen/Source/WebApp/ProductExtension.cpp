@@ -23,10 +23,10 @@ ProductExtension::ProductExtension (IProductDescriptor& productDescriptor) : pro
 void ProductExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<ProductExtension> functions[] = {
-	    {"isSidePanelVisible", &ProductExtension::IsSidePanelVisible},
-	    {"isAccordionVisible", &ProductExtension::IsAccordionVisible},
-	    {"isNewProjectButtonVisible", &ProductExtension::IsNewProjectButtonVisible},
-	    {"isOpenProjectButtonVisible", &ProductExtension::IsOpenProjectButtonVisible},
+		{"isSidePanelVisible", &ProductExtension::IsSidePanelVisible},
+		{"isAccordionVisible", &ProductExtension::IsAccordionVisible},
+		{"isNewProjectButtonVisible", &ProductExtension::IsNewProjectButtonVisible},
+		{"isOpenProjectButtonVisible", &ProductExtension::IsOpenProjectButtonVisible},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }

@@ -13,17 +13,17 @@
 namespace HS {
 
 ProjectOperationsExtension::ProjectOperationsExtension (IProjectOperations& projectOperations) :
-    projectOperations (projectOperations)
+	projectOperations (projectOperations)
 {
 }
 
 void ProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<ProjectOperationsExtension> functions[] = {
-	    {"newProject", &ProjectOperationsExtension::NewProject},
-	    {"openProject", &ProjectOperationsExtension::OpenProject},
-	    {"openSyncoraProject", &ProjectOperationsExtension::OpenSyncoraProject},
-	    {"openExistingProject", &ProjectOperationsExtension::OpenExistingProject},
+		{"newProject", &ProjectOperationsExtension::NewProject},
+		{"openProject", &ProjectOperationsExtension::OpenProject},
+		{"openSyncoraProject", &ProjectOperationsExtension::OpenSyncoraProject},
+		{"openExistingProject", &ProjectOperationsExtension::OpenExistingProject},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }

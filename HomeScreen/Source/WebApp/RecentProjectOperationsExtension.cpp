@@ -48,7 +48,9 @@ struct ProjectKeys {
 constexpr std::size_t ProjectKeyCount = sizeof (ProjectKeys) / sizeof (KR::UniString);
 
 // Counted first so that every list is allocated once at its final length.
-template <class Item> std::size_t Count (const RecentProject& project, void (RecentProject::*enumerate) (KR::FunctionRef<void (const Item&)>) const)
+template <class Item>
+std::size_t Count (const RecentProject& project,
+				   void (RecentProject::*enumerate) (KR::FunctionRef<void (const Item&)>) const)
 {
 	std::size_t count = 0;
 	(project.*enumerate) ([&] (const Item&) { ++count; });
@@ -104,13 +106,13 @@ FL::Location ReadPath (const KR::Ref<WB::Base>& path)
 }
 
 RecentProjectOperationsExtension::RecentProjectOperationsExtension (IRecentProjectManager& recentProjectManager,
-                                                                    IRecentProjectOpeningStrategy& openingStrategy,
-                                                                    const KR::UniString& changeMessage) :
-    id (KR::Guid::Generate ()),
-    changeMessage (changeMessage), recentProjectManager (recentProjectManager), openingStrategy (openingStrategy)
+																	IRecentProjectOpeningStrategy& openingStrategy,
+																	const KR::UniString& changeMessage) :
+	id (KR::Guid::Generate ()),
+	changeMessage (changeMessage), recentProjectManager (recentProjectManager), openingStrategy (openingStrategy)
 {
 	recentProjectManager.RegisterChangeCallback (
-	    id, [this] (const KR::Guid& listenerId) { RecentProjectsChanged (listenerId); });
+		id, [this] (const KR::Guid& listenerId) { RecentProjectsChanged (listenerId); });
 }
 
 RecentProjectOperationsExtension::~RecentProjectOperationsExtension ()
@@ -121,21 +123,21 @@ RecentProjectOperationsExtension::~RecentProjectOperationsExtension ()
 void RecentProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<RecentProjectOperationsExtension> functions[] = {
-	    {"getRecentProjects", &RecentProjectOperationsExtension::GetRecentProjects},
-	    {"removeRecent", &RecentProjectOperationsExtension::RemoveRecent},
-	    {"getSettings", &RecentProjectOperationsExtension::GetSettings},
-	    {"setSettings", &RecentProjectOperationsExtension::SetSettings},
+		{"getRecentProjects", &RecentProjectOperationsExtension::GetRecentProjects},
+		{"removeRecent", &RecentProjectOperationsExtension::RemoveRecent},
+		{"getSettings", &RecentProjectOperationsExtension::GetSettings},
+		{"setSettings", &RecentProjectOperationsExtension::SetSettings},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 	if (recentProjectManager.GetActions () == nullptr)
 		return;
 	static constexpr HostAppFunction<RecentProjectOperationsExtension> actionFunctions[] = {
-	    {"getPinnedProjects", &RecentProjectOperationsExtension::GetPinnedProjects},
-	    {"setProjectPinned", &RecentProjectOperationsExtension::SetProjectPinned},
-	    {"showInFileManager", &RecentProjectOperationsExtension::ShowInFileManager},
-	    {"copyProjectPath", &RecentProjectOperationsExtension::CopyProjectPath},
-	    {"getUnavailableProjects", &RecentProjectOperationsExtension::GetUnavailableProjects},
-	    {"restoreRecent", &RecentProjectOperationsExtension::RestoreRecent},
+		{"getPinnedProjects", &RecentProjectOperationsExtension::GetPinnedProjects},
+		{"setProjectPinned", &RecentProjectOperationsExtension::SetProjectPinned},
+		{"showInFileManager", &RecentProjectOperationsExtension::ShowInFileManager},
+		{"copyProjectPath", &RecentProjectOperationsExtension::CopyProjectPath},
+		{"getUnavailableProjects", &RecentProjectOperationsExtension::GetUnavailableProjects},
+		{"restoreRecent", &RecentProjectOperationsExtension::RestoreRecent},
 	};
 	AddHostAppFunctions (hostApp, *this, actionFunctions);
 }
@@ -151,7 +153,7 @@ KR::Ref<WB::Base> RecentProjectOperationsExtension::GetRecentProjects (KR::Ref<W
 	static const ProjectKeys keys;
 	auto projects = KR::MakeRef<WB::Array> ();
 	recentProjectManager.EnumerateRecentProjects (
-	    [&] (const RecentProject& project) { projects->AddItem (MakeProjectObject (project, keys)); });
+		[&] (const RecentProject& project) { projects->AddItem (MakeProjectObject (project, keys)); });
 	return projects;
 }
 

@@ -23,8 +23,8 @@ class RecentProjectOperationsExtension final : public IHostAppExtension {
 public:
 	// `changeMessage` is the message object posted on a change ("{ key: 'recent', ... }").
 	RecentProjectOperationsExtension (IRecentProjectManager& recentProjectManager,
-	                                  IRecentProjectOpeningStrategy& openingStrategy,
-	                                  const KR::UniString& changeMessage);
+									  IRecentProjectOpeningStrategy& openingStrategy,
+									  const KR::UniString& changeMessage);
 	~RecentProjectOperationsExtension () override;
 
 	void RegisterFunctions (KR::Ref<WB::Object> hostApp) override;

@@ -14,8 +14,11 @@
 #include "WebApp/WebAppMessage.hpp"
 #include "WebApp/WebLink.hpp"
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +27,23 @@ namespace HS {
 namespace {
 
 using Status = ISampleProjectManager::Status;
+
+// When the sample's file was last written, in seconds since 1970; none when the path names no
+// file that can be read. The page compares it with the content server's record to offer updates.
+std::optional<long long> ModificationTime (const KR::UniString& path)
+{
+	if (path.IsEmpty ())
+		return std::nullopt;
+	std::error_code error;
+	const std::filesystem::path file (path.ToUtf8 ());
+	if (!std::filesystem::is_regular_file (file, error))
+		return std::nullopt;
+	const std::filesystem::file_time_type written = std::filesystem::last_write_time (file, error);
+	if (error)
+		return std::nullopt;
+	const auto system = std::chrono::file_clock::to_sys (written);
+	return std::chrono::duration_cast<std::chrono::seconds> (system.time_since_epoch ()).count ();
+}
 
 // The sample's name in a download key: the text after the last "@" ("example@" + title).
 KR::UniString GetModelFileName (const KR::UniString& key)
@@ -37,16 +57,11 @@ KR::UniString GetModelFileName (const KR::UniString& key)
 const char* TypeWord (Status status)
 {
 	switch (status) {
-	case Status::Started:
-		return "started";
-	case Status::UpdateProgress:
-		return "updateProgress";
-	case Status::Success:
-		return "success";
-	case Status::Cancelled:
-		return "cancelled";
-	case Status::Failed:
-		return "failed";
+		case Status::Started: return "started";
+		case Status::UpdateProgress: return "updateProgress";
+		case Status::Success: return "success";
+		case Status::Cancelled: return "cancelled";
+		case Status::Failed: return "failed";
 	}
 	return nullptr;
 }
@@ -59,10 +74,10 @@ const KR::UniString* StringArgument (const KR::Ref<WB::Base>& argument)
 }
 
 SampleProjectOperationsExtension::SampleProjectOperationsExtension (ISampleProjectManager& sampleProjectManager) :
-    id (KR::Guid::Generate ()), sampleProjectManager (sampleProjectManager)
+	id (KR::Guid::Generate ()), sampleProjectManager (sampleProjectManager)
 {
 	sampleProjectManager.RegisterStatusCallback (
-	    id, [this] (const ISampleProjectManager::StatusUpdate& update) { RelayStatus (update); });
+		id, [this] (const ISampleProjectManager::StatusUpdate& update) { RelayStatus (update); });
 }
 
 SampleProjectOperationsExtension::~SampleProjectOperationsExtension ()
@@ -73,14 +88,14 @@ SampleProjectOperationsExtension::~SampleProjectOperationsExtension ()
 void SampleProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<SampleProjectOperationsExtension> functions[] = {
-	    {"getExampleProjects", &SampleProjectOperationsExtension::GetExampleProjects},
-	    {"removeSample", &SampleProjectOperationsExtension::RemoveSample},
-	    {"downloadFile", &SampleProjectOperationsExtension::DownloadFile},
-	    {"cancelDownloadFile", &SampleProjectOperationsExtension::CancelDownloadFile},
-	    {"openExampleProject", &SampleProjectOperationsExtension::OpenExampleProject},
-	    {"openOnlineCourse", &SampleProjectOperationsExtension::OpenOnlineCourse},
-	    {"discoverMoreOnlineCourses", &SampleProjectOperationsExtension::DiscoverMoreOnlineCourses},
-	    {"discoverMoreSampleProjects", &SampleProjectOperationsExtension::DiscoverMoreSampleProjects},
+		{"getExampleProjects", &SampleProjectOperationsExtension::GetExampleProjects},
+		{"removeSample", &SampleProjectOperationsExtension::RemoveSample},
+		{"downloadFile", &SampleProjectOperationsExtension::DownloadFile},
+		{"cancelDownloadFile", &SampleProjectOperationsExtension::CancelDownloadFile},
+		{"openExampleProject", &SampleProjectOperationsExtension::OpenExampleProject},
+		{"openOnlineCourse", &SampleProjectOperationsExtension::OpenOnlineCourse},
+		{"discoverMoreOnlineCourses", &SampleProjectOperationsExtension::DiscoverMoreOnlineCourses},
+		{"discoverMoreSampleProjects", &SampleProjectOperationsExtension::DiscoverMoreSampleProjects},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }
@@ -100,6 +115,9 @@ KR::Ref<WB::Base> SampleProjectOperationsExtension::GetExampleProjects (KR::Ref<
 		object->AddItem ("path", KR::MakeRef<WB::Value> (sample.Path ()));
 		object->AddItem ("image", KR::MakeRef<WB::Value> (sample.Thumbnail ()));
 		object->AddItem ("size", KR::MakeRef<WB::Value> (sample.Size ()));
+		// Beyond the four fields above, and only for a file on this computer.
+		if (std::optional<long long> modified = ModificationTime (sample.Path ()))
+			object->AddItem ("modified", KR::MakeRef<WB::Value> (KR::UniString (std::to_string (*modified))));
 		samples->AddItem (object);
 	});
 	return samples;
@@ -146,7 +164,7 @@ KR::Ref<WB::Base> SampleProjectOperationsExtension::OpenExampleProject (KR::Ref<
 	ISampleProjectManager& manager = sampleProjectManager;
 	KR::UniString name = *text;
 	KR::MessageLoopExecutor ().Execute (KR::RunnableTask (
-	    std::make_unique<KR::FunctionRunnable> ([&manager, name] { manager.OpenSampleProject (name); })));
+		std::make_unique<KR::FunctionRunnable> ([&manager, name] { manager.OpenSampleProject (name); })));
 	return {};
 }
 

@@ -13,7 +13,7 @@ HS_EXPORT void PostWebAppMessage (const KR::UniString& message, const WebAppMess
 
 // The object literal "{ key: '...', type: '...', payload: '...' }" with every value escaped.
 HS_EXPORT KR::UniString MakeWebAppMessage (const KR::UniString& key, const KR::UniString& type,
-                                           const KR::UniString& payload);
+										   const KR::UniString& payload);
 
 // The text escaped for a single-quoted script string literal: backslash, single quote, carriage
 // return, line feed and the two separators U+2028 and U+2029 (which end a literal in older

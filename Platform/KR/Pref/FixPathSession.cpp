@@ -101,7 +101,8 @@ void FixPathSession::PutDamagedFileAside ()
 	std::string text = "the preferences file \"" + path.string () + "\" could not be read; ";
 	if (status.IsOK ()) {
 		damagedFileAside = true;
-		text += "it was kept as \"" + aside.ToDisplayText ().ToUtf8 () + "\" and the preferences start from the defaults";
+		text +=
+			"it was kept as \"" + aside.ToDisplayText ().ToUtf8 () + "\" and the preferences start from the defaults";
 	} else {
 		text += "it could not be put aside (" + status.GetErrorMessage ().ToUtf8 () + "), so nothing is written to it";
 	}

@@ -4,6 +4,7 @@
 #include "WK/Gtk/GtkPresenter.hpp"
 #include "WK/Gtk/WebEngineContext.hpp"
 #include "WK/Gtk/WebKitBrowserEngine.hpp"
+#include "WK/ItemRecord.hpp"
 #include "WK/Panel.hpp"
 #include "WK/Presenter.hpp"
 #include "WK/TabPage.hpp"
@@ -33,12 +34,15 @@ DesktopBackend::DesktopBackend (WebEngineSettings settings) :
 {
 	WK::SetPresenter (presenter.get ());
 	std::weak_ptr<WebEngineContext> weakContext = context;
-	previousFactory = SetBrowserEngineFactory ([weakContext] (Panel& panel, short) -> std::shared_ptr<BrowserEngine> {
-		std::shared_ptr<WebEngineContext> shared = weakContext.lock ();
-		if (shared == nullptr)
-			return nullptr;
-		return std::make_shared<WebKitBrowserEngine> (shared, DialogOf (panel));
-	});
+	previousFactory =
+		SetBrowserEngineFactory ([weakContext] (Panel& panel, short index) -> std::shared_ptr<BrowserEngine> {
+			std::shared_ptr<WebEngineContext> shared = weakContext.lock ();
+			if (shared == nullptr)
+				return nullptr;
+			const ItemRecord* record = panel.FindRecord (index);
+			return std::make_shared<WebKitBrowserEngine> (
+				shared, DialogOf (panel), record != nullptr ? record->contentSecurityPolicy : std::string ());
+		});
 	previousFolderGrant = SetBrowserFolderGrant ([weakContext] (const std::filesystem::path& folder) {
 		std::shared_ptr<WebEngineContext> shared = weakContext.lock ();
 		return shared != nullptr && shared->AllowReading (folder);

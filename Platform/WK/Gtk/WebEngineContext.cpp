@@ -57,17 +57,22 @@ WebEngineContext::WebEngineContext (WebEngineSettings settingsIn) : settings (st
 
 WebEngineContext::~WebEngineContext () = default;
 
-GObjectHandle<WebKitWebView> WebEngineContext::CreateView (const void* dialog, WebKitUserContentManager* contentManager)
+GObjectHandle<WebKitWebView> WebEngineContext::CreateView (const void* dialog, WebKitUserContentManager* contentManager,
+														   const std::string& policy)
 {
 	sandboxFixed = true;
 	std::vector<WebKitWebView*>& views = dialogViews[dialog];
+	// Construct-only: the policy is the view's for good.
+	const char* defaultPolicy = policy.empty () ? nullptr : policy.c_str ();
 	GtkWidget* widget = nullptr;
 	if (!views.empty ()) {
 		widget = GTK_WIDGET (g_object_new (WEBKIT_TYPE_WEB_VIEW, "related-view", views.front (), "user-content-manager",
-										   contentManager, "settings", viewSettings.Get (), nullptr));
+										   contentManager, "settings", viewSettings.Get (),
+										   "default-content-security-policy", defaultPolicy, nullptr));
 	} else {
 		widget = GTK_WIDGET (g_object_new (WEBKIT_TYPE_WEB_VIEW, "web-context", context.Get (), "user-content-manager",
-										   contentManager, "settings", viewSettings.Get (), nullptr));
+										   contentManager, "settings", viewSettings.Get (),
+										   "default-content-security-policy", defaultPolicy, nullptr));
 	}
 	GObjectHandle<WebKitWebView> view = GObjectHandle<WebKitWebView>::Take (WEBKIT_WEB_VIEW (widget));
 	views.push_back (view.Get ());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "WK/Gtk/GObjectHandle.hpp"
 #include "WK/Gtk/WebEngineSettings.hpp"
 
@@ -26,7 +28,9 @@ public:
 
 	// A new view for a dialog: related to a live view of that dialog when there is one, with
 	// its own user content manager.
-	GObjectHandle<WebKitWebView> CreateView (const void* dialog, WebKitUserContentManager* contentManager);
+	// `policy`: the view's default Content-Security-Policy; empty for none.
+	GObjectHandle<WebKitWebView> CreateView (const void* dialog, WebKitUserContentManager* contentManager,
+											 const std::string& policy = {});
 	void ViewDestroyed (const void* dialog, WebKitWebView* view);
 
 	// Lets the web process read a folder. Only possible before the first view is made; later it

@@ -122,12 +122,32 @@ std::string HostObjectScript (const std::string& objectName, const std::string& 
 }
 
 // javascript: URLs run as script rather than navigate, so the navigation policy never sees them;
-// links to them are refused in the document itself.
+// links (HTML and SVG) and forms that lead to them are refused in the document itself. The
+// address is judged as the engine parses it (tabs, line breaks and leading control characters
+// removed), not by its text. A document with a Content-Security-Policy refuses them anyway.
 constexpr const char* ScriptLinkGuard =
+	"(function () {\n"
+	"var xlink = 'http://www.w3.org/1999/xlink';\n"
+	"var runsScript = function (address) {\n"
+	"  if (address === null || address === undefined) { return false; }\n"
+	"  try { return new URL (String (address), document.baseURI).protocol === 'javascript:'; }\n"
+	"  catch (error) { return false; }\n"
+	"};\n"
 	"window.addEventListener ('click', function (event) {\n"
-	"  var link = event.target && event.target.closest ? event.target.closest ('a[href], area[href]') : null;\n"
-	"  if (link && /^\\s*javascript:/i.test (link.getAttribute ('href'))) { event.preventDefault (); }\n"
-	"}, true);\n";
+	"  var link = event.target && event.target.closest ? event.target.closest ('a, area') : null;\n"
+	"  if (!link) { return; }\n"
+	"  var address = link.getAttribute ('href');\n"
+	"  if (address === null) { address = link.getAttributeNS (xlink, 'href'); }\n"
+	"  if (runsScript (address)) { event.preventDefault (); }\n"
+	"}, true);\n"
+	"window.addEventListener ('submit', function (event) {\n"
+	"  var form = event.target;\n"
+	"  var submitter = event.submitter;\n"
+	"  var action = submitter && submitter.hasAttribute && submitter.hasAttribute ('formaction')\n"
+	"    ? submitter.getAttribute ('formaction') : form && form.getAttribute ? form.getAttribute ('action') : null;\n"
+	"  if (runsScript (action)) { event.preventDefault (); }\n"
+	"}, true);\n"
+	"}) ();\n";
 
 constexpr const char* BootedHandlerName = "homeScreenBooted";
 
@@ -176,11 +196,13 @@ struct WebKitBrowserEngine::ScriptObjectBinding {
 	SignalConnection connection;
 };
 
-WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> contextIn, const void* dialog) :
-	context (std::move (contextIn)), dialog (dialog)
+WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> contextIn, const void* dialog,
+										  const std::string& policy) :
+	context (std::move (contextIn)),
+	dialog (dialog)
 {
 	contentManager = GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
-	view = context->CreateView (dialog, contentManager.Get ());
+	view = context->CreateView (dialog, contentManager.Get (), policy);
 	cancellable = GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
 
 	WebKitUserScript* guard = webkit_user_script_new (ScriptLinkGuard, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
@@ -374,8 +396,11 @@ void WebKitBrowserEngine::AnswerCall (const ScriptObjectBinding& binding, JSCVal
 		webkit_script_message_reply_return_error_message (reply, "Undecodable call.");
 		return;
 	}
-	std::unique_ptr<char, decltype (&g_free)> text (jsc_value_to_string (message), g_free);
-	std::string_view call = text != nullptr ? std::string_view (text.get ()) : std::string_view ();
+	// Every byte of the message, with its length: read as a C string, a NUL would hide the rest.
+	std::unique_ptr<GBytes, decltype (&g_bytes_unref)> bytes (jsc_value_to_string_as_bytes (message), g_bytes_unref);
+	gsize size = 0;
+	const char* data = bytes != nullptr ? static_cast<const char*> (g_bytes_get_data (bytes.get (), &size)) : nullptr;
+	std::string_view call = data != nullptr ? std::string_view (data, size) : std::string_view ();
 	std::size_t lineBreak = call.find ('\n');
 	if (lineBreak == std::string_view::npos) {
 		webkit_script_message_reply_return_error_message (reply, "Undecodable call.");

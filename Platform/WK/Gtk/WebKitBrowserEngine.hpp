@@ -28,7 +28,8 @@ class WebEngineContext;
 class WebKitBrowserEngine final : public BrowserEngine {
 public:
 	// `dialog` groups the views that share one web process.
-	WebKitBrowserEngine (std::shared_ptr<WebEngineContext> context, const void* dialog);
+	// `policy`: the Content-Security-Policy of every document the view shows; empty for none.
+	WebKitBrowserEngine (std::shared_ptr<WebEngineContext> context, const void* dialog, const std::string& policy = {});
 	~WebKitBrowserEngine () override;
 
 	void RegisterScriptObject (const KR::Ref<WB::Object>& object) override;

@@ -139,7 +139,11 @@ export class HostBridge {
 
   // getString for names of controls: the built-in English text when the host delivered none.
   getLabel(key, ...args) {
-    return this.getString(key, ...args) || fallbackTexts[key] || '';
+    const text = this.getString(key, ...args);
+    if (text) {
+      return text;
+    }
+    return Object.hasOwn(fallbackTexts, key) ? formatPlaceholders(fallbackTexts[key], args) : '';
   }
 
   onMessage(message) {
@@ -310,6 +314,14 @@ export class HostBridge {
   async isOpenProjectButtonVisible() {
     const answer = this.has('isOpenProjectButtonVisible') ? await this.call('isOpenProjectButtonVisible') : 1;
     return answer === 1;
+  }
+
+  // The host's presentation-mode setting: true or false, undefined when the host has none.
+  async isPresentationMode() {
+    if (!this.has('isPresentationMode')) {
+      return undefined;
+    }
+    return (await this.call('isPresentationMode')) === 1;
   }
 
   async getPlanoraVersionInfo() {

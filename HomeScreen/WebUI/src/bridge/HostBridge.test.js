@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { HostBridge } from './HostBridge.js';
 import { StringKey } from './StringKey.js';
+import { exampleProjectsMap } from './hostDataMaps.js';
 import { installFakeHost } from '../testing/fakeHost.js';
 import { buildLocalization } from '../testing/fixtures.js';
 
@@ -28,7 +29,7 @@ describe('HostBridge caches', () => {
     host.hostApp.getLocalization = vi.fn(async () => buildLocalization());
     const first = await bridge.getLocalization();
     const second = await bridge.getLocalization();
-    expect(first).toHaveLength(9);
+    expect(first).toHaveLength(10);
     expect(second).toBe(first);
     expect(host.hostApp.getLocalization).toHaveBeenCalledTimes(1);
   });
@@ -208,6 +209,8 @@ describe('HostBridge.getString', () => {
     expect(bridge.getLabel('sidebar_toggle')).toBe('News ein/aus');
     expect(bridge.getString('sidebar_title')).toBe('');
     expect(bridge.getLabel('sidebar_title')).toBe("What's new");
+    // A host whose string tables predate a text: the built-in text, placeholders filled in.
+    expect(bridge.getLabel('content_cached_since', '5 minutes ago')).toBe('Showing content from 5 minutes ago');
   });
 
   it.each([
@@ -234,7 +237,7 @@ describe('HostBridge.getString', () => {
     expect(bridgeWith({ 22: text }).getString('recent_open_all', ...args)).toBe(expected);
   });
 
-  it('reads the 87 keys from the nine sections in the host order', () => {
+  it('reads the 87 keys of the nine sections, then the display section, in the host order', () => {
     const counts = {};
     for (const name of Object.values(StringKey)) {
       const section = name.slice(0, name.lastIndexOf('_'));
@@ -242,7 +245,7 @@ describe('HostBridge.getString', () => {
       expect(Number(name.slice(name.lastIndexOf('_') + 1))).toBe(counts[section]);
     }
     expect(counts).toEqual({
-      SideBar: 4, Loading: 2, News: 3, NewsCard: 2, Learn: 22, Update: 8, Home: 15, ProjectCard: 7, Recent: 24,
+      SideBar: 4, Loading: 2, News: 3, NewsCard: 2, Learn: 22, Update: 8, Home: 15, ProjectCard: 7, Recent: 24, Display: 8,
     });
   });
 });
@@ -320,6 +323,19 @@ describe('HostBridge data sources', () => {
     installFakeHost(window, { answers: { getExampleProjects: [{ title: 'T', path: '', image: '', size: '31457280' }] } });
     const { data, map } = new HostBridge().exampleProjects;
     expect((await data()).map(map)[0].size).toBe(31457280);
+  });
+
+  it.each([
+    ['seconds as text', '1767323045', 1767323045000],
+    ['an empty text', '', undefined],
+    ['not a number', 'soon', undefined],
+  ])('reads the downloaded file\'s time from %s', (_label, modified, expected) => {
+    const [converted] = [{ title: 'T', path: '/s/T.pln', image: '', size: '1', modified }].map(exampleProjectsMap);
+    expect(converted.modified).toBe(expected);
+  });
+
+  it('leaves samples without a file time as they are', () => {
+    expect(Object.keys(exampleProjectsMap({ title: 'T', path: '', image: '', size: '0' }))).toEqual(['title', 'path', 'image', 'size']);
   });
 });
 

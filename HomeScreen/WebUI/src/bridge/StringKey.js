@@ -96,4 +96,13 @@ export const StringKey = Object.freeze({
   recent_open_all: 'Recent_22',
   recent_is_missing_not_available: 'Recent_23',
   recent_is_missing_not_available_capital: 'Recent_24',
+  // Display: beyond the host's nine sections above
+  content_cached_since: 'Display_1',
+  content_cached: 'Display_2',
+  project_card_update_available: 'Display_3',
+  presentation_mode: 'Display_4',
+  presentation_mode_description: 'Display_5',
+  presentation_mode_on: 'Display_6',
+  presentation_mode_off: 'Display_7',
+  presentation_project: 'Display_8',
 });

@@ -17,4 +17,13 @@ export const fallbackTexts = Object.freeze({
   project_card_try_again: 'Try again',
   project_card_download_failed: 'Download failed',
   project_card_open: 'Open',
+  // Newer than the host's string tables: a host whose resources lack them still shows these.
+  content_cached_since: 'Showing content from {0}',
+  content_cached: 'Showing saved content',
+  project_card_update_available: 'Update available',
+  presentation_mode: 'Presentation mode',
+  presentation_mode_description: 'Hide project names and pictures on a shared screen',
+  presentation_mode_on: 'Presentation mode is on: project names and pictures are hidden',
+  presentation_mode_off: 'Presentation mode is off',
+  presentation_project: 'Project {0}',
 });

@@ -10,5 +10,10 @@ export function recentProjectsMap(project) {
 
 export function exampleProjectsMap(example) {
   example.size = Number(example.size);
+  // Beyond the four fields: when the downloaded file was written (seconds, like recent dates).
+  if (example.modified !== undefined) {
+    const seconds = Number(example.modified);
+    example.modified = example.modified !== '' && Number.isFinite(seconds) ? seconds * 1000 : undefined;
+  }
   return example;
 }

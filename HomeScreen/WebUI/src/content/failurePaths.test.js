@@ -146,7 +146,7 @@ describe('malformed answers', () => {
     cache.add = vi.fn(async () => 0);
     const get = async () => [{ title: { x: 1 } }, null, newsItem];
     expect(await requestContent('news', cache, { bridge, get, baseAddress: base, online: () => true })).toEqual([newsItem]);
-    await vi.waitFor(() => expect(cache.add).toHaveBeenCalledWith({ id: 'news', data: [newsItem], path: 'news' }));
+    await vi.waitFor(() => expect(cache.add).toHaveBeenCalledWith({ id: 'news', data: [newsItem], path: 'news', storedAt: expect.any(Number) }));
   });
 
   it('fall back to the cached answer when the whole answer is unusable, which is cleaned too', async () => {

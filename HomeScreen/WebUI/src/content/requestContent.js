@@ -54,19 +54,33 @@ export function requestContent(queryPath, cache, {
   online = isOnline,
   baseAddress = (waiting) => waitForBaseAddress(bridge, 100, waiting),
   collection = collectionOfQueryPath(queryPath),
+  // Told where the answer came from: { fromCache: false } from the server, { fromCache: true,
+  // storedAt } from the cache (storedAt undefined for records written without a time).
+  onAnswer = () => {},
+  // False: the server only (a background refresh): no cached answer, no waiting for an address.
+  useCache = true,
+  now = Date.now,
 } = {}) {
   const id = cacheKeyOf(queryPath);
   // The cached answer, cleaned; undefined when there is none or it is unusable.
   const cached = async () => {
+    if (!useCache) {
+      return undefined;
+    }
     const record = await readCachedAnswer(cache, id);
     if (!record) {
       return undefined;
     }
     try {
-      return { data: normalizeAnswer(collection, record.data) };
+      const data = normalizeAnswer(collection, record.data);
+      return { data, storedAt: Number.isFinite(record.storedAt) ? record.storedAt : undefined };
     } catch {
       return undefined;
     }
+  };
+  const fromCache = (record) => {
+    onAnswer({ fromCache: true, storedAt: record.storedAt });
+    return record.data;
   };
   const fetchFrom = async (base) => {
     if (online()) {
@@ -74,19 +88,21 @@ export function requestContent(queryPath, cache, {
         const { pqversion, krprodtype, krlanguage } = await bridge.getPlanoraVersionInfo();
         const answer = normalizeAnswer(collection,
           await get([base, pqversion, krprodtype, krlanguage, queryPath].join('/')));
-        storeAnswer(cache, { id, data: answer, path: queryPath });
+        // storedAt: when the answer arrived, so that a page can say how old a cached copy is.
+        storeAnswer(cache, { id, data: answer, path: queryPath, storedAt: now() });
+        onAnswer({ fromCache: false });
         return answer;
       } catch (error) {
         const record = await cached();
         if (record) {
-          return record.data;
+          return fromCache(record);
         }
         throw error;
       }
     }
     const record = await cached();
     if (record) {
-      return record.data;
+      return fromCache(record);
     }
     throw new Error(offlineMessage);
   };
@@ -99,9 +115,14 @@ export function requestContent(queryPath, cache, {
       }
     };
     const whileWaiting = () => {
+      if (!useCache) {
+        // A refresh does not wait: the next one asks again.
+        settle(reject)(new Error('The host names no content server yet.'));
+        return;
+      }
       cached().then((record) => {
-        if (record) {
-          settle(resolve)(record.data);
+        if (record && !settled) {
+          settle(resolve)(fromCache(record));
         } else if (!online()) {
           settle(reject)(new Error(offlineMessage));
         }

@@ -26,12 +26,15 @@ async function cachedRecord(id) {
   return rawStore().getByID(id);
 }
 
-function request(queryPath, cache, { online = true, get } = {}) {
+function request(queryPath, cache, { online = true, get, now = () => 1700000000000, onAnswer, useCache } = {}) {
   return requestContent(queryPath, cache, {
     bridge,
     get,
     online: () => online,
     baseAddress: async () => 'https://cms.example/api/homescreen',
+    now,
+    onAnswer,
+    useCache,
   });
 }
 
@@ -48,7 +51,33 @@ describe('requestContent', () => {
     const answer = await request('news', cacheStore(), { get });
     expect(answer).toEqual([news('News')]);
     expect(get).toHaveBeenCalledWith('https://cms.example/api/homescreen/pq27/full/int/news');
-    expect(await cachedRecord('news')).toEqual({ id: 'news', data: [news('News')], path: 'news' });
+    // The time travels with the record as a field of its own; the other fields keep their shape.
+    expect(await cachedRecord('news')).toEqual({ id: 'news', data: [news('News')], path: 'news', storedAt: 1700000000000 });
+  });
+
+  it('tells where each answer came from, with the time a cached one was stored', async () => {
+    const cache = cacheStore();
+    const failing = async () => {
+      throw new Error('Request failed with status code 503');
+    };
+    const sources = [];
+    const onAnswer = (source) => sources.push(source);
+    await request('news', cache, { get: async () => [news('saved')], now: () => 1234, onAnswer });
+    await cachedRecord('news');
+    await request('news', cache, { get: failing, onAnswer });
+    await request('news', cache, { online: false, onAnswer });
+    expect(sources).toEqual([{ fromCache: false }, { fromCache: true, storedAt: 1234 }, { fromCache: true, storedAt: 1234 }]);
+    // A background refresh never takes the cached answer.
+    await expect(request('news', cache, { get: failing, onAnswer, useCache: false })).rejects.toThrow('503');
+    await expect(request('news', cache, { online: false, onAnswer, useCache: false })).rejects.toThrow(offlineMessage);
+    expect(sources).toHaveLength(3);
+  });
+
+  it('reads a record stored without a time (by an older version) as cached content of unknown age', async () => {
+    await rawStore().add({ id: 'news', data: [news('old')], path: 'news' });
+    const sources = [];
+    expect(await request('news', cacheStore(), { online: false, onAnswer: (source) => sources.push(source) })).toEqual([news('old')]);
+    expect(sources).toEqual([{ fromCache: true, storedAt: undefined }]);
   });
 
   it('sends the filter in the address and caches under the filtered path', async () => {

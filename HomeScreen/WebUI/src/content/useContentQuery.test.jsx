@@ -1,10 +1,15 @@
-import { act, renderHook } from '@testing-library/react';
+import { act, fireEvent, render, renderHook, screen } from '@testing-library/react';
+import { useIndexedDB } from 'react-indexed-db-hook';
 import axios from 'axios';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeHost } from '../testing/fakeHost.js';
 import { fixtureAnswers } from '../testing/fixtures.js';
 import { initContentDb } from './contentDb.js';
-import { useContentQuery } from './useContentQuery.js';
+import { FreshnessBanner } from '../components/freshness/FreshnessBanner.jsx';
+import { PromiseView } from '../components/PromiseView.jsx';
+import { hostBridge } from '../bridge/HostBridge.js';
+import { ContentFreshnessProvider } from './ContentFreshnessProvider.jsx';
+import { contentRefreshIntervalMs, useContentQuery } from './useContentQuery.js';
 
 describe('useContentQuery', () => {
   beforeAll(() => {
@@ -38,5 +43,83 @@ describe('useContentQuery', () => {
     vi.spyOn(axios, 'get').mockResolvedValue({ status: 204, statusText: 'No Content', data: '' });
     const { result } = renderHook(() => useContentQuery('news-never-cached'));
     await expect(result.current[0]).rejects.toThrow('No Content');
+  });
+});
+
+const banner = () => document.getElementById('content-freshness');
+
+function NewsTitles() {
+  const [news] = useContentQuery('news-freshness');
+  return <PromiseView promise={news} onLoad={(items) => <ul>{items.map((item) => <li key={item.id}>{item.title}</li>)}</ul>} />;
+}
+
+const newsItem = (id, title) => ({ id, title, description: '', image: '', link: `https://news.example/${id}`, isNew: false });
+
+describe('cached content on a page', () => {
+  beforeAll(async () => {
+    initContentDb();
+    await hostBridge.getLocalization();
+  });
+  beforeEach(async () => {
+    installFakeHost(window, { answers: fixtureAnswers({ getCMSHostUrl: 'https://cms.example' }) });
+    await hostBridge.getLocalization();
+    const store = renderHook(() => useIndexedDB('strapi')).result.current;
+    await store.clear();
+    await store.update({ id: 'news-freshness', data: [newsItem(1, 'Saved news')], path: 'news-freshness', storedAt: Date.now() - 3 * 60 * 1000 });
+  });
+
+  const renderPage = () => render(
+    <ContentFreshnessProvider>
+      <FreshnessBanner />
+      <NewsTitles />
+    </ContentFreshnessProvider>,
+  );
+
+  it('says how old the cached answer is, and retry shows the fresh one once the server answers', async () => {
+    const get = vi.spyOn(axios, 'get').mockResolvedValue({ status: 500, statusText: 'Internal Server Error', data: {} });
+    renderPage();
+    expect(await screen.findByText('Saved news')).toBeTruthy();
+    expect((await vi.waitFor(() => { expect(banner()).toBeTruthy(); return banner(); })).textContent).toContain('Showing content from 3 minutes ago');
+
+    // Still failing: the banner and the cached content stay, with no loading view in between.
+    fireEvent.click(screen.getByRole('button', { name: 'Try again' }));
+    await vi.waitFor(() => expect(get).toHaveBeenCalledTimes(2));
+    await vi.waitFor(() => expect(screen.getByRole('button', { name: 'Try again' }).getAttribute('aria-busy')).toBe('false'));
+    expect(screen.getByText('Saved news')).toBeTruthy();
+    expect(banner()).toBeTruthy();
+
+    get.mockResolvedValue({ status: 200, data: [newsItem(2, 'Fresh news')] });
+    fireEvent.click(screen.getByRole('button', { name: 'Try again' }));
+    expect(await screen.findByText('Fresh news')).toBeTruthy();
+    expect(screen.queryByText('Saved news')).toBeNull();
+    await vi.waitFor(() => expect(banner()).toBeNull());
+    // The refresh keeps the fresh answer, with its own time, for the next time offline.
+    const store = renderHook(() => useIndexedDB('strapi')).result.current;
+    await vi.waitFor(async () => expect((await store.getByID('news-freshness')).data[0].title).toBe('Fresh news'));
+    expect((await store.getByID('news-freshness')).storedAt).toBeGreaterThan(Date.now() - 60000);
+  });
+
+  it('refreshes by itself when the browser comes back online, and now and then', async () => {
+    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
+    try {
+      const get = vi.spyOn(axios, 'get').mockRejectedValue(new Error('Network Error'));
+      renderPage();
+      expect(await screen.findByText('Saved news')).toBeTruthy();
+      await vi.waitFor(() => expect(banner()).toBeTruthy());
+      act(() => {
+        window.dispatchEvent(new Event('online'));
+      });
+      await vi.waitFor(() => expect(get).toHaveBeenCalledTimes(2));
+      expect(banner()).toBeTruthy();
+
+      get.mockResolvedValue({ status: 200, data: [newsItem(2, 'Fresh news')] });
+      await act(async () => {
+        vi.advanceTimersByTime(contentRefreshIntervalMs);
+      });
+      expect(await screen.findByText('Fresh news')).toBeTruthy();
+      await vi.waitFor(() => expect(banner()).toBeNull());
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

@@ -26,7 +26,7 @@ export function installFakeHost(target, options = {}) {
       'getPinnedProjects', 'setProjectPinned', 'showInFileManager', 'copyProjectPath',
       'getUnavailableProjects', 'restoreRecent',
     ],
-    general: ['openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate'],
+    general: ['openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate', 'isPresentationMode'],
     logging: [
       'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
       'logDiscoverMoreOnlineCourses', 'logDiscoverMoreSampleProjects',

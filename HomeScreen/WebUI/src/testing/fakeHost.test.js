@@ -21,7 +21,7 @@ describe('the scripted fake host', () => {
     expect(fakeHostFunctionNames('recent')).not.toContain('getExampleProjects');
     expect(fakeHostFunctionNames('learn')).not.toContain('getRecentProjects');
     expect(fakeHostFunctionNames('news')).toEqual([
-      'openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate', 'openNews',
+      'openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate', 'isPresentationMode', 'openNews',
       'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
       'logDiscoverMoreOnlineCourses', 'logDiscoverMoreSampleProjects',
     ]);

@@ -89,6 +89,14 @@ export const fixtureTexts = {
   recent_open_all: 'Open {0} projects',
   recent_is_missing_not_available: 'Not available',
   recent_is_missing_not_available_capital: 'NOT AVAILABLE',
+  content_cached_since: 'Showing content from {0}',
+  content_cached: 'Showing saved content',
+  project_card_update_available: 'Update available',
+  presentation_mode: 'Presentation mode',
+  presentation_mode_description: 'Hide project names and pictures',
+  presentation_mode_on: 'Presentation mode is on',
+  presentation_mode_off: 'Presentation mode is off',
+  presentation_project: 'Project {0}',
 };
 
 // The answer of "getLocalization": sections in the host's order, ids 1..n within each.

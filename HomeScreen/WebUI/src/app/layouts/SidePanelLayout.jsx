@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
 import { hostBridge } from '../../bridge/HostBridge.js';
+import { FreshnessBanner } from '../../components/freshness/FreshnessBanner.jsx';
 import { CrossIcon, MegaphoneIcon } from '../../components/Icons.jsx';
 import { LoadErrorView } from '../../components/LoadErrorView.jsx';
 import { SidePanelContext } from '../../components/SidePanelContext.js';
@@ -8,7 +9,15 @@ import { joinClassNames } from '../../components/joinClassNames.js';
 import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { ViewErrorBoundary } from '../../components/ViewErrorBoundary.jsx';
+import { ContentFreshnessProvider } from '../../content/ContentFreshnessProvider.jsx';
+import { PresentationModeProvider } from '../../presentation/PresentationModeProvider.jsx';
+import { PresentationToggle } from '../../presentation/PresentationToggle.jsx';
 import { SidebarNewsList } from '../../pages/news/SidebarNewsList.jsx';
+
+// The page's name for what it remembers on its own ("home" for "/home").
+function pageOf(pathname) {
+  return pathname.replace(/^\/+/, '').split('/')[0] || 'root';
+}
 
 // The routed page in a scrolling content area, with the news side panel when the host and the
 // page both want it.
@@ -71,6 +80,8 @@ export function SidePanelLayout() {
   const panelTitle = label('sidebar_title');
   return (
     <SidePanelContext.Provider value={context}>
+      <ContentFreshnessProvider>
+      <PresentationModeProvider page={pageOf(pathname)}>
       {/* Clips the closed panel, which waits beside the page, so the page gets no sideways
           scrollbar; "clip" rather than "hidden", so that nothing (focus included) can scroll it. */}
       <div className="relative h-full overflow-clip">
@@ -81,7 +92,7 @@ export function SidePanelLayout() {
             inert={closed ? '' : undefined}
             onKeyDown={closeOnEscape}
             className={joinClassNames([
-              'absolute right-0 top-0 z-20 h-screen min-w-[400px] max-w-[15vw] bg-base-100',
+              'absolute right-0 top-0 z-30 h-screen min-w-[400px] max-w-[15vw] bg-base-100',
               'shadow-[-6px_0_16px_rgba(0,0,0,0.12)] transition-transform duration-300 ease-out',
               closed ? 'translate-x-[110%]' : 'translate-x-0',
             ])}
@@ -104,17 +115,23 @@ export function SidePanelLayout() {
         <main id="scroll_container__content" className="h-screen overflow-y-auto overflow-x-hidden pb-[30vh]">
           {showPanel && (
             <button id="sidebar-open" ref={openButton} type="button"
-              className="btn btn-circle btn-secondary fixed right-4 top-4 z-10 h-8 min-h-8 w-8"
+              className="btn btn-circle btn-secondary fixed right-4 top-4 z-[25] h-8 min-h-8 w-8"
               aria-label={label('sidebar_toggle')} aria-expanded={!closed} aria-controls="sidebar"
               onClick={toggleFromButton}>
               <MegaphoneIcon className="h-4 w-4" />
             </button>
           )}
+          {/* After the panel's button, so that the first Tab still reaches that one first. Both
+              float over a page's sticky rows (z-20) and under the open panel (z-30). */}
+          <PresentationToggle className={joinClassNames(['fixed top-4 z-[25]', showPanel ? 'right-14' : 'right-4'])} />
+          <FreshnessBanner />
           <ViewErrorBoundary resetKey={pathname} fallback={<LoadErrorView />}>
             <Outlet />
           </ViewErrorBoundary>
         </main>
       </div>
+      </PresentationModeProvider>
+      </ContentFreshnessProvider>
     </SidePanelContext.Provider>
   );
 }

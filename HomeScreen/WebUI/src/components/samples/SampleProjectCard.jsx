@@ -49,7 +49,7 @@ export default function SampleProjectCard({ sample }) {
   const pictureRef = useRef(null);
   const picture = useSamplePicture(sample);
   const [brokenPicture, setBrokenPicture] = useState(undefined);
-  const { state, progress, click } = useSampleDownload(sample, pictureRef);
+  const { state, progress, click, updateAvailable, update } = useSampleDownload(sample, pictureRef);
   const [hovered, setHovered] = useState(false);
 
   const title = typeof sample.title === 'string' ? sample.title : '';
@@ -97,6 +97,12 @@ export default function SampleProjectCard({ sample }) {
             <ButtonIcon state={state} hovered={hovered} />
             {text}
           </button>
+          {state === 'success' && updateAvailable && (
+            <button type="button" className="btn btn-xs btn-outline btn-secondary self-start"
+              data-update-available="" onClick={update}>
+              {label('project_card_update_available')}
+            </button>
+          )}
           {state === 'downloading' && (
             <progress className="progress progress-secondary w-full" max={100} value={progress}
               aria-label={`${title} ${progress}%`} />

@@ -128,6 +128,52 @@ describe('SampleProjectCard', () => {
   });
 });
 
+describe('SampleProjectCard with a newer server record', () => {
+  const downloaded = {
+    title: 'Riverside Villa Extension', path: '/home/user/Samples/Riverside.pln', image: '', size: 2048,
+    modified: Date.UTC(2026, 0, 1),
+    update: { ...serverSample, updatedAt: '2026-02-01T00:00:00.000Z' },
+  };
+  const updateButton = () => screen.queryByRole('button', { name: 'Update available' });
+  const openButton = () => screen.getByRole('button', { name: 'Open' });
+
+  it('offers the update, downloads the server record under the same key, and hides the offer after success', async () => {
+    const fake = setUp();
+    await renderCard(downloaded);
+    expect(openButton()).toBeTruthy();
+    fireEvent.click(updateButton());
+    await waitFor(() => expect(fake.callsOf('downloadFile')).toHaveLength(1));
+    expect(fake.callsOf('downloadFile')[0].slice(0, 2)).toEqual(['https://files.example/office.zip', key]);
+    expect(fake.callsOf('logSampleProjectDownload')).toEqual([[21, 'Riverside Villa Extension']]);
+    expect(updateButton()).toBeNull();
+    await push('started');
+    await push('updateProgress', '40');
+    expect(progressBar().value).toBe(40);
+    await push('success');
+    expect(openButton()).toBeTruthy();
+    expect(updateButton()).toBeNull();
+  });
+
+  it('a cancelled update leaves the card downloaded with the offer; a failed one tries the update again', async () => {
+    const fake = setUp();
+    await renderCard(downloaded);
+    fireEvent.click(updateButton());
+    await push('started');
+    fireEvent.click(screen.getByRole('button', { name: /Downloading|Cancel download/ }));
+    expect(fake.callsOf('cancelDownloadFile')).toEqual([[key]]);
+    await push('cancelled');
+    expect(openButton()).toBeTruthy();
+    expect(updateButton()).toBeTruthy();
+
+    fireEvent.click(updateButton());
+    await push('started');
+    await push('failed');
+    fireEvent.click(screen.getByRole('button', { name: /Download failed|Try again/ }));
+    await waitFor(() => expect(fake.callsOf('downloadFile')).toHaveLength(3));
+    expect(fake.callsOf('downloadFile').map((call) => call[0])).toEqual(Array(3).fill('https://files.example/office.zip'));
+  });
+});
+
 describe('pictureData', () => {
   const image = { complete: true, naturalWidth: 2, naturalHeight: 2 };
   it.each([

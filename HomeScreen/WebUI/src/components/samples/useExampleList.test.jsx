@@ -48,6 +48,21 @@ describe('mergeExamples', () => {
     expect(mergeExamples(hostList, serverList).map((example) => example.title)).toEqual(titles);
   });
 
+  it.each([
+    ['the server record is newer than the file', '2026-02-01T00:00:00Z', Date.UTC(2026, 0, 1), true],
+    ['the older field name', undefined, Date.UTC(2026, 0, 1), true, '2026-02-01T00:00:00Z'],
+    ['the file is newer', '2025-12-01T00:00:00Z', Date.UTC(2026, 0, 1), false],
+    ['the same time', '2026-01-01T00:00:00Z', Date.UTC(2026, 0, 1), false],
+    ['the host gives no file time', '2026-02-01T00:00:00Z', undefined, false],
+    ['the server gives no time', undefined, Date.UTC(2026, 0, 1), false],
+    ['the server time is not a date', 'soon', Date.UTC(2026, 0, 1), false],
+  ])('offers an update of a downloaded sample when %s', (_label, updatedAt, modified, offered, updated_at) => {
+    const record = { title: 'Harbour Tower', updatedAt, updated_at, SampleFile: [] };
+    const [merged] = mergeExamples([{ ...host[1], modified }], [record]);
+    expect(merged.title).toBe('Harbour Tower');
+    expect(merged.update).toBe(offered ? record : undefined);
+  });
+
   it('keeps the host copy of a sample that both list', () => {
     const merged = mergeExamples(host, server);
     expect(merged.filter((example) => example.title === 'Harbour Tower')).toEqual([host[1]]);

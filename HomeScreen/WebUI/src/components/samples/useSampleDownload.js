@@ -8,6 +8,10 @@ export function downloadKeyOf(title) {
   return `example@${title}`;
 }
 
+function isRecord(value) {
+  return value !== null && typeof value === 'object';
+}
+
 function hasPath(sample) {
   return typeof sample?.path === 'string' && sample.path.length > 0;
 }
@@ -21,6 +25,10 @@ export function useSampleDownload(sample, pictureRef) {
   const [state, setState] = useState(() => (hasPath(sample) ? 'success' : 'none'));
   const [progress, setProgress] = useState(0);
   const attempt = useRef(0);
+  // An update replaces a downloaded file from the server's newer record; the host keeps the old
+  // file until the new one is complete, so a cancelled update leaves the card downloaded.
+  const [updating, setUpdating] = useState(false);
+  const [updated, setUpdated] = useState(false);
 
   const handlers = useMemo(() => [
     messageHandler('started', () => setState('downloading')),
@@ -30,18 +38,23 @@ export function useSampleDownload(sample, pictureRef) {
         setProgress(Math.min(100, Math.max(0, value)));
       }
     }),
-    messageHandler('success', () => setState('success')),
+    messageHandler('success', () => {
+      if (updating) {
+        setUpdated(true);
+      }
+      setState('success');
+    }),
     messageHandler('failed', () => setState('failed')),
-    messageHandler('cancelled', () => setState('none')),
-  ], []);
+    messageHandler('cancelled', () => setState(updating ? 'success' : 'none')),
+  ], [updating]);
   useMessageListener(key, handlers);
 
-  const startDownload = useCallback(async () => {
+  const startDownload = useCallback(async (source = sample) => {
     const mine = ++attempt.current;
     // Only a failure of this attempt may mark the card; a cancel or a newer try has moved on.
     const fail = () => mine === attempt.current && setState((now) => (now === 'downloading' ? 'failed' : now));
     try {
-      const url = await getSampleFileUrl(sample.SampleFile, bridge);
+      const url = await getSampleFileUrl(source.SampleFile, bridge);
       if (typeof url !== 'string' || url.length === 0) {
         // A sample without a file cannot be downloaded: say so instead of spinning for ever.
         fail();
@@ -53,7 +66,7 @@ export function useSampleDownload(sample, pictureRef) {
       if (mine !== attempt.current) {
         return;
       }
-      const id = typeof sample._id === 'number' ? sample._id : 0;
+      const id = typeof source._id === 'number' ? source._id : 0;
       await bridge.downloadExample(url, key, data, id, title);
     } catch (error) {
       console.warn('The sample download could not be started:', error);
@@ -61,19 +74,33 @@ export function useSampleDownload(sample, pictureRef) {
     }
   }, [bridge, sample, key, title, pictureRef]);
 
+  const download = useCallback((asUpdate) => {
+    setUpdating(asUpdate);
+    setProgress(0);
+    setState('downloading');
+    startDownload(asUpdate ? sample.update : sample);
+  }, [sample, startDownload]);
+
+  const updateAvailable = isRecord(sample.update) && !updated;
+  // Downloads the server's newer version of a downloaded sample.
+  const update = useCallback(() => {
+    if (updateAvailable && state === 'success') {
+      download(true);
+    }
+  }, [updateAvailable, state, download]);
+
   const click = useCallback(() => {
     if (state === 'none' || state === 'failed') {
-      setProgress(0);
-      setState('downloading');
-      startDownload();
+      // Trying again after a failed update tries the update again.
+      download(state === 'failed' ? updating : false);
     } else if (state === 'downloading') {
       attempt.current += 1;
-      setState('none');
+      setState(updating ? 'success' : 'none');
       bridge.cancelExample(key).catch((error) => console.warn('Cancel failed:', error));
     } else {
       bridge.openExampleProject(title).catch((error) => console.warn('Open failed:', error));
     }
-  }, [bridge, state, startDownload, key, title]);
+  }, [bridge, state, updating, download, key, title]);
 
-  return { state, progress, click, key };
+  return { state, progress, click, key, updateAvailable, update };
 }

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { joinClassNames } from '../../components/joinClassNames.js';
+import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 
 function PinIcon({ filled }) {
   return (
@@ -19,6 +20,8 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
   const [menuOpen, setMenuOpen] = useState(false);
   const menuRef = useRef(null);
   const pinned = extras.isPinned(project);
+  // Labels name what the card shows: a placeholder in presentation mode.
+  const { name } = usePresentedProject()(project);
   const stop = (event) => event.stopPropagation();
 
   useEffect(() => {
@@ -44,7 +47,7 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
     <span ref={menuRef} className="recent-extra-actions relative inline-flex items-center gap-1"
       onClick={stop} onDoubleClick={stop} onKeyDown={stop}>
       <button type="button" tabIndex={-1} aria-pressed={pinned}
-        aria-label={`${pinned ? 'Unpin' : 'Pin'} ${project.name}`}
+        aria-label={`${pinned ? 'Unpin' : 'Pin'} ${name}`}
         className={joinClassNames([
           'recent-pin btn btn-ghost btn-xs btn-square',
           pinned || alwaysShown || menuOpen ? '' : hiddenUntilUsed,
@@ -53,7 +56,7 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
         <PinIcon filled={pinned} />
       </button>
       <button type="button" tabIndex={-1} aria-haspopup="menu" aria-expanded={menuOpen}
-        aria-label={`More actions for ${project.name}`}
+        aria-label={`More actions for ${name}`}
         className={joinClassNames([
           'recent-menu-button btn btn-ghost btn-xs btn-square',
           alwaysShown || menuOpen ? '' : hiddenUntilUsed,

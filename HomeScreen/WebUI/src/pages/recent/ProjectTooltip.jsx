@@ -1,3 +1,4 @@
+import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { localDateTime, metadataLines } from './projectTexts.js';
 import { tooltipWidth } from './useProjectTooltip.js';
@@ -5,10 +6,13 @@ import { tooltipWidth } from './useProjectTooltip.js';
 // The lines about a project shown below its card or row.
 export function ProjectTooltip({ id, shown }) {
   const t = useTranslate();
+  const present = usePresentedProject();
   if (!shown) {
     return null;
   }
-  const { project, position } = shown;
+  const { position } = shown;
+  // Placeholders in presentation mode: no name, path or metadata of the project.
+  const project = present(shown.project);
   return (
     <div id={id} role="tooltip"
       className="recent-tooltip pointer-events-none absolute z-30 rounded-box p-3 text-sm shadow-lg"
@@ -16,7 +20,7 @@ export function ProjectTooltip({ id, shown }) {
       <span className="recent-tooltip-arrow absolute -top-1.5 h-3 w-3 -translate-x-1/2 rotate-45"
         style={{ left: position.arrow }} />
       <p className="font-bold [overflow-wrap:anywhere]">{project.name}</p>
-      <p className="[overflow-wrap:anywhere]">{project.path}</p>
+      {project.path && <p className="[overflow-wrap:anywhere]">{project.path}</p>}
       {project.isRecovery && <p className="recent-tooltip-alert">{t('recovery_file')}</p>}
       {project.isMissing && <p className="recent-tooltip-alert">{t('recent_is_missing_not_available')}</p>}
       <p>{localDateTime(project.date)}</p>

@@ -1,3 +1,4 @@
+import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
@@ -27,6 +28,8 @@ export function RecentProjectCard({
   project, width, selected, shown, handlers, tabIndex = 0, tooltipId, position, index, onFocus, texts,
 }) {
   const stop = (event) => event.stopPropagation();
+  // What the card shows: placeholders in presentation mode; the handlers get the project itself.
+  const view = usePresentedProject()(project);
   return (
     <div
       role="gridcell"
@@ -51,7 +54,7 @@ export function RecentProjectCard({
       onFocus={onFocus}
     >
       <div className="relative">
-        <ProjectPicture project={project} missingText={texts.missing}
+        <ProjectPicture project={view} missingText={texts.missing}
           className="bg-base-300" style={{ height: pictureHeight(width) - 16 }} />
         {shown && !project.isMissing && (
           <button type="button" className="btn btn-primary btn-sm absolute bottom-2 right-2"
@@ -69,7 +72,7 @@ export function RecentProjectCard({
           'recent-remove absolute right-1 top-1 z-10',
           selected ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
         ])}
-        aria-label={`Remove ${project.name}`}
+        aria-label={`Remove ${view.name}`}
         tabIndex={-1}
         onClick={(event) => {
           stop(event);
@@ -84,7 +87,7 @@ export function RecentProjectCard({
         </span>
       )}
       <div className={joinClassNames(['flex flex-col gap-1 px-1', projectTone(project)])}>
-        <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(project.name)}</span>
+        <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(view.name)}</span>
         <span className="text-xs">{localDate(project.date)}</span>
         {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
         {handlers.extras && <AccessibleMarks project={project} extras={handlers.extras} />}

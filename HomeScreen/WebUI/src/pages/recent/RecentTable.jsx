@@ -1,3 +1,4 @@
+import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 import { memo, useEffect, useMemo, useRef, useState } from 'react';
 import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
@@ -30,7 +31,9 @@ function HeaderCheckbox({ state, onChange, label }) {
 
 function ProjectRow({ project, index, selected, handlers, tabIndex, described, onFocus }) {
   const t = useTranslate();
-  const image = projectImages(project)[0];
+  // What the row shows: placeholders in presentation mode; the handlers get the project itself.
+  const view = usePresentedProject()(project);
+  const image = projectImages(view)[0];
   const stop = (event) => event.stopPropagation();
   return (
     <tr
@@ -58,7 +61,7 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
     >
       <td className="w-10">
         {!project.isMissing && (
-          <input type="checkbox" tabIndex={-1} aria-label={project.name}
+          <input type="checkbox" tabIndex={-1} aria-label={view.name}
             className={joinClassNames([
               'checkbox checkbox-sm',
               selected ? '' : 'opacity-0 group-hover:opacity-100',
@@ -77,7 +80,7 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
           <span className="recent-row-thumb h-8 w-12 shrink-0 overflow-hidden rounded">
             {image && <img src={image} alt="" loading="lazy" decoding="async" draggable={false} className="h-8 w-12 object-cover" />}
           </span>
-          <span className="truncate font-semibold">{project.name}</span>
+          <span className="truncate font-semibold">{view.name}</span>
           {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
           {handlers.extras && <AccessibleMarks project={project} extras={handlers.extras} />}
         </span>
@@ -87,7 +90,7 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
       <td className="whitespace-nowrap">{localDate(project.date)}</td>
       <td className={handlers.extras ? 'whitespace-nowrap text-right' : 'w-10'}>
         {handlers.extras && <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />}
-        <button type="button" tabIndex={-1} aria-label={`Remove ${project.name}`}
+        <button type="button" tabIndex={-1} aria-label={`Remove ${view.name}`}
           className="recent-remove opacity-0 group-hover:opacity-100"
           onClick={(event) => {
             stop(event);

@@ -1,0 +1,58 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useHostBridge } from '../bridge/useHostBridge.js';
+import { useLabel } from '../components/useLabel.js';
+import { PresentationContext } from './presentationContext.js';
+import { readStoredPresentation, storePresentation } from './presentationMode.js';
+
+// The presentation mode of one page: the page's stored choice, switched by the toggle and by the
+// host's setting whenever that changes (asked at start and when the window gets the focus back,
+// as after the host's settings dialog). Changes are announced to screen readers.
+export function PresentationModeProvider({ page, children }) {
+  const bridge = useHostBridge();
+  const label = useLabel();
+  const [mode, setMode] = useState(() => ({ page, on: readStoredPresentation(page) }));
+  const [announcement, setAnnouncement] = useState('');
+  if (mode.page !== page) {
+    setMode({ page, on: readStoredPresentation(page) });
+  }
+  const on = mode.page === page ? mode.on : readStoredPresentation(page);
+
+  const switchTo = useCallback((next) => {
+    storePresentation(page, next);
+    setMode({ page, on: next });
+    setAnnouncement(label(next ? 'presentation_mode_on' : 'presentation_mode_off'));
+  }, [page, label]);
+  const toggle = useCallback(() => switchTo(!on), [switchTo, on]);
+
+  // The host's last answer: its first "on" switches the mode on; later changes either way.
+  const hostAnswer = useRef(false);
+  const switchRef = useRef(switchTo);
+  useEffect(() => {
+    switchRef.current = switchTo;
+  }, [switchTo]);
+  useEffect(() => {
+    let current = true;
+    const ask = () => {
+      bridge.isPresentationMode().then((answer) => {
+        if (current && answer !== undefined && answer !== hostAnswer.current) {
+          hostAnswer.current = answer;
+          switchRef.current(answer);
+        }
+      }, () => {});
+    };
+    ask();
+    window.addEventListener('focus', ask);
+    return () => {
+      current = false;
+      window.removeEventListener('focus', ask);
+    };
+  }, [bridge]);
+
+  const value = useMemo(() => ({ on, toggle, available: true }), [on, toggle]);
+  return (
+    <PresentationContext.Provider value={value}>
+      {children}
+      <p id="presentation-mode-announcement" className="sr-only" aria-live="polite">{announcement}</p>
+    </PresentationContext.Provider>
+  );
+}

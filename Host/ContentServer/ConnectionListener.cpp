@@ -1,0 +1,281 @@
+#include "ContentServer/ConnectionListener.hpp"
+
+#include <cerrno>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+namespace Host {
+
+namespace {
+
+constexpr std::chrono::milliseconds acceptRetryDelay {200};
+constexpr guint watchdogSeconds = 1;
+
+guint Milliseconds (std::chrono::milliseconds delay)
+{
+	return static_cast<guint> (delay.count () > 0 ? delay.count () : 1);
+}
+
+std::uint16_t PortOf (GSocketAddress* address)
+{
+	if (address == nullptr || !G_IS_INET_SOCKET_ADDRESS (address))
+		return 0;
+	return g_inet_socket_address_get_port (G_INET_SOCKET_ADDRESS (address));
+}
+
+// A listening socket that no longer accepts (closed under us, or in an error state).
+bool IsDead (GSocket* socket)
+{
+	if (socket == nullptr || g_socket_is_closed (socket))
+		return true;
+	int accepting = 0;
+	socklen_t size = sizeof (accepting);
+	if (getsockopt (g_socket_get_fd (socket), SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0)
+		return true;
+	return accepting == 0;
+}
+
+}
+
+ConnectionListener::ConnectionListener (SoupServer* server, const Limits& limits) : server (server), limits (limits)
+{
+	readHandler = g_signal_connect (server, "request-read", G_CALLBACK (&ConnectionListener::OnRequestRead), this);
+	finishedHandler =
+		g_signal_connect (server, "request-finished", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
+	abortedHandler =
+		g_signal_connect (server, "request-aborted", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
+}
+
+ConnectionListener::~ConnectionListener ()
+{
+	g_signal_handler_disconnect (server, readHandler);
+	g_signal_handler_disconnect (server, finishedHandler);
+	g_signal_handler_disconnect (server, abortedHandler);
+	if (watchdog != 0)
+		g_source_remove (watchdog);
+	if (retry != 0)
+		g_source_remove (retry);
+	CloseSocket ();
+	for (auto& [socket, connection] : connections) {
+		g_object_weak_unref (G_OBJECT (socket), &ConnectionListener::OnSocketGone, connection);
+		if (connection->timer != 0)
+			g_source_remove (connection->timer);
+		delete connection;
+	}
+}
+
+void ConnectionListener::RaiseDescriptorLimit ()
+{
+	rlimit limit {};
+	if (getrlimit (RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+		limit.rlim_cur = limit.rlim_max;
+		setrlimit (RLIMIT_NOFILE, &limit);
+	}
+}
+
+std::uint16_t ConnectionListener::Listen (std::string& error)
+{
+	if (!OpenSocket (error))
+		return 0;
+	watchdog = g_timeout_add_seconds (watchdogSeconds, &ConnectionListener::OnWatchdog, this);
+	return port;
+}
+
+bool ConnectionListener::OpenSocket (std::string& error)
+{
+	GError* failure = nullptr;
+	GSocket* socket = g_socket_new (G_SOCKET_FAMILY_IPV4, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, &failure);
+	if (socket != nullptr) {
+		GInetAddress* loopback = g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4);
+		GSocketAddress* wanted = g_inet_socket_address_new (loopback, port);
+		bool bound = g_socket_bind (socket, wanted, TRUE, &failure) && g_socket_listen (socket, &failure);
+		g_object_unref (wanted);
+		g_object_unref (loopback);
+		if (bound) {
+			GSocketAddress* local = g_socket_get_local_address (socket, &failure);
+			port = PortOf (local);
+			if (local != nullptr)
+				g_object_unref (local);
+		}
+		if (!bound || port == 0) {
+			g_object_unref (socket);
+			socket = nullptr;
+		}
+	}
+	if (socket == nullptr) {
+		error = failure != nullptr ? failure->message : "the listening socket cannot be opened";
+		g_clear_error (&failure);
+		return false;
+	}
+	g_socket_set_blocking (socket, FALSE);
+	listening = socket;
+	Watch ();
+	return true;
+}
+
+void ConnectionListener::CloseSocket ()
+{
+	if (source != nullptr) {
+		g_source_destroy (source);
+		g_source_unref (source);
+		source = nullptr;
+	}
+	if (listening != nullptr) {
+		g_socket_close (listening, nullptr);
+		g_object_unref (listening);
+		listening = nullptr;
+	}
+}
+
+void ConnectionListener::Watch ()
+{
+	if (source != nullptr || listening == nullptr)
+		return;
+	source = g_socket_create_source (listening, static_cast<GIOCondition> (G_IO_IN | G_IO_ERR | G_IO_HUP), nullptr);
+	g_source_set_callback (source, reinterpret_cast<GSourceFunc> (&ConnectionListener::OnIncoming), this, nullptr);
+	g_source_attach (source, g_main_context_get_thread_default ());
+}
+
+void ConnectionListener::RetryLater (std::chrono::milliseconds delay)
+{
+	if (source != nullptr) {
+		g_source_destroy (source);
+		g_source_unref (source);
+		source = nullptr;
+	}
+	if (retry == 0)
+		retry = g_timeout_add (Milliseconds (delay), &ConnectionListener::OnRetry, this);
+}
+
+void ConnectionListener::AcceptPending ()
+{
+	for (;;) {
+		GError* error = nullptr;
+		GSocket* accepted = g_socket_accept (listening, nullptr, &error);
+		if (accepted == nullptr) {
+			bool wouldBlock = g_error_matches (error, G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK);
+			g_clear_error (&error);
+			if (wouldBlock)
+				return;
+			// Out of descriptors (or a connection that vanished while queued): the listener stays
+			// and tries again once some have been closed.
+			RetryLater (acceptRetryDelay);
+			return;
+		}
+		if (connections.size () >= limits.maxConnections) {
+			g_socket_close (accepted, nullptr);
+			g_object_unref (accepted);
+			continue;
+		}
+		GSocketConnection* stream = g_socket_connection_factory_create_connection (accepted);
+		GSocketAddress* local = g_socket_get_local_address (accepted, nullptr);
+		GSocketAddress* remote = g_socket_get_remote_address (accepted, nullptr);
+		auto* connection = new Connection {this, accepted, PortOf (remote)};
+		connections[accepted] = connection;
+		g_object_weak_ref (G_OBJECT (accepted), &ConnectionListener::OnSocketGone, connection);
+		Arm (*connection, limits.requestTimeout);
+		if (!soup_server_accept_iostream (server, G_IO_STREAM (stream), local, remote, nullptr))
+			g_socket_close (accepted, nullptr);
+		if (local != nullptr)
+			g_object_unref (local);
+		if (remote != nullptr)
+			g_object_unref (remote);
+		g_object_unref (stream);
+		g_object_unref (accepted);
+	}
+}
+
+void ConnectionListener::Arm (Connection& connection, std::chrono::milliseconds delay)
+{
+	if (connection.timer != 0)
+		g_source_remove (connection.timer);
+	connection.timer =
+		delay.count () > 0 ? g_timeout_add (Milliseconds (delay), &ConnectionListener::OnDeadline, &connection) : 0;
+}
+
+ConnectionListener::Connection* ConnectionListener::Find (SoupServerMessage* message)
+{
+	GSocket* socket = soup_server_message_get_socket (message);
+	if (auto found = connections.find (socket); found != connections.end ())
+		return found->second;
+	// Without the socket, the client's port names the connection: every client is on this host.
+	std::uint16_t remote = PortOf (soup_server_message_get_remote_address (message));
+	for (auto& [key, connection] : connections)
+		if (connection->remotePort == remote)
+			return connection;
+	return nullptr;
+}
+
+gboolean ConnectionListener::OnIncoming (GSocket*, GIOCondition condition, gpointer data)
+{
+	auto* self = static_cast<ConnectionListener*> (data);
+	if ((condition & (G_IO_ERR | G_IO_HUP | G_IO_NVAL)) != 0 || IsDead (self->listening)) {
+		// Dropping the source here would stop the server for good; the watchdog listens again.
+		g_source_unref (self->source);
+		self->source = nullptr;
+		return G_SOURCE_REMOVE;
+	}
+	self->AcceptPending ();
+	return self->source != nullptr ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+}
+
+gboolean ConnectionListener::OnRetry (gpointer data)
+{
+	auto* self = static_cast<ConnectionListener*> (data);
+	self->retry = 0;
+	self->Watch ();
+	return G_SOURCE_REMOVE;
+}
+
+gboolean ConnectionListener::OnWatchdog (gpointer data)
+{
+	auto* self = static_cast<ConnectionListener*> (data);
+	if (IsDead (self->listening)) {
+		g_warning ("content server: the listening socket died; listening again on port %u", self->port);
+		self->CloseSocket ();
+		std::string error;
+		if (!self->OpenSocket (error))
+			g_warning ("content server: cannot listen again: %s", error.c_str ());
+	} else if (self->source == nullptr && self->retry == 0) {
+		self->Watch ();
+	}
+	return G_SOURCE_CONTINUE;
+}
+
+gboolean ConnectionListener::OnDeadline (gpointer data)
+{
+	auto* connection = static_cast<Connection*> (data);
+	connection->timer = 0;
+	// The server sees the end of the stream and lets the connection go.
+	g_socket_shutdown (connection->socket, TRUE, TRUE, nullptr);
+	return G_SOURCE_REMOVE;
+}
+
+void ConnectionListener::OnSocketGone (gpointer data, GObject* socket)
+{
+	auto* connection = static_cast<Connection*> (data);
+	if (connection->timer != 0)
+		g_source_remove (connection->timer);
+	connection->owner->connections.erase (reinterpret_cast<GSocket*> (socket));
+	delete connection;
+}
+
+void ConnectionListener::OnRequestRead (SoupServer*, SoupServerMessage* message, gpointer data)
+{
+	// A request being answered has no deadline: a large file may take its time.
+	if (Connection* connection = static_cast<ConnectionListener*> (data)->Find (message)) {
+		if (connection->timer != 0)
+			g_source_remove (connection->timer);
+		connection->timer = 0;
+	}
+}
+
+void ConnectionListener::OnRequestDone (SoupServer*, SoupServerMessage* message, gpointer data)
+{
+	auto* self = static_cast<ConnectionListener*> (data);
+	if (Connection* connection = self->Find (message))
+		self->Arm (*connection, self->limits.idleTimeout);
+}
+
+}

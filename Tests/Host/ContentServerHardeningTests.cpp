@@ -1,0 +1,260 @@
+#include "Host/HostTestSupport.hpp"
+
+#include "ContentServer/ContentServer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+using HostTesting::Fetch;
+using HostTesting::HttpAnswer;
+using HostTesting::RunMainLoopFor;
+using HostTesting::RunMainLoopUntil;
+using HostTesting::TemporaryFolder;
+using namespace std::chrono_literals;
+
+const std::string newsQuery = "/api/homescreen/pq27/full/int/news";
+
+std::uint16_t PortOf (const std::string& address)
+{
+	return static_cast<std::uint16_t> (std::stoi (address.substr (address.rfind (':') + 1)));
+}
+
+// A bare TCP client, to hold connections open, send half a request or nothing at all.
+class RawClient final {
+public:
+	explicit RawClient (std::uint16_t port, bool connectNow = true)
+	{
+		socket = g_socket_new (G_SOCKET_FAMILY_IPV4, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, nullptr);
+		if (connectNow)
+			Connect (port);
+	}
+	void Connect (std::uint16_t port)
+	{
+		if (socket == nullptr)
+			return;
+		GInetAddress* loopback = g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4);
+		GSocketAddress* address = g_inet_socket_address_new (loopback, port);
+		// Without waiting: a server that does not accept would keep the test here.
+		g_socket_set_blocking (socket, FALSE);
+		GError* error = nullptr;
+		connected = g_socket_connect (socket, address, nullptr, &error) ||
+					g_error_matches (error, G_IO_ERROR, G_IO_ERROR_PENDING);
+		g_clear_error (&error);
+		g_object_unref (address);
+		g_object_unref (loopback);
+	}
+	~RawClient ()
+	{
+		if (socket != nullptr) {
+			g_socket_close (socket, nullptr);
+			g_object_unref (socket);
+		}
+	}
+	RawClient (const RawClient&) = delete;
+	RawClient& operator= (const RawClient&) = delete;
+
+	bool IsConnected () const { return connected; }
+	void Send (const std::string& bytes) { g_socket_send (socket, bytes.data (), bytes.size (), nullptr, nullptr); }
+
+	// True once the server has closed its end (everything it sent is read and dropped).
+	bool ClosedByServer ()
+	{
+		char buffer[4096];
+		for (;;) {
+			GError* error = nullptr;
+			gssize got = g_socket_receive (socket, buffer, sizeof (buffer), nullptr, &error);
+			if (got > 0)
+				continue;
+			bool wouldBlock = got < 0 && g_error_matches (error, G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK);
+			g_clear_error (&error);
+			return !wouldBlock;
+		}
+	}
+
+private:
+	GSocket* socket = nullptr;
+	bool connected = false;
+};
+
+int OpenDescriptors ()
+{
+	int count = 0;
+	std::error_code error;
+	for (auto it = std::filesystem::directory_iterator ("/proc/self/fd", error);
+		 it != std::filesystem::directory_iterator (); ++it)
+		++count;
+	return count;
+}
+
+Host::ContentServer::Options Limits (unsigned maxConnections, std::chrono::milliseconds requestTimeout,
+									 std::chrono::milliseconds idleTimeout)
+{
+	Host::ContentServer::Options options;
+	options.limits = {maxConnections, requestTimeout, idleTimeout};
+	return options;
+}
+
+TEST (HostContentServerConnections, ServesAgainAfterTheProcessRanOutOfDescriptors)
+{
+	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR);
+	ASSERT_TRUE (server.IsRunning ());
+	std::uint16_t port = PortOf (server.GetAddress ());
+
+	rlimit saved {};
+	ASSERT_EQ (getrlimit (RLIMIT_NOFILE, &saved), 0);
+	rlimit low = saved;
+	{
+		// The clients' sockets exist before the limit is lowered, so only the server runs out.
+		std::vector<std::unique_ptr<RawClient>> clients;
+		for (int i = 0; i < 40; ++i)
+			clients.push_back (std::make_unique<RawClient> (port, false));
+		low.rlim_cur = static_cast<rlim_t> (OpenDescriptors () + 8);
+		ASSERT_EQ (setrlimit (RLIMIT_NOFILE, &low), 0);
+		for (auto& client : clients) {
+			client->Connect (port);
+			EXPECT_TRUE (client->IsConnected ());
+			RunMainLoopFor (5ms);
+		}
+		RunMainLoopFor (200ms);
+	}
+	ASSERT_EQ (setrlimit (RLIMIT_NOFILE, &saved), 0);
+	RunMainLoopFor (500ms);
+
+	HttpAnswer answer = Fetch (server.GetAddress () + newsQuery);
+	EXPECT_EQ (answer.status, SOUP_STATUS_OK) << answer.error;
+}
+
+TEST (HostContentServerConnections, RaisesTheSoftDescriptorLimit)
+{
+	rlimit limit {};
+	ASSERT_EQ (getrlimit (RLIMIT_NOFILE, &limit), 0);
+	rlimit low = limit;
+	low.rlim_cur = std::min<rlim_t> (256, limit.rlim_max);
+	ASSERT_EQ (setrlimit (RLIMIT_NOFILE, &low), 0);
+	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR);
+	rlimit now {};
+	ASSERT_EQ (getrlimit (RLIMIT_NOFILE, &now), 0);
+	EXPECT_EQ (now.rlim_cur, limit.rlim_max);
+	setrlimit (RLIMIT_NOFILE, &limit);
+}
+
+TEST (HostContentServerConnections, ClosesIdleAndHalfSentConnections)
+{
+	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR, Limits (64, 400ms, 400ms));
+	ASSERT_TRUE (server.IsRunning ());
+	std::uint16_t port = PortOf (server.GetAddress ());
+	std::string host = "Host: 127.0.0.1:" + std::to_string (port) + "\r\n";
+
+	RawClient silent (port);
+	RawClient dripping (port);
+	RawClient keptAlive (port);
+	keptAlive.Send ("GET " + newsQuery + " HTTP/1.1\r\n" + host + "\r\n");
+	std::string request = "GET " + newsQuery + " HTTP/1.1\r\n" + host + "X-Slow: ";
+	std::size_t dripped = 0;
+	auto end = std::chrono::steady_clock::now () + 3s;
+	bool silentClosed = false, drippingClosed = false, keptAliveClosed = false;
+	while (std::chrono::steady_clock::now () < end && !(silentClosed && drippingClosed && keptAliveClosed)) {
+		// A byte every 50 ms: never silent for long, never a whole request.
+		dripping.Send (std::string (1, request[dripped++ % request.size ()]));
+		RunMainLoopFor (50ms);
+		silentClosed = silentClosed || silent.ClosedByServer ();
+		drippingClosed = drippingClosed || dripping.ClosedByServer ();
+		keptAliveClosed = keptAliveClosed || keptAlive.ClosedByServer ();
+	}
+	EXPECT_TRUE (silentClosed);
+	EXPECT_TRUE (drippingClosed);
+	EXPECT_TRUE (keptAliveClosed) << "an idle kept-alive connection is closed after its request";
+	EXPECT_EQ (Fetch (server.GetAddress () + newsQuery).status, SOUP_STATUS_OK);
+}
+
+TEST (HostContentServerConnections, ServesOnlySoManyConnectionsAtOnce)
+{
+	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR, Limits (4, 10s, 10s));
+	std::uint16_t port = PortOf (server.GetAddress ());
+	std::vector<std::unique_ptr<RawClient>> held;
+	for (int i = 0; i < 4; ++i) {
+		held.push_back (std::make_unique<RawClient> (port));
+		RunMainLoopFor (20ms);
+	}
+	RawClient extra (port);
+	EXPECT_TRUE (RunMainLoopUntil ([&] { return extra.ClosedByServer (); }, 2s));
+	for (auto& client : held)
+		EXPECT_FALSE (client->ClosedByServer ());
+
+	held.pop_back ();
+	RunMainLoopFor (100ms);
+	EXPECT_EQ (Fetch (server.GetAddress () + newsQuery).status, SOUP_STATUS_OK);
+}
+
+class HostContentServerFolderTest : public testing::Test {
+protected:
+	void SetUp () override
+	{
+		std::filesystem::copy (HOMESCREEN_HOST_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+		uploads = content / "uploads";
+		std::filesystem::create_directory_symlink ("/etc", uploads / "system");
+		std::filesystem::create_directory_symlink (content / "updates", uploads / "sideways");
+		std::filesystem::create_symlink (content / "news.json", uploads / "images" / "news.svg");
+		std::filesystem::create_directory_symlink (uploads / "images", uploads / "pictures");
+		server = std::make_unique<Host::ContentServer> (content);
+		ASSERT_TRUE (server->IsRunning ());
+	}
+
+	TemporaryFolder temporary;
+	std::filesystem::path content = temporary.path / "content";
+	std::filesystem::path uploads;
+	std::unique_ptr<Host::ContentServer> server;
+};
+
+TEST_F (HostContentServerFolderTest, LinksLeadingOutOfTheUploadsAreNotFollowed)
+{
+	for (const char* path : {"/uploads/system/passwd", "/uploads/system/hostname", "/uploads/sideways/feed.json",
+							 "/uploads/images/news.svg", "/uploads/system/../passwd"}) {
+		HttpAnswer answer = Fetch (server->GetAddress () + path);
+		EXPECT_TRUE (answer.status == SOUP_STATUS_NOT_FOUND || answer.status == SOUP_STATUS_BAD_REQUEST)
+			<< path << " answered " << answer.status;
+		EXPECT_EQ (answer.body.find ("root:"), std::string::npos) << path;
+		EXPECT_EQ (answer.body.find ("\"title\""), std::string::npos) << path;
+	}
+	// A link that stays inside the uploads is as good as the file itself.
+	HttpAnswer inside = Fetch (server->GetAddress () + "/uploads/pictures/news-1.svg");
+	EXPECT_EQ (inside.status, SOUP_STATUS_OK);
+	EXPECT_EQ (inside.headers["content-type"], "image/svg+xml");
+}
+
+TEST (HostContentServerRequests, AnswersOnlyItsOwnNameAndGrantsNoPrivateNetworkAccess)
+{
+	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR);
+	std::string port = std::to_string (PortOf (server.GetAddress ()));
+	const std::vector<std::pair<std::string, guint>> cases {
+		{"127.0.0.1:" + port, SOUP_STATUS_OK},
+		{"localhost:" + port, SOUP_STATUS_OK},
+		{"rebound.example:" + port, SOUP_STATUS_MISDIRECTED_REQUEST},
+		{"127.0.0.1.rebound.example:" + port, SOUP_STATUS_MISDIRECTED_REQUEST},
+		{"127.0.0.1", SOUP_STATUS_MISDIRECTED_REQUEST},
+		{"127.0.0.1:" + std::to_string (PortOf (server.GetAddress ()) % 60000 + 1), SOUP_STATUS_MISDIRECTED_REQUEST},
+	};
+	for (const auto& [host, expected] : cases) {
+		HttpAnswer answer = Fetch (server.GetAddress () + newsQuery, nullptr, {{"Host", host}});
+		EXPECT_EQ (answer.status, expected) << host;
+		if (expected != SOUP_STATUS_OK) {
+			EXPECT_EQ (answer.body.find ("\"title\""), std::string::npos) << host;
+		}
+	}
+
+	HttpAnswer preflight = Fetch (server.GetAddress () + newsQuery, SOUP_METHOD_OPTIONS,
+								  {{"Origin", "https://any.example"},
+								   {"Access-Control-Request-Method", "GET"},
+								   {"Access-Control-Request-Private-Network", "true"}});
+	EXPECT_EQ (preflight.status, SOUP_STATUS_NO_CONTENT);
+	EXPECT_FALSE (preflight.headers.contains ("access-control-allow-private-network"));
+}
+
+}
