@@ -16,7 +16,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const webUiDir = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', 'HomeScreen', 'WebUI');
 const { launchBrowser, fakeHostScript } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'browser.js')).href);
-const { fixtureAnswers } = await import(pathToFileURL(join(webUiDir, 'src', 'testing', 'fixtures.js')).href);
+const { fixtureAnswers, fixtureContent } = await import(pathToFileURL(join(webUiDir, 'src', 'testing', 'fixtures.js')).href);
+const { startContentServer } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'contentServer.js')).href);
 const { makeRecentProjects } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'recentProjects.js')).href);
 
 const args = process.argv.slice(2);
@@ -106,9 +107,14 @@ function percentile(values, p) {
 }
 const round = (value) => Number(value.toFixed(1));
 
-async function measureOnce(context, count) {
+async function measureOnce(context, count, contentUrl) {
   const page = await context.newPage();
-  await page.addInitScript({ content: fakeHostScript({ route: 'recent', answers: fixtureAnswers({ getRecentProjects: [] }) }) });
+  // The side panel's news comes from a local content server: without one its loading view
+  // animates for the whole run and every keystroke waits for an animation frame.
+  await page.addInitScript({ content: fakeHostScript({
+    route: 'recent',
+    answers: fixtureAnswers({ getRecentProjects: [], getCMSHostUrl: contentUrl }),
+  }) });
   await page.addInitScript({ content: pageScript(count, makeRecentProjects.toString()) });
   await page.addInitScript(() => localStorage.setItem('recent-container-type', 'grid'));
   await page.goto(`${pathToFileURL(documentPath).href}#/recent`);
@@ -160,15 +166,16 @@ async function measureBareInput(context) {
 }
 
 const browser = await launchBrowser();
+const content = await startContentServer(fixtureContent);
 const rows = [];
 try {
-  await measureOnce(browser.context, 100); // warm-up, not counted
+  await measureOnce(browser.context, 100, content.url); // warm-up, not counted
   for (const count of sizes) {
     const paints = [];
     const keys = [];
     const lists = [];
     for (let run = 0; run < runs; run += 1) {
-      const result = await measureOnce(browser.context, count);
+      const result = await measureOnce(browser.context, count, content.url);
       paints.push(result.firstPaint);
       keys.push(...result.keys);
       lists.push(...result.lists);
@@ -192,5 +199,6 @@ try {
   }
 } finally {
   await browser.close();
+  await content.close();
 }
 console.log(JSON.stringify({ rows }));
