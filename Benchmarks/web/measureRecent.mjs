@@ -6,7 +6,8 @@
 //   keystrokeP95Ms   (all runs' keystrokes together)
 // Prints one JSON object on stdout: {"rows":[{"projects","firstPaintMs","keystrokeP50Ms",
 // "keystrokeP95Ms","runs"},...]}; progress goes to stderr, with the time from a key press to the
-// paint of the filtered list (the list follows the keystroke's own paint).
+// paint of the filtered list (the list follows the keystroke's own paint), and the same keystrokes
+// measured the same way into a bare text field on an empty page (the browser's floor here).
 //   node Benchmarks/web/measureRecent.mjs [document.html] [--runs N]
 // Builds nothing: it uses HomeScreen/WebUI/dist/index.html (npm run build) or the given document.
 import { existsSync } from 'node:fs';
@@ -15,7 +16,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const webUiDir = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', 'HomeScreen', 'WebUI');
 const { launchBrowser, fakeHostScript } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'browser.js')).href);
-const { fixtureAnswers } = await import(pathToFileURL(join(webUiDir, 'src', 'testing', 'fixtures.js')).href);
+const { fixtureAnswers, fixtureContent } = await import(pathToFileURL(join(webUiDir, 'src', 'testing', 'fixtures.js')).href);
+const { startContentServer } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'contentServer.js')).href);
 const { makeRecentProjects } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'recentProjects.js')).href);
 
 const args = process.argv.slice(2);
@@ -105,9 +107,14 @@ function percentile(values, p) {
 }
 const round = (value) => Number(value.toFixed(1));
 
-async function measureOnce(context, count) {
+async function measureOnce(context, count, contentUrl) {
   const page = await context.newPage();
-  await page.addInitScript({ content: fakeHostScript({ route: 'recent', answers: fixtureAnswers({ getRecentProjects: [] }) }) });
+  // The side panel's news comes from a local content server: without one its loading view
+  // animates for the whole run and every keystroke waits for an animation frame.
+  await page.addInitScript({ content: fakeHostScript({
+    route: 'recent',
+    answers: fixtureAnswers({ getRecentProjects: [], getCMSHostUrl: contentUrl }),
+  }) });
   await page.addInitScript({ content: pageScript(count, makeRecentProjects.toString()) });
   await page.addInitScript(() => localStorage.setItem('recent-container-type', 'grid'));
   await page.goto(`${pathToFileURL(documentPath).href}#/recent`);
@@ -127,16 +134,48 @@ async function measureOnce(context, count) {
   return { firstPaint, keys, lists };
 }
 
+// The same keystrokes into a bare text field on an otherwise empty page, measured the same way:
+// the browser's own floor for "key press -> next paint" on this machine.
+async function measureBareInput(context) {
+  const page = await context.newPage();
+  await page.addInitScript({ content: `(() => {
+    window.__bench = { keys: [] };
+    const afterNextPaint = (stamp) => requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => stamp(performance.now());
+      channel.port2.postMessage(0);
+    });
+    document.addEventListener('keydown', (event) => {
+      if (event.target && event.target.id === 'recent_search_input') {
+        const start = event.timeStamp;
+        afterNextPaint((at) => window.__bench.keys.push(at - start));
+      }
+    }, true);
+  })();` });
+  await page.goto('data:text/html,<!doctype html><input id="recent_search_input" type="search">');
+  await page.focus('#recent_search_input');
+  for (let i = 0; i < keystrokes; i += 1) {
+    const cycle = i % (typed.length * 2);
+    await page.keyboard.press(cycle < typed.length ? (typed[cycle] === ' ' ? 'Space' : typed[cycle]) : 'Backspace');
+    await page.waitForTimeout(120);
+  }
+  await page.waitForFunction((n) => window.__bench.keys.length >= n, keystrokes);
+  const keys = await page.evaluate(() => window.__bench.keys);
+  await page.close();
+  return keys;
+}
+
 const browser = await launchBrowser();
+const content = await startContentServer(fixtureContent);
 const rows = [];
 try {
-  await measureOnce(browser.context, 100); // warm-up, not counted
+  await measureOnce(browser.context, 100, content.url); // warm-up, not counted
   for (const count of sizes) {
     const paints = [];
     const keys = [];
     const lists = [];
     for (let run = 0; run < runs; run += 1) {
-      const result = await measureOnce(browser.context, count);
+      const result = await measureOnce(browser.context, count, content.url);
       paints.push(result.firstPaint);
       keys.push(...result.keys);
       lists.push(...result.lists);
@@ -144,6 +183,12 @@ try {
     }
     console.error(`measureRecent: ${count} projects: key press to the filtered list's paint p50 `
       + `${round(percentile(lists, 50))} ms, p95 ${round(percentile(lists, 95))} ms (${lists.length} list changes)`);
+    const bare = [];
+    for (let run = 0; run < runs; run += 1) {
+      bare.push(...await measureBareInput(browser.context));
+    }
+    console.error(`measureRecent: bare input control (after ${count}): key press to next paint p50 `
+      + `${round(percentile(bare, 50))} ms, p95 ${round(percentile(bare, 95))} ms (${bare.length} keystrokes)`);
     rows.push({
       projects: count,
       firstPaintMs: round(median(paints)),
@@ -154,5 +199,6 @@ try {
   }
 } finally {
   await browser.close();
+  await content.close();
 }
 console.log(JSON.stringify({ rows }));
