@@ -1,6 +1,7 @@
 import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { CardPicture } from '../../components/cards/CardPicture.jsx';
 import { Button } from '../../components/Button.jsx';
-import { OpenInNewIcon, PictureIcon } from '../../components/cards/CardIcons.jsx';
+import { OpenInNewIcon } from '../../components/cards/CardIcons.jsx';
 import { shorten } from '../../components/text/shorten.js';
 import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
@@ -18,11 +19,7 @@ export function CourseCard({ course }) {
   return (
     <article aria-label={title} className="flex h-full w-full flex-col overflow-hidden rounded-box bg-card text-base-content">
       <div className="flex h-48 w-full items-center justify-center bg-base-300">
-        {course.image_url ? (
-          <img src={course.image_url} alt={title} className="h-48 w-full object-cover" />
-        ) : (
-          <span className="opacity-40" role="img" aria-label={title}><PictureIcon /></span>
-        )}
+        <CardPicture source={course.image_url} title={title} />
       </div>
       <div className="flex flex-1 flex-col gap-2 p-4">
         <h3 className="text-base font-semibold">{title}</h3>

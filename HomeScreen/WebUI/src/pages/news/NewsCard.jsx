@@ -1,6 +1,7 @@
 import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { CardPicture } from '../../components/cards/CardPicture.jsx';
 import { Button } from '../../components/Button.jsx';
-import { OpenInNewIcon, PictureIcon } from '../../components/cards/CardIcons.jsx';
+import { OpenInNewIcon } from '../../components/cards/CardIcons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { shorten } from '../../components/text/shorten.js';
 import { useLabel } from '../../components/useLabel.js';
@@ -29,11 +30,7 @@ export function NewsCard({ item, position, className = '' }) {
       ])}
     >
       <div className="relative flex h-48 w-full items-center justify-center bg-base-300">
-        {item.image ? (
-          <img src={item.image} alt={title} className="h-48 w-full object-cover" />
-        ) : (
-          <span className="opacity-40" role="img" aria-label={title}><PictureIcon /></span>
-        )}
+        <CardPicture source={item.image} title={title} />
         {item.isNew === true && (
           <span className="badge badge-secondary absolute left-3 top-3 border-0 font-semibold text-black">{t('news_card_new')}</span>
         )}
