@@ -104,7 +104,7 @@ TEST_F (DownloadLimitsTest, AGzipEncodedDownloadArrivesDecoded)
 TEST_F (DownloadLimitsTest, DownloadsBeyondTheLimitFailAndLeaveNoFile)
 {
 	Host::SampleLibrary::Options options;
-	options.maxDownloadBytes = 4 * 1024 * 1024;
+	options.maxDownloadBytes = 4UL * 1024 * 1024;
 	Open (options);
 	for (const char* path : {"/endless", "/gzip-bomb", "/oversized/100000000"}) {
 		EXPECT_EQ (Download (path, misbehaving.address + path), Status::Failed) << path;
@@ -130,7 +130,7 @@ TEST_F (DownloadLimitsTest, ATrickleFailsWithinTheThroughputWindow)
 
 TEST_F (DownloadLimitsTest, OnlyAFewRunAtOnceAndTheOthersStartInTurn)
 {
-	Host::ContentServer content (HOMESCREEN_HOST_CONTENT_DIR, Host::ContentServer::Options {4 * 1024 * 1024});
+	Host::ContentServer content (HOMESCREEN_HOST_CONTENT_DIR, Host::ContentServer::Options {4UL * 1024 * 1024});
 	Host::SampleLibrary::Options options;
 	options.maxConcurrentDownloads = 2;
 	Open (options);

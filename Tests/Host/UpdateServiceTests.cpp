@@ -124,7 +124,7 @@ TEST_F (HostUpdateServiceTest, TheFeedRouteAnnouncesThePackageAndItsChecksum)
 
 TEST_F (HostUpdateServiceTest, ChecksDownloadsWithProgressAndInstalls)
 {
-	StartServer (8 * 1024 * 1024);
+	StartServer (8UL * 1024 * 1024);
 	Host::HostUpdateService& service = Install (server->GetAddress () + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (WaitFor (State::Downloading));
@@ -144,7 +144,7 @@ TEST_F (HostUpdateServiceTest, ChecksDownloadsWithProgressAndInstalls)
 
 TEST_F (HostUpdateServiceTest, AStoppedDownloadLeavesNoFileAndResumesFromTheStart)
 {
-	StartServer (512 * 1024);
+	StartServer (512UL * 1024);
 	Install (server->GetAddress () + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return counter.progress > 0; }));
@@ -160,7 +160,7 @@ TEST_F (HostUpdateServiceTest, AStoppedDownloadLeavesNoFileAndResumesFromTheStar
 
 TEST_F (HostUpdateServiceTest, AServerThatGoesAwayFailsTheDownloadWithItsReason)
 {
-	StartServer (512 * 1024);
+	StartServer (512UL * 1024);
 	Install (server->GetAddress () + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return counter.progress > 0; }));
@@ -304,7 +304,7 @@ TEST_F (HostUpdateServiceTest, AnUpperCaseChecksumMatches)
 // does not run again; partial files of earlier sessions go at start-up.
 TEST_F (HostUpdateServiceTest, PartialPackagesDoNotPileUp)
 {
-	StartServer (512 * 1024);
+	StartServer (512UL * 1024);
 	Install (server->GetAddress () + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return counter.progress > 0; }));
