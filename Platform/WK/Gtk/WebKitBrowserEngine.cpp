@@ -45,7 +45,7 @@ std::optional<DocumentKey> DocumentKeyOf (const char* uri)
 	if (!parsed)
 		return std::nullopt;
 	auto text = [] (const char* value) { return value != nullptr ? std::string (value) : std::string (); };
-	auto lower = [] (std::string value) {
+	auto lower = [] (const std::string& value) {
 		std::unique_ptr<char, decltype (&g_free)> folded (g_ascii_strdown (value.c_str (), -1), g_free);
 		return std::string (folded.get ());
 	};
