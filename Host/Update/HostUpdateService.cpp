@@ -2,6 +2,7 @@
 
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "KRUtils/Browser.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <exception>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -152,19 +152,9 @@ std::optional<std::string> FeedProblem (const nlohmann::json& feed)
 	return std::nullopt;
 }
 
-// Ends a running check as failed whatever went wrong, so that the next check can start.
-template <class F> void Guarded (F&& work)
+// Ends a running check as failed whatever went wrong in a callback, so that the next check can start.
+void EndCheckAsFailed (const std::string& failure)
 {
-	std::string failure;
-	try {
-		work ();
-		return;
-	} catch (const std::exception& error) {
-		failure = error.what ();
-	} catch (...) {
-		failure = "unknown error";
-	}
-	g_warning ("update service: %s", failure.c_str ());
 	if (Manager ().IsCheckRunning ())
 		Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (failure)));
 }
@@ -184,9 +174,9 @@ std::optional<nlohmann::json> ReadKeptAnswer (const std::filesystem::path& folde
 	// A damaged answer counts as none; it is kept aside for a look, never read again.
 	FL::Location aside;
 	KR::ErrorStatus asideStatus = FL::PutAside (file, aside);
-	g_warning ("update service: the kept answer \"%s\" is damaged (%s); %s", file.ToDisplayText ().ToCString (),
-			   status.IsOK () ? "not a kept feed" : status.GetErrorMessage ().ToCString (),
-			   asideStatus.IsOK () ? "it was put aside" : asideStatus.GetErrorMessage ().ToCString ());
+	KR_WARNING ("update service: the kept answer \"%T\" is damaged (%T); %T", file.ToDisplayText (),
+				status.IsOK () ? KR::UniString ("not a kept feed") : status.GetErrorMessage (),
+				asideStatus.IsOK () ? KR::UniString ("it was put aside") : asideStatus.GetErrorMessage ());
 	return std::nullopt;
 }
 
@@ -253,7 +243,9 @@ void HostUpdateService::StartCheck (bool forced)
 			}
 			if (bytes != nullptr)
 				g_bytes_unref (bytes);
-			Guarded ([&] { static_cast<HostUpdateService*> (data)->FeedAnswered (body, failure); });
+			KR_GUARDED (
+				"update service", [&] { static_cast<HostUpdateService*> (data)->FeedAnswered (body, failure); },
+				EndCheckAsFailed);
 		},
 		this);
 	g_object_unref (message);
@@ -290,21 +282,25 @@ void HostUpdateService::ReportKeptAnswer (bool checkFailed, const std::string& f
 		[] (gpointer data) -> gboolean {
 			auto* self = static_cast<HostUpdateService*> (data);
 			self->pendingReport = 0;
-			Guarded ([&] {
-				std::optional<nlohmann::json> answer = ReadKeptAnswer (self->options.folder);
-				if (!answer.has_value ()) {
-					Manager ().ReportCheckFailed (
-						KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (self->keptAnswerFailure)));
-					return;
-				}
-				self->updateUrl = (*answer)["feed"].value ("updateUrl", "");
-				auto result = ResultOf ((*answer)["feed"], self->GetInstalledVersion ());
-				auto cached = std::make_unique<PQUpdate::CachedUpdateCheckResult> (
-					*result, static_cast<KR::Int32> (std::clamp<std::int64_t> (
-								 (*answer)["time"].get<std::int64_t> (), 0, std::numeric_limits<KR::Int32>::max ())));
-				cached->Flag = self->keptAnswerFailed;
-				Manager ().ReportCheckFinished (std::move (cached));
-			});
+			KR_GUARDED (
+				"update service",
+				[&] {
+					std::optional<nlohmann::json> answer = ReadKeptAnswer (self->options.folder);
+					if (!answer.has_value ()) {
+						Manager ().ReportCheckFailed (
+							KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (self->keptAnswerFailure)));
+						return;
+					}
+					self->updateUrl = (*answer)["feed"].value ("updateUrl", "");
+					auto result = ResultOf ((*answer)["feed"], self->GetInstalledVersion ());
+					auto cached = std::make_unique<PQUpdate::CachedUpdateCheckResult> (
+						*result,
+						static_cast<KR::Int32> (std::clamp<std::int64_t> ((*answer)["time"].get<std::int64_t> (), 0,
+																		  std::numeric_limits<KR::Int32>::max ())));
+					cached->Flag = self->keptAnswerFailed;
+					Manager ().ReportCheckFinished (std::move (cached));
+				},
+				EndCheckAsFailed);
 			return G_SOURCE_REMOVE;
 		},
 		this);
