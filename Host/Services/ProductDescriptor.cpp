@@ -37,7 +37,7 @@ ProductDescriptor::ProductDescriptor (const std::filesystem::path& configuration
 		sampleProjectsAccordion = ReadFlag (file, "SampleProjectsAccordion", true);
 	} else {
 		if (!g_error_matches (error, G_FILE_ERROR, G_FILE_ERROR_NOENT))
-			KR_WARNING ("host configuration \"%T\": %T", configurationFile.c_str (), error->message);
+			KR_WARNING ("host configuration \"%T\": %T", configurationFile.string (), error->message);
 		g_clear_error (&error);
 	}
 	g_key_file_unref (file);

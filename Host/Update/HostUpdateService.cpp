@@ -152,11 +152,13 @@ std::optional<std::string> FeedProblem (const nlohmann::json& feed)
 	return std::nullopt;
 }
 
-// Ends a running check as failed whatever went wrong in a callback, so that the next check can start.
-void EndCheckAsFailed (const std::string& failure)
+// Ends a running check as failed whatever went wrong, so that the next check can start.
+template <class F> void Guarded (F&& work)
 {
-	if (Manager ().IsCheckRunning ())
-		Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (failure)));
+	KR_GUARDED ("update service", std::forward<F> (work), [] (const std::string& failure) {
+		if (Manager ().IsCheckRunning ())
+			Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (failure)));
+	});
 }
 
 // The answer of an earlier check ({"time": seconds, "feed": {...}}), when one is kept and sound.
@@ -243,9 +245,7 @@ void HostUpdateService::StartCheck (bool forced)
 			}
 			if (bytes != nullptr)
 				g_bytes_unref (bytes);
-			KR_GUARDED (
-				"update service", [&] { static_cast<HostUpdateService*> (data)->FeedAnswered (body, failure); },
-				EndCheckAsFailed);
+			Guarded ([&] { static_cast<HostUpdateService*> (data)->FeedAnswered (body, failure); });
 		},
 		this);
 	g_object_unref (message);
@@ -282,25 +282,21 @@ void HostUpdateService::ReportKeptAnswer (bool checkFailed, const std::string& f
 		[] (gpointer data) -> gboolean {
 			auto* self = static_cast<HostUpdateService*> (data);
 			self->pendingReport = 0;
-			KR_GUARDED (
-				"update service",
-				[&] {
-					std::optional<nlohmann::json> answer = ReadKeptAnswer (self->options.folder);
-					if (!answer.has_value ()) {
-						Manager ().ReportCheckFailed (
-							KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (self->keptAnswerFailure)));
-						return;
-					}
-					self->updateUrl = (*answer)["feed"].value ("updateUrl", "");
-					auto result = ResultOf ((*answer)["feed"], self->GetInstalledVersion ());
-					auto cached = std::make_unique<PQUpdate::CachedUpdateCheckResult> (
-						*result,
-						static_cast<KR::Int32> (std::clamp<std::int64_t> ((*answer)["time"].get<std::int64_t> (), 0,
-																		  std::numeric_limits<KR::Int32>::max ())));
-					cached->Flag = self->keptAnswerFailed;
-					Manager ().ReportCheckFinished (std::move (cached));
-				},
-				EndCheckAsFailed);
+			Guarded ([&] {
+				std::optional<nlohmann::json> answer = ReadKeptAnswer (self->options.folder);
+				if (!answer.has_value ()) {
+					Manager ().ReportCheckFailed (
+						KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (self->keptAnswerFailure)));
+					return;
+				}
+				self->updateUrl = (*answer)["feed"].value ("updateUrl", "");
+				auto result = ResultOf ((*answer)["feed"], self->GetInstalledVersion ());
+				auto cached = std::make_unique<PQUpdate::CachedUpdateCheckResult> (
+					*result, static_cast<KR::Int32> (std::clamp<std::int64_t> (
+								 (*answer)["time"].get<std::int64_t> (), 0, std::numeric_limits<KR::Int32>::max ())));
+				cached->Flag = self->keptAnswerFailed;
+				Manager ().ReportCheckFinished (std::move (cached));
+			});
 			return G_SOURCE_REMOVE;
 		},
 		this);
