@@ -86,7 +86,9 @@ FixPathSession::FixPathSession (const KR::UniString& section, bool writeAccess) 
 	// Whatever was read of a broken file is dropped: every read falls back to its default.
 	g_key_file_unref (keyFile->file);
 	keyFile->file = g_key_file_new ();
-	PutDamagedFileAside ();
+	// A file not written yet is no damage: the first write creates it.
+	if (openError != FileNotFound)
+		PutDamagedFileAside ();
 }
 
 void FixPathSession::PutDamagedFileAside ()
