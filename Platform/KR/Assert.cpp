@@ -21,7 +21,8 @@ GLogLevelFlags LevelOf (Kind kind)
 }
 
 // The message keeps the place in front, as the line on standard error always had it: GLib's
-// default writer prints the message alone, the code fields go to the journal.
+// default writer prints the message alone, the code fields go to the journal. Broken contracts
+// are criticals, so a run with G_DEBUG=fatal-criticals stops at the first one, as asked.
 void LogReport (const Report& report)
 {
 	std::string line = std::to_string (report.line);
