@@ -1,10 +1,10 @@
 #include "ContentServer/ContentCatalog.hpp"
 
+#include "FL/FileContents.hpp"
+
 #include <glib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace Host {
 
@@ -16,10 +16,10 @@ constexpr std::string_view generatedHeader = "PLANORA-DEMO-SAMPLE\n";
 
 Json ReadArray (const std::filesystem::path& file)
 {
-	std::ifstream stream (file, std::ios::binary);
-	std::string text ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+	std::string text;
+	bool read = FL::ReadFileContents (FL::Location (file), text).IsOK ();
 	Json document = Json::parse (text, nullptr, false);
-	if (!stream || document.is_discarded () || !document.is_array ()) {
+	if (!read || document.is_discarded () || !document.is_array ()) {
 		g_warning ("demo content \"%s\" is missing or not a JSON array", file.c_str ());
 		return Json::array ();
 	}

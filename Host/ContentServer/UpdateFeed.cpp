@@ -1,11 +1,11 @@
 #include "ContentServer/UpdateFeed.hpp"
 
 #include "ContentServer/ContentCatalog.hpp"
+#include "FL/FileContents.hpp"
 
 #include <glib.h>
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 namespace Host {
@@ -36,10 +36,10 @@ std::string GeneratedSha256 (std::uint64_t size)
 
 UpdateFeed::UpdateFeed (const std::filesystem::path& contentFolder) : folder (contentFolder / "updates")
 {
-	std::ifstream stream (folder / "feed.json");
-	if (!stream)
+	std::string text;
+	if (!FL::ReadFileContents (FL::Location (folder / "feed.json"), text).IsOK ())
 		return;
-	feed = nlohmann::json::parse (stream, nullptr, false);
+	feed = nlohmann::json::parse (text, nullptr, false);
 	if (feed.is_discarded () || !feed.contains ("latest")) {
 		feed = nlohmann::json ();
 		return;

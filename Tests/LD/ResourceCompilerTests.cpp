@@ -179,4 +179,26 @@ INSTANTIATE_TEST_SUITE_P (
 		NamesCase {"NoNames", "null", "\"names\" is missing", false}),
 	[] (const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
 
+// A data file that is missing, or a folder in its place, stops the build; nothing is embedded empty.
+struct DataCase {
+	const char* name;
+	const char* file;
+};
+
+class LDResourceData : public CompilerRun<DataCase> {};
+
+TEST_P (LDResourceData, AFileThatCannotBeReadIsNamed)
+{
+	fs::create_directories (folder / "folder.html");
+	auto [code, output] = Run (Requirements, GoodStrings, GoodDialog,
+							   std::string ("--data 1 '") + (folder / GetParam ().file).string () + "'");
+	EXPECT_NE (code, 0);
+	EXPECT_NE (output.find (std::string (GetParam ().file) + ": cannot be read"), std::string::npos) << output;
+	EXPECT_FALSE (fs::exists (folder / "out.cpp"));
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, LDResourceData,
+						  ::testing::Values (DataCase {"Missing", "missing.html"}, DataCase {"Folder", "folder.html"}),
+						  [] (const ::testing::TestParamInfo<DataCase>& info) { return info.param.name; });
+
 }
