@@ -12,7 +12,7 @@
 
 namespace {
 
-class FileTest : public testing::Test {
+class File : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -32,7 +32,7 @@ protected:
 	std::filesystem::path root;
 };
 
-TEST_F (FileTest, FolderIsCreatedWithItsParents)
+TEST_F (File, FolderIsCreatedWithItsParents)
 {
 	FL::Folder folder (FL::Location (root / "a b#c" / "HomeScreenWebApp"));
 	EXPECT_TRUE (folder.IsValid ());
@@ -43,7 +43,7 @@ TEST_F (FileTest, FolderIsCreatedWithItsParents)
 	EXPECT_FALSE (std::filesystem::exists (root / "absent"));
 }
 
-TEST_F (FileTest, WritingReplacesLongerEarlierContent)
+TEST_F (File, WritingReplacesLongerEarlierContent)
 {
 	FL::Folder folder {FL::Location (root)};
 	{
@@ -59,7 +59,7 @@ TEST_F (FileTest, WritingReplacesLongerEarlierContent)
 	EXPECT_EQ (Read (root / "WebApp.html"), "short");
 }
 
-TEST_F (FileTest, FailuresNameThePath)
+TEST_F (File, FailuresNameThePath)
 {
 	std::filesystem::create_directories (root);
 	std::ofstream (root / "blocker") << "a file where a folder should be";

@@ -31,7 +31,7 @@ bool IsEnd (Status status)
 }
 
 // A sample library with its own limits, recording what it reports per key.
-class DownloadLimitsTest : public testing::Test {
+class DownloadLimits : public testing::Test {
 protected:
 	void Open (const Host::SampleLibrary::Options& options)
 	{
@@ -90,7 +90,7 @@ protected:
 	int mostAtOnce = 0;
 };
 
-TEST_F (DownloadLimitsTest, AGzipEncodedDownloadArrivesDecoded)
+TEST_F (DownloadLimits, AGzipEncodedDownloadArrivesDecoded)
 {
 	Open ({});
 	for (std::size_t size : {std::size_t (1), std::size_t (1000), std::size_t (3 * 1024 * 1024)}) {
@@ -101,7 +101,7 @@ TEST_F (DownloadLimitsTest, AGzipEncodedDownloadArrivesDecoded)
 	EXPECT_TRUE (Leftovers ().empty ());
 }
 
-TEST_F (DownloadLimitsTest, DownloadsBeyondTheLimitFailAndLeaveNoFile)
+TEST_F (DownloadLimits, DownloadsBeyondTheLimitFailAndLeaveNoFile)
 {
 	Host::SampleLibrary::Options options;
 	options.maxDownloadBytes = 4 * 1024 * 1024;
@@ -114,7 +114,7 @@ TEST_F (DownloadLimitsTest, DownloadsBeyondTheLimitFailAndLeaveNoFile)
 	EXPECT_EQ (Download ("small gzip", misbehaving.address + "/gzip/100000"), Status::Success);
 }
 
-TEST_F (DownloadLimitsTest, ATrickleFailsWithinTheThroughputWindow)
+TEST_F (DownloadLimits, ATrickleFailsWithinTheThroughputWindow)
 {
 	Host::SampleLibrary::Options options;
 	options.minBytesPerSecond = 1000;
@@ -128,7 +128,7 @@ TEST_F (DownloadLimitsTest, ATrickleFailsWithinTheThroughputWindow)
 	EXPECT_TRUE (FilesIn (samples).empty ());
 }
 
-TEST_F (DownloadLimitsTest, OnlyAFewRunAtOnceAndTheOthersStartInTurn)
+TEST_F (DownloadLimits, OnlyAFewRunAtOnceAndTheOthersStartInTurn)
 {
 	Host::ContentServer content (HOMESCREEN_HOST_CONTENT_DIR, Host::ContentServer::Options {4 * 1024 * 1024});
 	Host::SampleLibrary::Options options;

@@ -85,14 +85,14 @@ void WriteFile (const std::filesystem::path& file, const std::string& content)
 	std::ofstream (file, std::ios::binary) << content;
 }
 
-class HostRecentProjectStoreTest : public testing::Test {
+class HostRecentProjectStore : public testing::Test {
 protected:
 	TemporaryFolder temporary;
 	std::filesystem::path data = temporary.path / "data";
 	std::filesystem::path projects = temporary.path / "projects";
 };
 
-TEST_F (HostRecentProjectStoreTest, ACrashBetweenWritingAndRenamingLeavesTheLastCompleteList)
+TEST_F (HostRecentProjectStore, ACrashBetweenWritingAndRenamingLeavesTheLastCompleteList)
 {
 	{
 		Host::RecentProjectStore store (data);
@@ -129,7 +129,7 @@ std::vector<std::string> KeptCopies (const std::filesystem::path& data)
 	return copies;
 }
 
-TEST_F (HostRecentProjectStoreTest, EveryBrokenListIsKeptAsideAndNeverOverwritten)
+TEST_F (HostRecentProjectStore, EveryBrokenListIsKeptAsideAndNeverOverwritten)
 {
 	std::filesystem::path file = data / "recent-projects.json";
 	const std::string broken[] = {"{\"version\":1,\"projects\":[{\"path\":\"/x/A.planora\",\"na", "[]"};
@@ -146,7 +146,7 @@ TEST_F (HostRecentProjectStoreTest, EveryBrokenListIsKeptAsideAndNeverOverwritte
 	EXPECT_EQ (KeptCopies (data), (std::vector<std::string> {broken[0], broken[1]}));
 }
 
-TEST_F (HostRecentProjectStoreTest, ABrokenListThatCannotBePutAsideIsReportedAndNeverWrittenOver)
+TEST_F (HostRecentProjectStore, ABrokenListThatCannotBePutAsideIsReportedAndNeverWrittenOver)
 {
 	std::filesystem::path file = data / "recent-projects.json";
 	WriteFile (file, "{\"projects\": 5}");
@@ -165,7 +165,7 @@ TEST_F (HostRecentProjectStoreTest, ABrokenListThatCannotBePutAsideIsReportedAnd
 
 // A folder, or a file that cannot be read, where a stored list should be: reported, put aside,
 // and the host starts with an empty list instead of stopping.
-TEST_F (HostRecentProjectStoreTest, AListThatCannotBeReadIsHandledLikeADamagedOne)
+TEST_F (HostRecentProjectStore, AListThatCannotBeReadIsHandledLikeADamagedOne)
 {
 	std::filesystem::path file = data / "recent-projects.json";
 	std::filesystem::create_directories (file / "inside");
@@ -178,7 +178,7 @@ TEST_F (HostRecentProjectStoreTest, AListThatCannotBeReadIsHandledLikeADamagedOn
 }
 
 // Two hosts of one user at once: each change goes onto what the other one stored.
-TEST_F (HostRecentProjectStoreTest, TwoStoresOfOneFolderKeepEachOthersChanges)
+TEST_F (HostRecentProjectStore, TwoStoresOfOneFolderKeepEachOthersChanges)
 {
 	Host::RecentProjectStore first (data);
 	Host::RecentProjectStore second (data);
@@ -190,7 +190,7 @@ TEST_F (HostRecentProjectStoreTest, TwoStoresOfOneFolderKeepEachOthersChanges)
 	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"Three", "Two"}));
 }
 
-TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)
+TEST_F (HostRecentProjectStore, ListsSizesDatesAndMissingMarksFromTheFiles)
 {
 	std::filesystem::path present = projects / "Present.planora";
 	WriteFile (present, std::string (1234, 'x'));
@@ -240,7 +240,7 @@ TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)
 	EXPECT_EQ (pictures.GetSize (), 0u);
 }
 
-TEST_F (HostRecentProjectStoreTest, TellsEveryListenerWithItsOwnIdAfterEachChange)
+TEST_F (HostRecentProjectStore, TellsEveryListenerWithItsOwnIdAfterEachChange)
 {
 	Host::RecentProjectStore store (data);
 	auto manager = std::make_unique<Host::RecentProjectManager> (store);
@@ -281,7 +281,7 @@ TEST_F (HostRecentProjectStoreTest, TellsEveryListenerWithItsOwnIdAfterEachChang
 	EXPECT_EQ (calls[0].first, third);
 }
 
-TEST_F (HostRecentProjectStoreTest, AListenerRemovedDuringANotificationIsNotCalled)
+TEST_F (HostRecentProjectStore, AListenerRemovedDuringANotificationIsNotCalled)
 {
 	Host::RecentProjectStore store (data);
 	Host::RecentProjectManager manager (store);
@@ -300,7 +300,7 @@ TEST_F (HostRecentProjectStoreTest, AListenerRemovedDuringANotificationIsNotCall
 	EXPECT_EQ (calls, 1);
 }
 
-TEST_F (HostRecentProjectStoreTest, TheFirstRunIsSeededWithDemoProjects)
+TEST_F (HostRecentProjectStore, TheFirstRunIsSeededWithDemoProjects)
 {
 	{
 		Host::RecentProjectStore store (data);

@@ -32,7 +32,7 @@ bool Booted (WK::Gtk::WebKitBrowserEngine* engine)
 			   std::chrono::seconds (30));
 }
 
-TEST (FolderTest, AHostThatNamesNoFolderStillBootsItsPagesAndALateFolderIsRefused)
+TEST (Folder, AHostThatNamesNoFolderStillBootsItsPagesAndALateFolderIsRefused)
 {
 	std::filesystem::path root = Desktop ().GetRoot () / "no-folder-named";
 	std::vector<std::string> warnings;
