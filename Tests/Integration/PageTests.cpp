@@ -67,15 +67,7 @@ protected:
 
 	static bool WaitForBoot (const std::string& route)
 	{
-		WK::Gtk::WebKitBrowserEngine* engine = session->FindEngine (route);
-		return engine != nullptr &&
-			   HS::Integration::RunUntil ([&] { return engine->ShowsDocument (); }, std::chrono::seconds (20)) &&
-			   HS::Integration::RunUntil (
-				   [&] {
-					   return HS::Integration::Evaluate (engine->GetView (), "return window.isInitialized === true;",
-														 std::chrono::seconds (2)) == "true";
-				   },
-				   std::chrono::seconds (30));
+		return HS::Integration::WaitForBoot (session->FindEngine (route));
 	}
 
 	static std::unique_ptr<HS::Integration::HostRecord> record;
