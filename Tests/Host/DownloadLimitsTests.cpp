@@ -7,12 +7,11 @@
 #include "Services/ProjectOpener.hpp"
 #include "Services/RecentProjectStore.hpp"
 #include "Services/SampleLibrary.hpp"
+#include "Support/FileContents.hpp"
 #include "Update/HostUpdateService.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace {
@@ -63,8 +62,7 @@ protected:
 		std::optional<std::filesystem::path> file = library->FileOf (KR::UniString (title));
 		if (!file)
 			return {};
-		std::ifstream stream (*file, std::ios::binary);
-		return std::string ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+		return Testing::ReadFile (*file);
 	}
 
 	std::vector<std::string> Leftovers () const

@@ -6,6 +6,7 @@
 #include "Services/ProjectOperations.hpp"
 #include "Services/RecentProjectOpeningStrategy.hpp"
 #include "Services/RecentProjectStore.hpp"
+#include "Support/FileContents.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,7 @@ TEST_F (HostProjectOperations, NewProjectCreatesTheNextFreeUntitledProjectAndOpe
 		EXPECT_TRUE (std::filesystem::is_regular_file (opened.path));
 	}
 	EXPECT_EQ (names, (std::vector<std::string> {"Untitled 1", "Untitled 2", "Untitled 1", "Untitled 4"}));
-	std::ifstream other (projects / "Untitled 3.planora");
-	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (other), {}), "someone else's");
+	EXPECT_EQ (Testing::ReadFile (projects / "Untitled 3.planora"), "someone else's");
 	EXPECT_EQ (RecentNames (), (std::vector<std::string> {"Untitled 4", "Untitled 1", "Untitled 2"}));
 }
 

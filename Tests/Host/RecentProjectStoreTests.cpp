@@ -5,12 +5,12 @@
 #include "Services/DemoProjectSeeder.hpp"
 #include "Services/RecentProjectManager.hpp"
 #include "Services/RecentProjectStore.hpp"
+#include "Support/FileContents.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,11 +73,7 @@ Host::RecentEntry Entry (const std::filesystem::path& path, const char* name, st
 	return entry;
 }
 
-std::string ReadFile (const std::filesystem::path& file)
-{
-	std::ifstream stream (file, std::ios::binary);
-	return std::string ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
-}
+using Testing::ReadFile;
 
 void WriteFile (const std::filesystem::path& file, const std::string& content)
 {

@@ -1,4 +1,6 @@
 // The build-time check of resource files: a bad file stops the build with its name and reason.
+#include "Support/FileContents.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -150,8 +152,7 @@ TEST_P (LDResourceNames, EmitsConstantsOrNamesTheFault)
 		return;
 	}
 	ASSERT_EQ (code, 0) << output;
-	std::ifstream stream (folder / "ids.hpp");
-	std::string header {std::istreambuf_iterator<char> (stream), std::istreambuf_iterator<char> ()};
+	std::string header = Testing::ReadFile (folder / "ids.hpp");
 	EXPECT_NE (header.find (GetParam ().expected), std::string::npos) << header;
 }
 
