@@ -34,13 +34,6 @@ bool IsIdentitySegment (const std::string& segment)
 						[] (char c) { return g_ascii_isalnum (c) || c == '.' || c == '_' || c == '-'; });
 }
 
-std::string Replace (std::string text, std::string_view what, const std::string& with)
-{
-	for (std::size_t at = text.find (what); at != std::string::npos; at = text.find (what, at + with.size ()))
-		text.replace (at, what.size (), with);
-	return text;
-}
-
 bool Lists (const Json& field, const std::string& value)
 {
 	if (field.is_string ())
@@ -129,7 +122,7 @@ ContentCatalog::Answer ContentCatalog::Collection (const std::vector<std::string
 	}
 	if (answer == nullptr)
 		return Error (404, "NotFoundError", "Not Found");
-	return {200, Replace (answer->dump (), "{{server}}", serverAddress)};
+	return {200, WithServerAddress (answer->dump (), serverAddress)};
 }
 
 std::optional<ContentCatalog::GeneratedFile> ContentCatalog::FindGeneratedFile (const std::string& path) const
@@ -139,6 +132,15 @@ std::optional<ContentCatalog::GeneratedFile> ContentCatalog::FindGeneratedFile (
 	if (found == generatedFiles.end ())
 		return std::nullopt;
 	return *found;
+}
+
+std::string ContentCatalog::WithServerAddress (std::string text, const std::string& serverAddress)
+{
+	constexpr std::string_view placeholder = "{{server}}";
+	for (std::size_t at = text.find (placeholder); at != std::string::npos;
+		 at = text.find (placeholder, at + serverAddress.size ()))
+		text.replace (at, placeholder.size (), serverAddress);
+	return text;
 }
 
 void ContentCatalog::FillGeneratedBytes (std::uint64_t offset, char* buffer, std::size_t size)

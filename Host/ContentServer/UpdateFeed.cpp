@@ -12,12 +12,6 @@ namespace Host {
 
 namespace {
 
-void ReplaceAll (std::string& text, const std::string& from, const std::string& to)
-{
-	for (std::size_t at = text.find (from); at != std::string::npos; at = text.find (from, at + to.size ()))
-		text.replace (at, from.size (), to);
-}
-
 std::string GeneratedSha256 (std::uint64_t size)
 {
 	GChecksum* checksum = g_checksum_new (G_CHECKSUM_SHA256);
@@ -56,9 +50,7 @@ std::string UpdateFeed::FeedJson (const std::string& serverAddress) const
 		answer["latest"]["packageUrl"] = serverAddress + packagePath;
 		answer["latest"]["sha256"] = packageSha256;
 	}
-	std::string text = answer.dump ();
-	ReplaceAll (text, "{{server}}", serverAddress);
-	return text;
+	return ContentCatalog::WithServerAddress (answer.dump (), serverAddress);
 }
 
 std::optional<std::uint64_t> UpdateFeed::FindPackage (const std::string& path) const
