@@ -1,6 +1,7 @@
 #include "ContentServer/ContentCatalog.hpp"
 
 #include "FL/FileContents.hpp"
+#include "KR/Assert.hpp"
 
 #include <glib.h>
 
@@ -20,7 +21,7 @@ Json ReadArray (const std::filesystem::path& file)
 	bool read = FL::ReadFileContents (FL::Location (file), text).IsOK ();
 	Json document = Json::parse (text, nullptr, false);
 	if (!read || document.is_discarded () || !document.is_array ()) {
-		g_warning ("demo content \"%s\" is missing or not a JSON array", file.c_str ());
+		KR_WARNING ("demo content \"%T\" is missing or not a JSON array", file.string ());
 		return Json::array ();
 	}
 	return document;
