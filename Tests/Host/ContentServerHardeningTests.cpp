@@ -247,7 +247,7 @@ TEST_F (HostContentServerFolder, ServesAnUploadWholeUnderTheTypeOfItsName)
 		{"archive.zip", "application/octet-stream"},
 		{"README", "application/octet-stream"},
 	};
-	std::string bytes (200 * 1024, 'x');
+	std::string bytes (200UL * 1024, 'x');
 	bytes[10] = '\0';
 	bytes.back () = '!';
 	for (const auto& [name, type] : cases) {
