@@ -1,8 +1,8 @@
-#include "WK/Gtk/SignalConnection.hpp"
+#include "KR/SignalConnection.hpp"
 
 #include <utility>
 
-namespace WK::Gtk {
+namespace KR {
 
 SignalConnection::SignalConnection (gpointer object, const char* signal, GCallback callback, gpointer data,
 									GConnectFlags flags)
