@@ -94,7 +94,6 @@ private:
 };
 
 using GCharHandle = GLibHandle<gchar, g_free>;
-using GStrvHandle = GLibHandle<gchar*, g_strfreev>;
 using GErrorHandle = GLibHandle<GError, g_error_free>;
 using GBytesHandle = GLibHandle<GBytes, g_bytes_unref>;
 using GChecksumHandle = GLibHandle<GChecksum, g_checksum_free>;
