@@ -27,9 +27,10 @@ void OpenFolder (const std::filesystem::path& file)
 	std::string uri = FileUri (file.parent_path ());
 	KR::GErrorHandle error;
 	if (uri.empty () || !g_app_info_launch_default_for_uri (uri.c_str (), nullptr, error.Out ())) {
-		KR_WARNING (("the folder of \"" + file.string () + "\" could not be opened" +
-					 (error ? std::string (": ") + error->message : std::string ()))
-						.c_str ());
+		if (error)
+			KR_WARNING ("the folder of \"%T\" could not be opened: %T", file.string (), error->message);
+		else
+			KR_WARNING ("the folder of \"%T\" could not be opened", file.string ());
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "Services/ProductDescriptor.hpp"
 
+#include "KR/Assert.hpp"
 #include "KR/GLibHandles.hpp"
 
 #include <glib.h>
@@ -17,7 +18,7 @@ bool ReadFlag (GKeyFile* file, const char* key, bool defaultValue)
 	if (error) {
 		if (!g_error_matches (error.Get (), G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_KEY_NOT_FOUND) &&
 			!g_error_matches (error.Get (), G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_GROUP_NOT_FOUND))
-			g_warning ("host configuration: %s", error->message);
+			KR_WARNING ("host configuration: %T", error->message);
 		return defaultValue;
 	}
 	return value != FALSE;
@@ -35,7 +36,7 @@ ProductDescriptor::ProductDescriptor (const std::filesystem::path& configuration
 		sidePanel = ReadFlag (file.Get (), "SidePanel", true);
 		sampleProjectsAccordion = ReadFlag (file.Get (), "SampleProjectsAccordion", true);
 	} else if (!g_error_matches (error.Get (), G_FILE_ERROR, G_FILE_ERROR_NOENT)) {
-		g_warning ("host configuration \"%s\": %s", configurationFile.c_str (), error->message);
+		KR_WARNING ("host configuration \"%T\": %T", configurationFile.string (), error->message);
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "Services/SampleDownload.hpp"
 
+#include "KR/CallbackGuard.hpp"
 #include "KR/GLibHandles.hpp"
 #include "KRUtils/Browser.hpp"
 #include <libsoup/soup.h>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <utility>
 
@@ -31,18 +31,6 @@ bool IsRedirect (guint status)
 {
 	return status == SOUP_STATUS_MOVED_PERMANENTLY || status == SOUP_STATUS_FOUND || status == SOUP_STATUS_SEE_OTHER ||
 		   status == SOUP_STATUS_TEMPORARY_REDIRECT || status == SOUP_STATUS_PERMANENT_REDIRECT;
-}
-
-// Main-loop callbacks must not let an exception (from a listener, say) into GLib.
-template <class F> void Guarded (F&& work)
-{
-	try {
-		work ();
-	} catch (const std::exception& error) {
-		g_warning ("sample download: %s", error.what ());
-	} catch (...) {
-		g_warning ("sample download: unknown error");
-	}
 }
 
 bool WriteAll (int fd, const char* data, gsize size)
@@ -171,7 +159,7 @@ struct SampleDownload::Impl {
 	static gboolean Begin (gpointer data)
 	{
 		Impl& impl = *static_cast<Token*> (data)->download->impl;
-		Guarded ([&] { impl.DoBegin (); });
+		KR_GUARDED ("sample download", [&] { impl.DoBegin (); });
 		return G_SOURCE_REMOVE;
 	}
 
@@ -240,7 +228,7 @@ struct SampleDownload::Impl {
 		KR::GErrorHandle error;
 		auto body = KR::GObjectHandle<GInputStream>::Adopt (
 			soup_session_send_finish (SOUP_SESSION (source), result, error.Out ()));
-		Guarded ([&] {
+		KR_GUARDED ("sample download", [&] {
 			if (!body) {
 				impl.FinishWithError (error.Get (), "the request failed");
 				return;
@@ -332,7 +320,7 @@ struct SampleDownload::Impl {
 			return G_SOURCE_CONTINUE;
 		}
 		impl->throughputTimer = 0;
-		Guarded ([&] { impl->Finish (Outcome::Failed, "the server sends too slowly"); });
+		KR_GUARDED ("sample download", [&] { impl->Finish (Outcome::Failed, "the server sends too slowly"); });
 		return G_SOURCE_REMOVE;
 	}
 
@@ -348,7 +336,7 @@ struct SampleDownload::Impl {
 		Impl& impl = *token->download->impl;
 		KR::GErrorHandle error;
 		KR::GBytesHandle bytes (g_input_stream_read_bytes_finish (G_INPUT_STREAM (source), result, error.Out ()));
-		Guarded ([&] {
+		KR_GUARDED ("sample download", [&] {
 			if (!bytes)
 				impl.FinishWithError (error.Get (), "the transfer broke off");
 			else

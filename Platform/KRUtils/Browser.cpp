@@ -54,8 +54,7 @@ bool LaunchWithSystemBrowser (const KR::UniString& url)
 	KR::GErrorHandle error;
 	if (g_app_info_launch_default_for_uri (url.ToCString (), nullptr, error.Out ()))
 		return true;
-	std::string text = std::string ("cannot open the browser: ") + (error ? error->message : "");
-	KR_WARNING (text.c_str ());
+	KR_WARNING ("cannot open the browser: %T", error ? error->message : "");
 	return false;
 }
 

@@ -2,10 +2,10 @@
 // entry or dismissed it.
 #include "WK/Gtk/GtkPresenter.hpp"
 
+#include "KR/CallbackGuard.hpp"
 #include "KR/GLibHandles.hpp"
 #include "KR/SignalConnection.hpp"
 #include "WK/ContextMenu.hpp"
-#include "WK/Gtk/CallbackGuard.hpp"
 
 #include <memory>
 #include <vector>

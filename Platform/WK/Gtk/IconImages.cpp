@@ -26,8 +26,7 @@ KR::GObjectHandle<GdkPixbuf> Decode (long long module, int id, int dpi)
 	if (written)
 		pixbuf = KR::GObjectHandle<GdkPixbuf>::Take (gdk_pixbuf_loader_get_pixbuf (loader.Get ()));
 	if (error) {
-		std::string text = "icon " + name + " cannot be decoded: " + error->message;
-		KR_WARNING (text.c_str ());
+		KR_WARNING ("icon %T cannot be decoded: %T", name, error->message);
 		if (!written)
 			gdk_pixbuf_loader_close (loader.Get (), nullptr);
 	}
