@@ -40,7 +40,7 @@ long long Module ()
 	return handle;
 }
 
-class PresenterTest : public testing::Test {
+class Presenter : public testing::Test {
 protected:
 	void SetUp () override { presenter.Present (dialog); }
 
@@ -50,7 +50,7 @@ protected:
 	WK::Dialog dialog {Module (), 100};
 };
 
-TEST_F (PresenterTest, MirrorsRecordsIntoWidgets)
+TEST_F (Presenter, MirrorsRecordsIntoWidgets)
 {
 	WK::LeftText text (dialog, 1);
 	text.SetText ("Changed");
@@ -89,7 +89,7 @@ TEST_F (PresenterTest, MirrorsRecordsIntoWidgets)
 	EXPECT_EQ (presenter.GetItemWidget (dialog, 5), nullptr);
 }
 
-TEST_F (PresenterTest, ClicksAndLinkActivationsEnterTheModel)
+TEST_F (Presenter, ClicksAndLinkActivationsEnterTheModel)
 {
 	int clicks = 0;
 	WK::Button button (dialog, WK::Rect (10, 130, 120, 28));
@@ -107,7 +107,7 @@ TEST_F (PresenterTest, ClicksAndLinkActivationsEnterTheModel)
 	EXPECT_EQ (activations, 1);
 }
 
-TEST_F (PresenterTest, ContentSizeIsMeasuredWithPango)
+TEST_F (Presenter, ContentSizeIsMeasuredWithPango)
 {
 	WK::LeftText text (dialog, 1);
 	text.SetText ("iiii");

@@ -2,6 +2,7 @@
 
 #include "KR/GLibHandles.hpp"
 #include "Runner/MainLoop.hpp"
+#include "WK/Gtk/WebKitBrowserEngine.hpp"
 
 #include <memory>
 
@@ -63,6 +64,17 @@ std::optional<std::string> EvaluateError (WebKitWebView* view, const std::string
 										  std::chrono::milliseconds timeout)
 {
 	return Run (view, body, timeout)->error;
+}
+
+bool WaitForBoot (WK::Gtk::WebKitBrowserEngine* engine)
+{
+	return engine != nullptr && RunUntil ([&] { return engine->ShowsDocument (); }, std::chrono::seconds (20)) &&
+		   RunUntil (
+			   [&] {
+				   return Evaluate (engine->GetView (), "return window.isInitialized === true;",
+									std::chrono::seconds (2)) == "true";
+			   },
+			   std::chrono::seconds (30));
 }
 
 }
