@@ -54,8 +54,11 @@ describe('boot', () => {
       await page.waitForTimeout(50);
       assert.equal(await page.locator('#sidebar-open').count(), panel ? 1 : 0);
       assert.equal(await page.locator('#sidebar').count(), panel ? 1 : 0);
-      assert.deepEqual(requested.map((url) => url.split('#')[0]), [documentUrl('').split('#')[0]],
-        'nothing but the document is loaded');
+      assert.deepEqual(
+        requested.map((url) => url.split('#')[0]),
+        [documentUrl('').split('#')[0]],
+        'nothing but the document is loaded',
+      );
       await page.close();
     });
   }

@@ -29,15 +29,18 @@ describe('content server and offline cache', () => {
     const newsRequests = () => server.requests.filter((path) => path.includes('/news'));
     assert.deepEqual(newsRequests(), ['/api/homescreen/pq27/full/int/news/sidebar']);
     // The cache write is not awaited by the query; wait until the record is there.
-    await page.waitForFunction(() => new Promise((resolve) => {
-      const open = indexedDB.open('HomeScreenDb', 3);
-      open.onsuccess = () => {
-        const get = open.result.transaction('strapi').objectStore('strapi').get('news%2Fsidebar');
-        get.onsuccess = () => resolve(get.result !== undefined);
-        get.onerror = () => resolve(false);
-      };
-      open.onerror = () => resolve(false);
-    }));
+    await page.waitForFunction(
+      () =>
+        new Promise((resolve) => {
+          const open = indexedDB.open('HomeScreenDb', 3);
+          open.onsuccess = () => {
+            const get = open.result.transaction('strapi').objectStore('strapi').get('news%2Fsidebar');
+            get.onsuccess = () => resolve(get.result !== undefined);
+            get.onerror = () => resolve(false);
+          };
+          open.onerror = () => resolve(false);
+        }),
+    );
 
     await page.waitForLoadState('networkidle');
     const requestsOnline = server.requests.length;

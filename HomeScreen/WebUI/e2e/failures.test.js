@@ -11,15 +11,19 @@ const loadingText = 'Loading';
 const sidebarShows = (page, text) => page.waitForSelector(`#sidebar-news >> text=${text}`, { state: 'attached' });
 
 // Waits until the side panel's news answer is in the browser's cache.
-const cached = (page) => page.waitForFunction(() => new Promise((resolve) => {
-  const open = indexedDB.open('HomeScreenDb', 3);
-  open.onsuccess = () => {
-    const get = open.result.transaction('strapi').objectStore('strapi').get('news%2Fsidebar');
-    get.onsuccess = () => resolve(get.result !== undefined);
-    get.onerror = () => resolve(false);
-  };
-  open.onerror = () => resolve(false);
-}));
+const cached = (page) =>
+  page.waitForFunction(
+    () =>
+      new Promise((resolve) => {
+        const open = indexedDB.open('HomeScreenDb', 3);
+        open.onsuccess = () => {
+          const get = open.result.transaction('strapi').objectStore('strapi').get('news%2Fsidebar');
+          get.onsuccess = () => resolve(get.result !== undefined);
+          get.onerror = () => resolve(false);
+        };
+        open.onerror = () => resolve(false);
+      }),
+  );
 
 // A browser of its own (its own cache) for each case.
 async function withBrowser(run) {
@@ -42,12 +46,18 @@ describe('failure paths', () => {
   const answers = (overrides) => fixtureAnswers({ getCMSHostUrl: server.url, ...overrides });
 
   const refusals = [
-    ['a newer database version on disk', () => {
-      indexedDB.open('HomeScreenDb', 9).onsuccess = (event) => event.target.result.close();
-    }],
-    ['storage that never opens', () => {
-      indexedDB.open = () => ({});
-    }],
+    [
+      'a newer database version on disk',
+      () => {
+        indexedDB.open('HomeScreenDb', 9).onsuccess = (event) => event.target.result.close();
+      },
+    ],
+    [
+      'storage that never opens',
+      () => {
+        indexedDB.open = () => ({});
+      },
+    ],
   ];
   for (const [label, refuse] of refusals) {
     it(`a database that cannot be opened (${label}) works as an empty cache`, async () => {

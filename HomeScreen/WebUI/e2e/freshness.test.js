@@ -8,15 +8,19 @@ const newsTitles = (page) => page.locator('#news-page h3').allTextContents();
 const banner = '#content-freshness';
 
 // Waits until the News page's answer is in the browser's cache.
-const cachedNews = (page) => page.waitForFunction(() => new Promise((resolve) => {
-  const open = indexedDB.open('HomeScreenDb', 3);
-  open.onsuccess = () => {
-    const get = open.result.transaction('strapi').objectStore('strapi').get('news');
-    get.onsuccess = () => resolve(get.result !== undefined && Number.isFinite(get.result.storedAt));
-    get.onerror = () => resolve(false);
-  };
-  open.onerror = () => resolve(false);
-}));
+const cachedNews = (page) =>
+  page.waitForFunction(
+    () =>
+      new Promise((resolve) => {
+        const open = indexedDB.open('HomeScreenDb', 3);
+        open.onsuccess = () => {
+          const get = open.result.transaction('strapi').objectStore('strapi').get('news');
+          get.onsuccess = () => resolve(get.result !== undefined && Number.isFinite(get.result.storedAt));
+          get.onerror = () => resolve(false);
+        };
+        open.onerror = () => resolve(false);
+      }),
+  );
 
 describe('freshness of cached content', () => {
   let browser;
@@ -46,7 +50,10 @@ describe('freshness of cached content', () => {
       await page.waitForFunction(() => window.isInitialized === true);
       await page.waitForSelector(banner);
       assert.match(await page.locator(banner).innerText(), /Showing content from \d+ seconds? ago/);
-      assert.deepEqual(await newsTitles(page), fixtureContent.news.map((item) => item.title));
+      assert.deepEqual(
+        await newsTitles(page),
+        fixtureContent.news.map((item) => item.title),
+      );
       assert.equal(await page.locator(banner).getAttribute('aria-live'), 'polite');
     } finally {
       // Online again, but the server fails: the content stays cached and the banner stays.
@@ -58,7 +65,10 @@ describe('freshness of cached content', () => {
     await page.waitForSelector('#content-freshness-retry[aria-busy="false"]');
     assert.ok(server.requests.length > before, 'retry asked the server');
     assert.equal(await page.locator(banner).count(), 1);
-    assert.deepEqual(await newsTitles(page), fixtureContent.news.map((item) => item.title));
+    assert.deepEqual(
+      await newsTitles(page),
+      fixtureContent.news.map((item) => item.title),
+    );
 
     // The server is back with new content: retry shows it and the banner goes.
     content.news = [{ ...fixtureContent.news[0], id: 9, title: 'Back online', link: 'https://news.example/back' }];

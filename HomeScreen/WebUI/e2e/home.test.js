@@ -26,9 +26,15 @@ describe('Home page', () => {
 
   it('closes the examples beside recent projects and shows the first three with the way to Recent', async () => {
     const projects = namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta']);
-    const page = await openWithHost(browser.context, '/home', { answers: fixtureAnswers({ getRecentProjects: projects }) });
+    const page = await openWithHost(browser.context, '/home', {
+      answers: fixtureAnswers({ getRecentProjects: projects }),
+    });
     await page.waitForSelector('#recent-project-card .recent-card');
-    assert.deepEqual(await page.locator('#recent-project-card .recent-card-title').allTextContents(), ['Alpha', 'Beta', 'Gamma']);
+    assert.deepEqual(await page.locator('#recent-project-card .recent-card-title').allTextContents(), [
+      'Alpha',
+      'Beta',
+      'Gamma',
+    ]);
     assert.equal(await examplesOpen(page), 'false');
     await page.click('#home-recent-more');
     assert.deepEqual(await page.evaluate(() => window.fakeHost.callsOf('navigate')), [['recent']]);
@@ -37,7 +43,9 @@ describe('Home page', () => {
     await page.hover('#recent-project-card .recent-card >> nth=1');
     await page.click('#recent-project-card .recent-card >> nth=1 >> button[aria-label^="Remove"]');
     await page.waitForFunction(() => window.fakeHost.callsOf('getRecentProjects').length === 2);
-    assert.deepEqual(await page.evaluate(() => window.fakeHost.callsOf('removeRecent')), [['/home/user/Projects/Beta.pln']]);
+    assert.deepEqual(await page.evaluate(() => window.fakeHost.callsOf('removeRecent')), [
+      ['/home/user/Projects/Beta.pln'],
+    ]);
     await page.evaluate(() => window.fakeHost.push({ key: 'home', type: 'reinit', payload: '' }));
     await page.waitForFunction(() => window.fakeHost.callsOf('getRecentProjects').length === 3);
     await page.close();
@@ -52,7 +60,10 @@ describe('Home page', () => {
     assert.equal(await page.locator('#new-project').count(), 0);
     await page.click('#open-project');
     await page.click('#open-syncora-project');
-    assert.deepEqual(await page.evaluate(() => window.fakeHost.callsOf('logProjectAction')), [['BrowseProject'], ['JoinSyncoraProject']]);
+    assert.deepEqual(await page.evaluate(() => window.fakeHost.callsOf('logProjectAction')), [
+      ['BrowseProject'],
+      ['JoinSyncoraProject'],
+    ]);
     await page.close();
   });
 });

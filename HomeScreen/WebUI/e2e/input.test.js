@@ -73,10 +73,11 @@ describe('document-wide input', () => {
       window.scrollTo(0, 400);
     });
     const content = page.locator('#scroll_container__content');
-    const state = () => page.evaluate(() => ({
-      document: window.scrollY,
-      content: document.getElementById('scroll_container__content').scrollTop,
-    }));
+    const state = () =>
+      page.evaluate(() => ({
+        document: window.scrollY,
+        content: document.getElementById('scroll_container__content').scrollTop,
+      }));
     await page.mouse.move(300, 200);
     await page.mouse.wheel(0, -300);
     await page.waitForTimeout(300);
@@ -103,8 +104,9 @@ describe('document-wide input', () => {
 
   it('cancels the context menu and text selection', async () => {
     await page.mouse.click(300, 200, { button: 'right' });
-    await page.evaluate(() => document.getElementById('home-page')
-      .dispatchEvent(new Event('selectstart', { bubbles: true, cancelable: true })));
+    await page.evaluate(() =>
+      document.getElementById('home-page').dispatchEvent(new Event('selectstart', { bubbles: true, cancelable: true })),
+    );
     const events = await takeCancellations(page);
     for (const type of ['contextmenu', 'selectstart']) {
       const matching = events.filter((event) => event.type === type);

@@ -6,20 +6,22 @@ import { startContentServer } from './support/contentServer.js';
 import { buildHarness } from './support/harness.js';
 
 // Where the focus is: the element's id (or tag) and whether it lies inside the side panel.
-const focused = (page) => page.evaluate(() => {
-  const element = document.activeElement;
-  return {
-    id: element?.id || element?.tagName.toLowerCase(),
-    inPanel: Boolean(element?.closest('#sidebar')),
-  };
-});
+const focused = (page) =>
+  page.evaluate(() => {
+    const element = document.activeElement;
+    return {
+      id: element?.id || element?.tagName.toLowerCase(),
+      inPanel: Boolean(element?.closest('#sidebar')),
+    };
+  });
 
 // Nothing may have moved sideways: the clipping wrapper, the document and the closed panel.
-const sideways = (page) => page.evaluate(() => ({
-  wrapper: document.getElementById('scroll_container__content').parentElement.scrollLeft,
-  document: document.scrollingElement.scrollLeft,
-  panelLeft: document.getElementById('sidebar')?.getBoundingClientRect().left ?? Infinity,
-}));
+const sideways = (page) =>
+  page.evaluate(() => ({
+    wrapper: document.getElementById('scroll_container__content').parentElement.scrollLeft,
+    document: document.scrollingElement.scrollLeft,
+    panelLeft: document.getElementById('sidebar')?.getBoundingClientRect().left ?? Infinity,
+  }));
 
 async function tabUntil(page, id, limit = 40) {
   for (let i = 0; i < limit; i += 1) {
@@ -45,9 +47,10 @@ describe('keyboard', () => {
     await server?.close();
   });
 
-  const open = (route) => openWithHost(browser.context, route, {
-    answers: fixtureAnswers({ getCMSHostUrl: server.url }),
-  });
+  const open = (route) =>
+    openWithHost(browser.context, route, {
+      answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+    });
 
   for (const route of ['/home', '/recent', '/learn']) {
     it(`Tab on ${route} never enters the closed panel nor moves the page sideways`, async () => {
@@ -58,8 +61,15 @@ describe('keyboard', () => {
         await page.keyboard.press('Tab');
         seen.push(await focused(page));
       }
-      assert.ok(seen.some((entry) => entry.id === 'sidebar-open'), 'the open button takes the focus');
-      assert.deepEqual(seen.filter((entry) => entry.inPanel), [], 'nothing inside the closed panel');
+      assert.ok(
+        seen.some((entry) => entry.id === 'sidebar-open'),
+        'the open button takes the focus',
+      );
+      assert.deepEqual(
+        seen.filter((entry) => entry.inPanel),
+        [],
+        'nothing inside the closed panel',
+      );
       await settle(page);
       const moved = await sideways(page);
       assert.equal(moved.wrapper, 0);

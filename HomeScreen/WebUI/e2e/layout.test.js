@@ -22,14 +22,14 @@ describe('side panel', () => {
     const page = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers() });
     await page.waitForSelector('#sidebar-open');
     const width = page.viewportSize().width;
-    assert.ok(await panelLeft(page) >= width, 'closed panel is out of view');
+    assert.ok((await panelLeft(page)) >= width, 'closed panel is out of view');
 
     await page.click('#sidebar-open');
     const openLeft = await panelLeft(page);
     assert.ok(openLeft < width && openLeft <= width - 400, `open panel is in view (left ${openLeft})`);
 
     await page.click('#sidebar-close');
-    assert.ok(await panelLeft(page) >= width, 'closed again');
+    assert.ok((await panelLeft(page)) >= width, 'closed again');
     // The panel waiting beside the page must not widen the document.
     const overflow = await page.evaluate(() => ({
       scroll: document.documentElement.scrollWidth,

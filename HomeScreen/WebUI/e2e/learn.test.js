@@ -5,9 +5,10 @@ import { launchBrowser, openWithHost } from './support/browser.js';
 import { startContentServer } from './support/contentServer.js';
 import { startPictureServer, tinyPng } from './support/pictureServer.js';
 
-const coursesPath = (filter) => (filter
-  ? `/api/homescreen/pq27/full/int/online-courses/${encodeURI(JSON.stringify(filter))}`
-  : '/api/homescreen/pq27/full/int/online-courses');
+const coursesPath = (filter) =>
+  filter
+    ? `/api/homescreen/pq27/full/int/online-courses/${encodeURI(JSON.stringify(filter))}`
+    : '/api/homescreen/pq27/full/int/online-courses';
 
 const courseRequests = (server) => server.requests.filter((url) => url.includes('/online-courses'));
 
@@ -65,7 +66,9 @@ describe('Learn page', () => {
   });
 
   it('asks again for courses, samples and host samples on "reinit"; the News page for its news', async () => {
-    const page = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    const page = await openWithHost(browser.context, '/learn', {
+      answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+    });
     await page.waitForSelector('#learn-online-cards article');
     server.requests.length = 0;
     await page.evaluate(() => window.fakeHost.push({ key: 'learn', type: 'reinit', payload: '' }));
@@ -74,7 +77,9 @@ describe('Learn page', () => {
     assert.equal(await page.evaluate(() => window.fakeHost.callsOf('getExampleProjects').length), 2);
     await page.close();
 
-    const news = await openWithHost(browser.context, '/news', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    const news = await openWithHost(browser.context, '/news', {
+      answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+    });
     await news.waitForSelector('#news-page article');
     server.requests.length = 0;
     await news.evaluate(() => window.fakeHost.push({ key: 'news', type: 'reinit', payload: '' }));
@@ -93,7 +98,7 @@ describe('Learn page', () => {
       const section = withExamples.locator('form', { hasText: 'Online courses' });
       assert.equal(await section.getByText('No online courses are available.').count(), 1);
       assert.equal(await withExamples.locator('#skill-container').count(), 0, 'the failed mark hides the toggles');
-      assert.ok(await withExamples.locator('#example-project-cards article').count() >= 1);
+      assert.ok((await withExamples.locator('#example-project-cards article').count()) >= 1);
       await withExamples.close();
 
       // A profile of its own: the first one has cached the samples.
@@ -137,13 +142,16 @@ describe('news cards', () => {
     await server?.close();
   });
 
-  const logged = (page) => page.evaluate(() => ({
-    log: window.fakeHost.callsOf('logOpenNews'),
-    open: window.fakeHost.callsOf('openNews'),
-  }));
+  const logged = (page) =>
+    page.evaluate(() => ({
+      log: window.fakeHost.callsOf('logOpenNews'),
+      open: window.fakeHost.callsOf('openNews'),
+    }));
 
   it('log position 1 in the side panel and 0 on the News page', async () => {
-    const learn = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    const learn = await openWithHost(browser.context, '/learn', {
+      answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+    });
     await learn.click('#sidebar-open');
     const card = learn.locator('#sidebar-news article').first();
     await card.getByRole('button', { name: 'Read more' }).click();
@@ -155,10 +163,15 @@ describe('news cards', () => {
     assert.deepEqual(await learn.evaluate(() => window.fakeHost.callsOf('navigate')), [['news']]);
     await learn.close();
 
-    const news = await openWithHost(browser.context, '/news', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    const news = await openWithHost(browser.context, '/news', {
+      answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+    });
     await news.waitForSelector('#news-page article');
     const titles = await news.locator('#news-page article h3').allTextContents();
-    assert.deepEqual(titles, fixtureContent.news.map((entry) => entry.title));
+    assert.deepEqual(
+      titles,
+      fixtureContent.news.map((entry) => entry.title),
+    );
     const second = fixtureContent.news[1];
     await news.locator('#news-page article', { hasText: second.title }).getByRole('button').click();
     await news.waitForFunction(() => window.fakeHost.callsOf('openNews').length === 1);
@@ -170,7 +183,9 @@ describe('news cards', () => {
     const empty = await startContentServer({});
     const fresh = await launchBrowser();
     try {
-      const page = await openWithHost(fresh.context, '/news', { answers: fixtureAnswers({ getCMSHostUrl: empty.url }) });
+      const page = await openWithHost(fresh.context, '/news', {
+        answers: fixtureAnswers({ getCMSHostUrl: empty.url }),
+      });
       await page.waitForSelector('#fallback-news');
       const before = empty.requests.length;
       await page.locator('#fallback-news').getByRole('button').click();
@@ -206,8 +221,9 @@ describe('sample download from a card', () => {
       const card = page.locator('#example-project-cards article', { hasText: 'Courtyard School' });
       await card.getByRole('button', { name: 'Download' }).click();
       await page.waitForFunction(() => window.fakeHost.callsOf('downloadFile').length === 1);
-      const names = await page.evaluate(() => window.fakeHost.names()
-        .filter((name) => name === 'logSampleProjectDownload' || name === 'downloadFile'));
+      const names = await page.evaluate(() =>
+        window.fakeHost.names().filter((name) => name === 'logSampleProjectDownload' || name === 'downloadFile'),
+      );
       assert.deepEqual(names, ['logSampleProjectDownload', 'downloadFile']);
       const [log] = await page.evaluate(() => window.fakeHost.callsOf('logSampleProjectDownload'));
       assert.deepEqual(log, [42, 'Courtyard School']);
@@ -217,10 +233,16 @@ describe('sample download from a card', () => {
       assert.equal(picture, `data:image/png;base64,${tinyPng.toString('base64')}`);
 
       // The host reports progress under the key; the card shows it and then offers to open.
-      await page.evaluate(() => window.fakeHost.push({ key: 'example@Courtyard School', type: 'started', payload: '0' }));
-      await page.evaluate(() => window.fakeHost.push({ key: 'example@Courtyard School', type: 'updateProgress', payload: '55' }));
+      await page.evaluate(() =>
+        window.fakeHost.push({ key: 'example@Courtyard School', type: 'started', payload: '0' }),
+      );
+      await page.evaluate(() =>
+        window.fakeHost.push({ key: 'example@Courtyard School', type: 'updateProgress', payload: '55' }),
+      );
       assert.equal(await card.locator('progress').getAttribute('value'), '55');
-      await page.evaluate(() => window.fakeHost.push({ key: 'example@Courtyard School', type: 'success', payload: '100' }));
+      await page.evaluate(() =>
+        window.fakeHost.push({ key: 'example@Courtyard School', type: 'success', payload: '100' }),
+      );
       await card.getByRole('button', { name: 'Open' }).click();
       await page.waitForFunction(() => window.fakeHost.callsOf('openExampleProject').length === 1);
       await page.close();

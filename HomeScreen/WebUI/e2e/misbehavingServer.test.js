@@ -28,15 +28,22 @@ const rows = [
 ];
 
 // Both answers the Learn page shows are in the browser's cache.
-const cachedBoth = (page) => page.waitForFunction(() => new Promise((resolve) => {
-  const open = indexedDB.open('HomeScreenDb', 3);
-  open.onsuccess = () => {
-    const keys = open.result.transaction('strapi').objectStore('strapi').getAllKeys();
-    keys.onsuccess = () => resolve(['news', 'online-courses'].every((name) => keys.result.some((key) => key.startsWith(name))));
-    keys.onerror = () => resolve(false);
-  };
-  open.onerror = () => resolve(false);
-}), undefined, { polling: 100 });
+const cachedBoth = (page) =>
+  page.waitForFunction(
+    () =>
+      new Promise((resolve) => {
+        const open = indexedDB.open('HomeScreenDb', 3);
+        open.onsuccess = () => {
+          const keys = open.result.transaction('strapi').objectStore('strapi').getAllKeys();
+          keys.onsuccess = () =>
+            resolve(['news', 'online-courses'].every((name) => keys.result.some((key) => key.startsWith(name))));
+          keys.onerror = () => resolve(false);
+        };
+        open.onerror = () => resolve(false);
+      }),
+    undefined,
+    { polling: 100 },
+  );
 
 describe('a misbehaving content server', () => {
   let server;
@@ -67,9 +74,13 @@ describe('a misbehaving content server', () => {
       await page.waitForSelector('#sidebar-news >> text=Loading', { state: 'attached' });
       await page.clock.fastForward(pastTimeoutMs);
     }
-    await page.waitForFunction(() => !document.getElementById('learn-page')?.textContent.includes('Loading')
-      && !document.getElementById('sidebar-news')?.textContent.includes('Loading'),
-    undefined, { polling: 100, timeout: settleMs });
+    await page.waitForFunction(
+      () =>
+        !document.getElementById('learn-page')?.textContent.includes('Loading') &&
+        !document.getElementById('sidebar-news')?.textContent.includes('Loading'),
+      undefined,
+      { polling: 100, timeout: settleMs },
+    );
   }
 
   async function showsContent(page) {
@@ -90,9 +101,14 @@ describe('a misbehaving content server', () => {
     const expanded = await examples.getAttribute('aria-expanded');
     await examples.focus();
     await page.keyboard.press('Enter');
-    await page.waitForFunction(([was]) => [...document.querySelectorAll('#learn-page button[aria-expanded]')]
-      .some((button) => button.textContent.trim() === 'Example projects' && button.getAttribute('aria-expanded') !== was),
-    [expanded], { polling: 100, timeout: settleMs });
+    await page.waitForFunction(
+      ([was]) =>
+        [...document.querySelectorAll('#learn-page button[aria-expanded]')].some(
+          (button) => button.textContent.trim() === 'Example projects' && button.getAttribute('aria-expanded') !== was,
+        ),
+      [expanded],
+      { polling: 100, timeout: settleMs },
+    );
   }
 
   for (const row of rows) {

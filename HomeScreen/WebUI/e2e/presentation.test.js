@@ -51,7 +51,7 @@ describe('presentation mode', () => {
     await learn.close();
   });
 
-  it('is switched on by the host\'s setting', async () => {
+  it("is switched on by the host's setting", async () => {
     const home = await openWithHost(browser.context, '/home', { answers: fixtureAnswers({ isPresentationMode: 1 }) });
     await home.waitForSelector(`${toggle}[aria-pressed="true"]`);
     await home.close();

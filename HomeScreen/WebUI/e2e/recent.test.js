@@ -18,7 +18,9 @@ async function openRecent(context, projects, { view = 'grid', ...hostOptions } =
   await page.goto(documentUrl('/recent'));
   await page.waitForFunction(() => window.isInitialized === true);
   if (projects.length > 0) {
-    await page.waitForSelector(view === 'list' ? '#list-recent-files tbody tr' : '#grid-recent-files [role="gridcell"]');
+    await page.waitForSelector(
+      view === 'list' ? '#list-recent-files tbody tr' : '#grid-recent-files [role="gridcell"]',
+    );
   }
   return page;
 }
@@ -38,7 +40,9 @@ describe('Recent page', () => {
     await settle(page);
     await card(page, 'Beta').dblclick();
     await settle(page);
-    assert.deepEqual(await calls(page, 'openExistingProject'), [[[{ path: '/home/user/Projects/Beta.pln', isRecovery: 0 }]]]);
+    assert.deepEqual(await calls(page, 'openExistingProject'), [
+      [[{ path: '/home/user/Projects/Beta.pln', isRecovery: 0 }]],
+    ]);
     assert.deepEqual(await calls(page, 'logProjectAction'), [['OpenProject']]);
     assert.equal(await card(page, 'Alpha').getAttribute('aria-selected'), 'true');
     assert.equal(await card(page, 'Beta').getAttribute('aria-selected'), 'false');
@@ -75,10 +79,14 @@ describe('Recent page', () => {
     await settle(grid);
     assert.equal(await grid.locator('#open-all-selected-button').textContent(), 'Open 2 projects');
     await grid.click('#open-all-selected-button');
-    assert.deepEqual(await calls(grid, 'openExistingProject'), [[[
-      { path: '/home/user/Projects/Gamma.pln', isRecovery: 0 },
-      { path: '/home/user/Projects/Beta.pln', isRecovery: 1 },
-    ]]]);
+    assert.deepEqual(await calls(grid, 'openExistingProject'), [
+      [
+        [
+          { path: '/home/user/Projects/Gamma.pln', isRecovery: 0 },
+          { path: '/home/user/Projects/Beta.pln', isRecovery: 1 },
+        ],
+      ],
+    ]);
     await grid.close();
 
     const list = await openRecent(browser.context, projects, { view: 'list' });
@@ -126,14 +134,23 @@ describe('Recent page', () => {
     const tooltip = page.locator('#recent-grid-tooltip');
     await tooltip.waitFor({ timeout: 1500 });
     const lines = await tooltip.locator('p').allTextContents();
-    assert.deepEqual([lines[0], lines[1], lines[2], lines[4]], ['Alpha', '/home/user/Projects/Alpha.pln', 'Recovery file', 'Client City of Linz']);
+    assert.deepEqual(
+      [lines[0], lines[1], lines[2], lines[4]],
+      ['Alpha', '/home/user/Projects/Alpha.pln', 'Recovery file', 'Client City of Linz'],
+    );
     assert.equal(lines.length, 5, 'empty metadata values are left out');
-    const [cardBox, tipBox, gridBox] = await Promise.all([alpha, tooltip, page.locator('#grid-recent-files')].map((l) => l.boundingBox()));
+    const [cardBox, tipBox, gridBox] = await Promise.all(
+      [alpha, tooltip, page.locator('#grid-recent-files')].map((l) => l.boundingBox()),
+    );
     assert.ok(Math.abs(tipBox.y - (cardBox.y + cardBox.height + 10)) <= 1, 'below the card');
     assert.ok(tipBox.x >= gridBox.x - 30, 'within 30 px of the left edge');
     const key = `tooltip-${encodeURIComponent('/home/user/Projects/Alpha.pln')}`;
     const stored = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), key));
-    assert.deepEqual(stored, [String(Math.round(tipBox.y - gridBox.y)), String(Math.round(tipBox.x - gridBox.x)), '50%']);
+    assert.deepEqual(stored, [
+      String(Math.round(tipBox.y - gridBox.y)),
+      String(Math.round(tipBox.x - gridBox.x)),
+      '50%',
+    ]);
     assert.ok(Math.abs(tipBox.x + tipBox.width / 2 - (cardBox.x + cardBox.width / 2)) <= 1, 'centred on the card');
     await page.mouse.move(5, 700);
     assert.equal(await page.locator('[role="tooltip"]').count(), 0);

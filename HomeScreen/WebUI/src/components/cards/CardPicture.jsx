@@ -2,7 +2,11 @@ import { useState } from 'react';
 import { PictureIcon } from './CardIcons.jsx';
 
 function Placeholder({ title }) {
-  return <span className="opacity-40" role="img" aria-label={title}><PictureIcon /></span>;
+  return (
+    <span className="opacity-40" role="img" aria-label={title}>
+      <PictureIcon />
+    </span>
+  );
 }
 
 function Picture({ source, title }) {

@@ -13,7 +13,12 @@ export function serverUpdateTime(record) {
 // A downloaded sample whose server record changed after the file was written.
 function withUpdate(sample, record) {
   const changed = serverUpdateTime(record);
-  if (record === undefined || changed === undefined || !Number.isFinite(sample.modified) || changed <= sample.modified) {
+  if (
+    record === undefined ||
+    changed === undefined ||
+    !Number.isFinite(sample.modified) ||
+    changed <= sample.modified
+  ) {
     return sample;
   }
   return { ...sample, update: record };

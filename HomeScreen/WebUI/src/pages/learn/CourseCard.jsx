@@ -13,11 +13,15 @@ export function CourseCard({ course }) {
   const bridge = useHostBridge();
   const title = typeof course.title === 'string' ? course.title : '';
   const open = () => {
-    bridge.openOnlineCourse(course.id, title, course.open_url)
+    bridge
+      .openOnlineCourse(course.id, title, course.open_url)
       .catch((error) => console.warn('Open course failed:', error));
   };
   return (
-    <article aria-label={title} className="flex h-full w-full flex-col overflow-hidden rounded-box bg-card text-base-content">
+    <article
+      aria-label={title}
+      className="flex h-full w-full flex-col overflow-hidden rounded-box bg-card text-base-content"
+    >
       <div className="flex h-48 w-full items-center justify-center bg-base-300">
         <CardPicture source={course.image_url} title={title} />
       </div>
@@ -25,8 +29,14 @@ export function CourseCard({ course }) {
         <h3 className="text-base font-semibold">{title}</h3>
         <p className="text-sm opacity-80">{shorten(course.description, 150)}</p>
         <div className="mt-auto pt-2">
-          <Button mode="primary" className="btn-sm" icon={<OpenInNewIcon />} iconPosition="right" onClick={open}
-            aria-label={t('learn_course_card_more') ? undefined : label('learn_course_card_more')}>
+          <Button
+            mode="primary"
+            className="btn-sm"
+            icon={<OpenInNewIcon />}
+            iconPosition="right"
+            onClick={open}
+            aria-label={t('learn_course_card_more') ? undefined : label('learn_course_card_more')}
+          >
             {t('learn_course_card_more')}
           </Button>
         </div>

@@ -10,7 +10,9 @@ export function LearnFallback({ onRetry }) {
     <div id="fallback-learn" role="alert" className="flex flex-col items-center gap-3 py-16 text-center">
       <h2 className="text-xl font-semibold">{t('learn_fallback_title')}</h2>
       <p className="opacity-80">{t('learn_fallback_description')}</p>
-      <Button mode="primary" onClick={onRetry}>{label('try_again')}</Button>
+      <Button mode="primary" onClick={onRetry}>
+        {label('try_again')}
+      </Button>
     </div>
   );
 }

@@ -32,15 +32,23 @@ export function NewsCard({ item, position, className = '' }) {
       <div className="relative flex h-48 w-full items-center justify-center bg-base-300">
         <CardPicture source={item.image} title={title} />
         {item.isNew === true && (
-          <span className="badge badge-secondary absolute left-3 top-3 border-0 font-semibold text-black">{t('news_card_new')}</span>
+          <span className="badge badge-secondary absolute left-3 top-3 border-0 font-semibold text-black">
+            {t('news_card_new')}
+          </span>
         )}
       </div>
       <div className="flex flex-1 flex-col gap-2 p-4">
         <h3 className="text-base font-semibold">{title}</h3>
         <p className="text-sm opacity-80">{shorten(item.description, 150)}</p>
         <div className="mt-auto pt-2">
-          <Button mode="primary" className="btn-sm" icon={<OpenInNewIcon />} iconPosition="right" onClick={open}
-            aria-label={t('news_card_more') ? undefined : label('news_card_more')}>
+          <Button
+            mode="primary"
+            className="btn-sm"
+            icon={<OpenInNewIcon />}
+            iconPosition="right"
+            onClick={open}
+            aria-label={t('news_card_more') ? undefined : label('news_card_more')}
+          >
             {t('news_card_more')}
           </Button>
         </div>

@@ -10,7 +10,9 @@ export function NewsFallback({ onRetry }) {
     <div id="fallback-news" role="alert" className="flex flex-col items-center gap-3 px-6 py-10 text-center">
       <h2 className="text-lg font-semibold">{t('news_fallback_title')}</h2>
       <p className="opacity-80">{t('news_fallback_description')}</p>
-      <Button mode="primary" onClick={onRetry}>{label('news_fallback_try_again')}</Button>
+      <Button mode="primary" onClick={onRetry}>
+        {label('news_fallback_try_again')}
+      </Button>
     </div>
   );
 }

@@ -29,7 +29,9 @@ export function SidebarNewsList() {
               ))}
             </ul>
             <div className="flex justify-center">
-              <Button mode="primary" outline onClick={viewAll}>{label('sidebar_view_all')}</Button>
+              <Button mode="primary" outline onClick={viewAll}>
+                {label('sidebar_view_all')}
+              </Button>
             </div>
           </>
         )}

@@ -25,7 +25,17 @@ export function useCardTexts() {
 // A recent project as a card. `handlers` come from the page (clicks, keys, tooltip); the card
 // only tells which project they concern.
 export function RecentProjectCard({
-  project, width, selected, shown, handlers, tabIndex = 0, tooltipId, position, index, onFocus, texts,
+  project,
+  width,
+  selected,
+  shown,
+  handlers,
+  tabIndex = 0,
+  tooltipId,
+  position,
+  index,
+  onFocus,
+  texts,
 }) {
   const stop = (event) => event.stopPropagation();
   // What the card shows: placeholders in presentation mode; the handlers get the project itself.
@@ -54,20 +64,28 @@ export function RecentProjectCard({
       onFocus={onFocus}
     >
       <div className="relative">
-        <ProjectPicture project={view} missingText={texts.missing}
-          className="bg-base-300" style={{ height: pictureHeight(width) - 16 }} />
+        <ProjectPicture
+          project={view}
+          missingText={texts.missing}
+          className="bg-base-300"
+          style={{ height: pictureHeight(width) - 16 }}
+        />
         {shown && !project.isMissing && (
-          <button type="button" className="btn btn-primary btn-sm absolute bottom-2 right-2"
+          <button
+            type="button"
+            className="btn btn-primary btn-sm absolute bottom-2 right-2"
             onClick={(event) => {
               stop(event);
               handlers.open([project]);
             }}
-            onDoubleClick={stop}>
+            onDoubleClick={stop}
+          >
             {texts.open}
           </button>
         )}
       </div>
-      <button type="button"
+      <button
+        type="button"
         className={joinClassNames([
           'recent-remove absolute right-1 top-1 z-10',
           selected ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
@@ -78,7 +96,8 @@ export function RecentProjectCard({
           stop(event);
           handlers.remove([project]);
         }}
-        onDoubleClick={stop}>
+        onDoubleClick={stop}
+      >
         <CrossIcon className="h-3 w-3" />
       </button>
       {handlers.extras && (
