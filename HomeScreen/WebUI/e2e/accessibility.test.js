@@ -1,9 +1,9 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { AxeBuilder } from '@axe-core/playwright';
 import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
-import { startContentServer } from './support/contentServer.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 
 // The document's fixed viewport (no zoom) is on purpose; everything else serious must go.
 const allowedRules = new Set(['meta-viewport']);
@@ -29,21 +29,12 @@ for (const route of ['/home', '/recent', '/learn', '/news']) {
 }
 
 describe('accessibility (axe)', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startContentServer(fixtureContent);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const shared = sharedFixtures({ content: fixtureContent });
 
   for (const { route, theme, panel } of cases) {
     it(`${route}, ${theme}, panel ${panel}: no serious or critical violation`, async () => {
-      const page = await openWithHost(browser.context, route, {
-        answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+      const page = await openWithHost(shared.context, route, {
+        answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
       });
       await page.evaluate((name) => {
         document.documentElement.dataset.theme = name;

@@ -1,22 +1,17 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 import { namedProjects } from './support/recentProjects.js';
 
 const examplesOpen = (page) => page.locator('#home-page [data-open]').last().getAttribute('data-open');
 
 describe('Home page', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const shared = sharedFixtures();
 
   it('with an empty recent list shows no recent section and opens the examples', async () => {
-    const page = await openWithHost(browser.context, '/home', { answers: fixtureAnswers({ getRecentProjects: [] }) });
+    const page = await openWithHost(shared.context, '/home', { answers: fixtureAnswers({ getRecentProjects: [] }) });
     await page.waitForSelector('#example-project-cards');
     assert.equal(await page.locator('#recent-project-card').count(), 0);
     assert.equal(await examplesOpen(page), 'true');
@@ -26,7 +21,7 @@ describe('Home page', () => {
 
   it('closes the examples beside recent projects and shows the first three with the way to Recent', async () => {
     const projects = namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta']);
-    const page = await openWithHost(browser.context, '/home', {
+    const page = await openWithHost(shared.context, '/home', {
       answers: fixtureAnswers({ getRecentProjects: projects }),
     });
     await page.waitForSelector('#recent-project-card .recent-card');
@@ -52,7 +47,7 @@ describe('Home page', () => {
   });
 
   it('hides the buttons the host hides and runs each button', async () => {
-    const page = await openWithHost(browser.context, '/home', {
+    const page = await openWithHost(shared.context, '/home', {
       answers: fixtureAnswers({ isNewProjectButtonVisible: 0 }),
     });
     await page.waitForSelector('#open-syncora-project');

@@ -1,8 +1,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
-import { startContentServer } from './support/contentServer.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 import { buildHarness } from './support/harness.js';
 
 // Where the focus is: the element's id (or tag) and whether it lies inside the side panel.
@@ -36,20 +36,11 @@ async function tabUntil(page, id, limit = 40) {
 const settle = (page) => page.waitForTimeout(450);
 
 describe('keyboard', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startContentServer(fixtureContent);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const shared = sharedFixtures({ content: fixtureContent });
 
   const open = (route) =>
-    openWithHost(browser.context, route, {
-      answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+    openWithHost(shared.context, route, {
+      answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
     });
 
   for (const route of ['/home', '/recent', '/learn']) {
@@ -124,18 +115,17 @@ describe('keyboard', () => {
 });
 
 describe('SimpleAccordion by keyboard', () => {
-  let browser;
+  const shared = sharedFixtures();
   let harness;
   before(async () => {
-    [browser, harness] = await Promise.all([launchBrowser(), buildHarness('accordion')]);
+    harness = await buildHarness('accordion');
   });
   after(async () => {
-    await browser?.close();
     await harness?.remove();
   });
 
   it('opens and closes with Enter and Space, remembers it, and skips closed content', async () => {
-    const page = await browser.context.newPage();
+    const page = await shared.context.newPage();
     await page.goto(harness.url);
     const header = page.getByRole('button', { name: 'Section' });
     await header.waitFor();

@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fixtureAnswers, fixtureRecentProjects } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, hostOptionsFor, launchBrowser } from './support/browser.js';
+import { documentUrl, fakeHostScript, hostOptionsFor } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 import { makeRecentProjects, namedProjects } from './support/recentProjects.js';
 
 const card = (page, name) => page.locator('#grid-recent-files [role="gridcell"]', { hasText: name });
@@ -26,16 +27,10 @@ async function openRecent(context, projects, { view = 'grid', ...hostOptions } =
 }
 
 describe('Recent page', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const shared = sharedFixtures();
 
   it('opens a double-clicked project once and keeps the selection', async () => {
-    const page = await openRecent(browser.context, namedProjects(['Alpha', 'Beta', 'Gamma']));
+    const page = await openRecent(shared.context, namedProjects(['Alpha', 'Beta', 'Gamma']));
     await card(page, 'Alpha').click();
     await settle(page);
     await card(page, 'Beta').dblclick();
@@ -51,7 +46,7 @@ describe('Recent page', () => {
   });
 
   it('removes the only selected project with Delete by one "removeRecent"', async () => {
-    const page = await openRecent(browser.context, namedProjects(['Alpha', 'Beta']));
+    const page = await openRecent(shared.context, namedProjects(['Alpha', 'Beta']));
     await card(page, 'Alpha').click();
     await settle(page);
     await page.keyboard.press('Delete');
@@ -71,7 +66,7 @@ describe('Recent page', () => {
 
   it('shows the bar to open several from two cards in grid view and from one row in list view', async () => {
     const projects = namedProjects(['Alpha', 'Beta', 'Gamma'], { Beta: { isRecovery: 1 } });
-    const grid = await openRecent(browser.context, projects);
+    const grid = await openRecent(shared.context, projects);
     await card(grid, 'Gamma').click();
     await settle(grid);
     assert.equal(await grid.locator('#open-all-selected-button').count(), 0);
@@ -89,7 +84,7 @@ describe('Recent page', () => {
     ]);
     await grid.close();
 
-    const list = await openRecent(browser.context, projects, { view: 'list' });
+    const list = await openRecent(shared.context, projects, { view: 'list' });
     await row(list, 'Alpha').click();
     await settle(list);
     assert.equal(await list.locator('#open-all-selected-button').textContent(), 'Open 1 projects');
@@ -104,7 +99,7 @@ describe('Recent page', () => {
   });
 
   it('shows a missing project in list view without check box and size, with the capital text', async () => {
-    const page = await openRecent(browser.context, fixtureRecentProjects, { view: 'list' });
+    const page = await openRecent(shared.context, fixtureRecentProjects, { view: 'list' });
     const missing = row(page, 'Old Mill');
     await missing.hover();
     assert.equal(await missing.locator('input[type="checkbox"]').count(), 0);
@@ -126,7 +121,7 @@ describe('Recent page', () => {
     const projects = namedProjects(['Alpha', 'Beta'], {
       Alpha: { isRecovery: 1, metadata: [{ Client: 'City of Linz' }, { Phase: '' }] },
     });
-    const page = await openRecent(browser.context, projects);
+    const page = await openRecent(shared.context, projects);
     const alpha = card(page, 'Alpha');
     await alpha.hover();
     await page.waitForTimeout(600);
@@ -159,7 +154,7 @@ describe('Recent page', () => {
   });
 
   it('reads the two options once and writes a change', async () => {
-    const page = await openRecent(browser.context, fixtureRecentProjects, { settings: { recent_legacy: 1 } });
+    const page = await openRecent(shared.context, fixtureRecentProjects, { settings: { recent_legacy: 1 } });
     await page.click('#show-settings-button');
     const legacy = page.locator('#recent_settings_legacy');
     const archive = page.locator('#recent_settings_archive');
@@ -180,7 +175,7 @@ describe('Recent page', () => {
   });
 
   it('lets the filter box select, copy and paste its text', async () => {
-    const page = await openRecent(browser.context, fixtureRecentProjects);
+    const page = await openRecent(shared.context, fixtureRecentProjects);
     const input = page.locator('#recent_search_input');
     await input.fill('mill');
     await input.press('Control+A');
@@ -199,7 +194,7 @@ describe('Recent page', () => {
 
   it('keeps only the rows in view of ten thousand projects and finds one far down', async () => {
     const projects = makeRecentProjects(10000, { metadata: (i) => [{ Client: i === 9876 ? 'Needle Ltd' : 'Acme' }] });
-    const page = await openRecent(browser.context, projects);
+    const page = await openRecent(shared.context, projects);
     const cards = await page.locator('#grid-recent-files [role="gridcell"]').count();
     assert.ok(cards > 0 && cards < 200, `cards in the page: ${cards}`);
     assert.equal(await page.locator('#grid-recent-files').getAttribute('aria-rowcount'), String(Math.ceil(10000 / 4)));

@@ -1,8 +1,9 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { AxeBuilder } from '@axe-core/playwright';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, hostOptionsFor, launchBrowser } from './support/browser.js';
+import { documentUrl, fakeHostScript, hostOptionsFor } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 import { makeRecentProjects, namedProjects } from './support/recentProjects.js';
 
 const cards = '#grid-recent-files [role="gridcell"]';
@@ -38,17 +39,11 @@ async function seriousViolations(page) {
 }
 
 describe("Recent page with the host's further actions", () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const shared = sharedFixtures();
 
   it("keeps a pin across a reload, after the recovery copy, and fills Home's places with pins first", async () => {
     const projects = namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta', 'Rescued'], { Rescued: { isRecovery: 1 } });
-    const page = await openWithActions(browser.context, '/recent', projects, { persist: 'pins-case' });
+    const page = await openWithActions(shared.context, '/recent', projects, { persist: 'pins-case' });
     assert.deepEqual(await namesIn(page, cards), ['Rescued', 'Alpha', 'Beta', 'Gamma', 'Delta']);
     await page.click(`${cards}[data-path="${pathOf('Delta')}"] .recent-pin`);
     await page.click(`${cards}[data-path="${pathOf('Gamma')}"] .recent-pin`);
@@ -68,13 +63,13 @@ describe("Recent page with the host's further actions", () => {
     assert.deepEqual(await namesIn(page, cards), ['Rescued', 'Delta', 'Beta']);
     await page.close();
 
-    const home = await openWithActions(browser.context, '/home', projects, { view: 'home', pinned: [pathOf('Gamma')] });
+    const home = await openWithActions(shared.context, '/home', projects, { view: 'home', pinned: [pathOf('Gamma')] });
     assert.deepEqual((await namesIn(home, '#recent-project-card [data-path]')).slice(0, 3), ['Gamma', 'Alpha', 'Beta']);
     await home.close();
   });
 
   it('opens, selects a range, removes and undoes by keyboard alone, every project back at its place', async () => {
-    const page = await openWithActions(browser.context, '/recent', namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta']), {
+    const page = await openWithActions(shared.context, '/recent', namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta']), {
       view: 'list',
     });
     await page.focus('#recent_search_input');
@@ -119,7 +114,7 @@ describe("Recent page with the host's further actions", () => {
       ['list', rows],
       ['grid', cards],
     ]) {
-      const page = await openWithActions(browser.context, '/recent', projects, { view });
+      const page = await openWithActions(shared.context, '/recent', projects, { view });
       assert.ok(
         (await page.locator(items).count()) < projects.length,
         `${view}: only the rows in view are in the page`,
@@ -165,7 +160,7 @@ describe("Recent page with the host's further actions", () => {
 
   it('removes missing projects but never unreachable ones, and offers only "Copy path" for a missing one', async () => {
     const projects = namedProjects(['Alpha', 'Gone', 'Share'], { Gone: { isMissing: 1 } });
-    const page = await openWithActions(browser.context, '/recent', projects, {
+    const page = await openWithActions(shared.context, '/recent', projects, {
       answers: fixtureAnswers({
         getRecentProjects: projects,
         getUnavailableProjects: [
@@ -199,7 +194,7 @@ describe("Recent page with the host's further actions", () => {
     const projects = makeRecentProjects(8);
     for (const view of ['grid', 'list']) {
       for (const theme of ['velin', 'velin-dark']) {
-        const page = await openWithActions(browser.context, '/recent', projects, { view, pinned: [projects[3].path] });
+        const page = await openWithActions(shared.context, '/recent', projects, { view, pinned: [projects[3].path] });
         await page.evaluate((name) => document.documentElement.setAttribute('data-theme', name), theme);
         await page
           .locator(view === 'list' ? rows : cards)
@@ -215,7 +210,7 @@ describe("Recent page with the host's further actions", () => {
   });
 
   it('shows none of it to a host without the functions', async () => {
-    const page = await openWithActions(browser.context, '/recent', namedProjects(['Alpha']), { recentActions: false });
+    const page = await openWithActions(shared.context, '/recent', namedProjects(['Alpha']), { recentActions: false });
     assert.equal(await page.locator('.recent-pin, .recent-menu-button, #recent-extra-toolbar').count(), 0);
     assert.equal(await page.locator('.recent-accessible-marks').count(), 0);
     await page.close();

@@ -1,8 +1,8 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
-import { startContentServer } from './support/contentServer.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 
 // The host's downloaded copies (file times in seconds, as the host sends them) and the server's
 // records of the same samples: one changed after its download, one before.
@@ -41,20 +41,11 @@ const serverSamples = [
 ];
 
 describe('updates of downloaded samples', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startContentServer({ ...fixtureContent, 'sample-projects': serverSamples });
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const shared = sharedFixtures({ content: { ...fixtureContent, 'sample-projects': serverSamples } });
 
   it('a newer server record shows "Update available"; the card stays downloaded until the new file is complete', async () => {
-    const page = await openWithHost(browser.context, '/learn', {
-      answers: fixtureAnswers({ getCMSHostUrl: server.url, getExampleProjects: hostSamples }),
+    const page = await openWithHost(shared.context, '/learn', {
+      answers: fixtureAnswers({ getCMSHostUrl: shared.server.url, getExampleProjects: hostSamples }),
     });
     const card = (title) => page.locator('#example-project-cards article', { hasText: title });
     const update = card('Family House').getByRole('button', { name: 'Update available' });
