@@ -1,9 +1,9 @@
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
-import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
 import { ProjectPicture } from './ProjectPicture.jsx';
+import { RemoveProjectButton } from './RemoveProjectButton.jsx';
 import { cardTitle, localDate, projectTone } from './projectTexts.js';
 
 export const cardTextHeight = 88;
@@ -84,22 +84,15 @@ export function RecentProjectCard({
           </button>
         )}
       </div>
-      <button
-        type="button"
+      <RemoveProjectButton
+        project={project}
+        name={view.name}
+        remove={handlers.remove}
         className={joinClassNames([
-          'recent-remove absolute right-1 top-1 z-10',
+          'absolute right-1 top-1 z-10',
           selected ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
         ])}
-        aria-label={`Remove ${view.name}`}
-        tabIndex={-1}
-        onClick={(event) => {
-          stop(event);
-          handlers.remove([project]);
-        }}
-        onDoubleClick={stop}
-      >
-        <CrossIcon className="h-3 w-3" />
-      </button>
+      />
       {handlers.extras && (
         <span className="absolute bottom-2 right-2 z-10">
           <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />

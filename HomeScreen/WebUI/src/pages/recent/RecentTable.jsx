@@ -1,6 +1,5 @@
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 import { memo, useEffect, useMemo, useRef, useState } from 'react';
-import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
@@ -8,6 +7,7 @@ import { ProjectTooltip } from './ProjectTooltip.jsx';
 import { projectImages } from './ProjectPicture.jsx';
 import { localDate, projectTone } from './projectTexts.js';
 import { projectSize } from './projectSize.js';
+import { RemoveProjectButton } from './RemoveProjectButton.jsx';
 import { headerState } from './selection.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
 import { useProjectTooltip } from './useProjectTooltip.js';
@@ -106,19 +106,12 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
       <td className="whitespace-nowrap">{localDate(project.date)}</td>
       <td className={handlers.extras ? 'whitespace-nowrap text-right' : 'w-10'}>
         {handlers.extras && <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />}
-        <button
-          type="button"
-          tabIndex={-1}
-          aria-label={`Remove ${view.name}`}
-          className="recent-remove opacity-0 group-hover:opacity-100"
-          onClick={(event) => {
-            stop(event);
-            handlers.remove([project]);
-          }}
-          onDoubleClick={stop}
-        >
-          <CrossIcon className="h-3 w-3" />
-        </button>
+        <RemoveProjectButton
+          project={project}
+          name={view.name}
+          remove={handlers.remove}
+          className="opacity-0 group-hover:opacity-100"
+        />
       </td>
     </tr>
   );
