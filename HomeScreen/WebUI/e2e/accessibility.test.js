@@ -1,23 +1,9 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { AxeBuilder } from '@axe-core/playwright';
 import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
+import { seriousViolations } from './support/axe.js';
 import { openWithHost } from './support/browser.js';
 import { sharedFixtures } from './support/browserAndServer.js';
-
-// The document's fixed viewport (no zoom) is on purpose; everything else serious must go.
-const allowedRules = new Set(['meta-viewport']);
-
-async function seriousViolations(page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => ['serious', 'critical'].includes(violation.impact) && !allowedRules.has(violation.id))
-    .map((violation) => ({
-      rule: violation.id,
-      impact: violation.impact,
-      targets: violation.nodes.map((node) => node.target.join(' ')).slice(0, 5),
-    }));
-}
 
 const cases = [];
 for (const route of ['/home', '/recent', '/learn', '/news']) {

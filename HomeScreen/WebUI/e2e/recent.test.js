@@ -1,8 +1,8 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { fixtureAnswers, fixtureRecentProjects } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, hostOptionsFor } from './support/browser.js';
+import { fixtureRecentProjects } from '../src/testing/fixtures.js';
 import { sharedFixtures } from './support/browserAndServer.js';
+import { openRecentProjects } from './support/recentPage.js';
 import { makeRecentProjects, namedProjects } from './support/recentProjects.js';
 
 const card = (page, name) => page.locator('#grid-recent-files [role="gridcell"]', { hasText: name });
@@ -11,26 +11,11 @@ const calls = (page, name) => page.evaluate((n) => window.fakeHost.callsOf(n), n
 // Longer than the 200 ms that tell a click from a double click.
 const settle = (page) => page.waitForTimeout(350);
 
-async function openRecent(context, projects, { view = 'grid', ...hostOptions } = {}) {
-  const page = await context.newPage();
-  await page.addInitScript((mode) => localStorage.setItem('recent-container-type', mode), view);
-  const options = { answers: fixtureAnswers({ getRecentProjects: projects }), ...hostOptions };
-  await page.addInitScript({ content: fakeHostScript(hostOptionsFor('/recent', options)) });
-  await page.goto(documentUrl('/recent'));
-  await page.waitForFunction(() => window.isInitialized === true);
-  if (projects.length > 0) {
-    await page.waitForSelector(
-      view === 'list' ? '#list-recent-files tbody tr' : '#grid-recent-files [role="gridcell"]',
-    );
-  }
-  return page;
-}
-
 describe('Recent page', () => {
   const shared = sharedFixtures();
 
   it('opens a double-clicked project once and keeps the selection', async () => {
-    const page = await openRecent(shared.context, namedProjects(['Alpha', 'Beta', 'Gamma']));
+    const page = await openRecentProjects(shared.context, namedProjects(['Alpha', 'Beta', 'Gamma']));
     await card(page, 'Alpha').click();
     await settle(page);
     await card(page, 'Beta').dblclick();
@@ -46,7 +31,7 @@ describe('Recent page', () => {
   });
 
   it('removes the only selected project with Delete by one "removeRecent"', async () => {
-    const page = await openRecent(shared.context, namedProjects(['Alpha', 'Beta']));
+    const page = await openRecentProjects(shared.context, namedProjects(['Alpha', 'Beta']));
     await card(page, 'Alpha').click();
     await settle(page);
     await page.keyboard.press('Delete');
@@ -66,7 +51,7 @@ describe('Recent page', () => {
 
   it('shows the bar to open several from two cards in grid view and from one row in list view', async () => {
     const projects = namedProjects(['Alpha', 'Beta', 'Gamma'], { Beta: { isRecovery: 1 } });
-    const grid = await openRecent(shared.context, projects);
+    const grid = await openRecentProjects(shared.context, projects);
     await card(grid, 'Gamma').click();
     await settle(grid);
     assert.equal(await grid.locator('#open-all-selected-button').count(), 0);
@@ -84,7 +69,7 @@ describe('Recent page', () => {
     ]);
     await grid.close();
 
-    const list = await openRecent(shared.context, projects, { view: 'list' });
+    const list = await openRecentProjects(shared.context, projects, { view: 'list' });
     await row(list, 'Alpha').click();
     await settle(list);
     assert.equal(await list.locator('#open-all-selected-button').textContent(), 'Open 1 projects');
@@ -99,7 +84,7 @@ describe('Recent page', () => {
   });
 
   it('shows a missing project in list view without check box and size, with the capital text', async () => {
-    const page = await openRecent(shared.context, fixtureRecentProjects, { view: 'list' });
+    const page = await openRecentProjects(shared.context, fixtureRecentProjects, { view: 'list' });
     const missing = row(page, 'Old Mill');
     await missing.hover();
     assert.equal(await missing.locator('input[type="checkbox"]').count(), 0);
@@ -121,7 +106,7 @@ describe('Recent page', () => {
     const projects = namedProjects(['Alpha', 'Beta'], {
       Alpha: { isRecovery: 1, metadata: [{ Client: 'City of Linz' }, { Phase: '' }] },
     });
-    const page = await openRecent(shared.context, projects);
+    const page = await openRecentProjects(shared.context, projects);
     const alpha = card(page, 'Alpha');
     await alpha.hover();
     await page.waitForTimeout(600);
@@ -154,7 +139,7 @@ describe('Recent page', () => {
   });
 
   it('reads the two options once and writes a change', async () => {
-    const page = await openRecent(shared.context, fixtureRecentProjects, { settings: { recent_legacy: 1 } });
+    const page = await openRecentProjects(shared.context, fixtureRecentProjects, { settings: { recent_legacy: 1 } });
     await page.click('#show-settings-button');
     const legacy = page.locator('#recent_settings_legacy');
     const archive = page.locator('#recent_settings_archive');
@@ -175,7 +160,7 @@ describe('Recent page', () => {
   });
 
   it('lets the filter box select, copy and paste its text', async () => {
-    const page = await openRecent(shared.context, fixtureRecentProjects);
+    const page = await openRecentProjects(shared.context, fixtureRecentProjects);
     const input = page.locator('#recent_search_input');
     await input.fill('mill');
     await input.press('Control+A');
@@ -194,7 +179,7 @@ describe('Recent page', () => {
 
   it('keeps only the rows in view of ten thousand projects and finds one far down', async () => {
     const projects = makeRecentProjects(10000, { metadata: (i) => [{ Client: i === 9876 ? 'Needle Ltd' : 'Acme' }] });
-    const page = await openRecent(shared.context, projects);
+    const page = await openRecentProjects(shared.context, projects);
     const cards = await page.locator('#grid-recent-files [role="gridcell"]').count();
     assert.ok(cards > 0 && cards < 200, `cards in the page: ${cards}`);
     assert.equal(await page.locator('#grid-recent-files').getAttribute('aria-rowcount'), String(Math.ceil(10000 / 4)));

@@ -1,9 +1,9 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { AxeBuilder } from '@axe-core/playwright';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, hostOptionsFor } from './support/browser.js';
+import { seriousViolations } from './support/axe.js';
 import { sharedFixtures } from './support/browserAndServer.js';
+import { openRecentProjects } from './support/recentPage.js';
 import { makeRecentProjects, namedProjects } from './support/recentProjects.js';
 
 const cards = '#grid-recent-files [role="gridcell"]';
@@ -16,27 +16,8 @@ const namesIn = (page, selector) =>
   );
 
 // The Recent or Home page with a host that offers the further recent-list actions.
-async function openWithActions(context, route, projects, { view = 'grid', ...hostOptions } = {}) {
-  const page = await context.newPage();
-  await page.addInitScript((mode) => localStorage.setItem('recent-container-type', mode), view);
-  const options = {
-    answers: fixtureAnswers({ getRecentProjects: projects }),
-    recentActions: true,
-    ...hostOptions,
-  };
-  await page.addInitScript({ content: fakeHostScript(hostOptionsFor(route, options)) });
-  await page.goto(documentUrl(route));
-  await page.waitForFunction(() => window.isInitialized === true);
-  await page.waitForSelector({ list: rows, home: '#recent-project-card [data-path]' }[view] ?? cards);
-  return page;
-}
-
-async function seriousViolations(page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => ['serious', 'critical'].includes(violation.impact) && violation.id !== 'meta-viewport')
-    .map((violation) => ({ rule: violation.id, targets: violation.nodes.map((node) => node.target.join(' ')) }));
-}
+const openWithActions = (context, route, projects, options = {}) =>
+  openRecentProjects(context, projects, { route, recentActions: true, ...options });
 
 describe("Recent page with the host's further actions", () => {
   const shared = sharedFixtures();
