@@ -14,17 +14,12 @@ import { messageHandler, useMessageListener } from '../../components/useMessageL
 import { usePromise } from '../../components/usePromise.js';
 import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
+import { titledRecords } from '../../content/titledRecords.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
 import { CourseCard } from './CourseCard.jsx';
 import { LearnFallback } from './LearnFallback.jsx';
 import { isPersonalised, topics } from './learnProfile.js';
 import { ProfileToggles } from './ProfileToggles.jsx';
-
-function courseList(answer) {
-  return Array.isArray(answer)
-    ? answer.filter((course) => course !== null && typeof course === 'object' && typeof course.title === 'string')
-    : [];
-}
 
 function logFailure(what) {
   return (error) => console.warn(`${what} failed:`, error);
@@ -47,7 +42,7 @@ function Courses({ answer }) {
   const t = useTranslate();
   const label = useLabel();
   const bridge = useHostBridge();
-  const courses = courseList(answer);
+  const courses = titledRecords(answer);
   return (
     <>
       {courses.length === 0 && <p className="pb-4">{t('online_courses_no_projects')}</p>}
