@@ -1,7 +1,8 @@
 import { useRef, useState } from 'react';
 import { getSampleFileSize } from '../../content/sampleFile.js';
 import { CrossIcon } from '../Icons.jsx';
-import { PictureIcon, TickIcon, WarningIcon } from '../cards/CardIcons.jsx';
+import { TickIcon, WarningIcon } from '../cards/CardIcons.jsx';
+import { CardPicture } from '../cards/CardPicture.jsx';
 import { shorten } from '../text/shorten.js';
 import { sizeText } from '../text/sizeText.js';
 import { useLabel } from '../useLabel.js';
@@ -51,7 +52,6 @@ export default function SampleProjectCard({ sample }) {
   const label = useLabel();
   const pictureRef = useRef(null);
   const picture = useSamplePicture(sample);
-  const [brokenPicture, setBrokenPicture] = useState(undefined);
   const { state, progress, click, updateAvailable, update } = useSampleDownload(sample, pictureRef);
   const [hovered, setHovered] = useState(false);
 
@@ -60,25 +60,11 @@ export default function SampleProjectCard({ sample }) {
   const size = sizeText(getSampleFileSize(sample.SampleFile, sample.size));
   const textKey = buttonTextKey(state, hovered);
   const text = t(textKey);
-  const showPicture = picture !== undefined && brokenPicture !== picture;
 
   return (
     <article className="flex w-full flex-col overflow-hidden rounded-box bg-card text-base-content" aria-label={title}>
       <div className="flex h-48 w-full items-center justify-center bg-base-300">
-        {showPicture ? (
-          <img
-            ref={pictureRef}
-            src={picture}
-            alt={title}
-            crossOrigin="anonymous"
-            className="h-48 w-full object-cover"
-            onError={() => setBrokenPicture(picture)}
-          />
-        ) : (
-          <span className="opacity-40" role="img" aria-label={title}>
-            <PictureIcon />
-          </span>
-        )}
+        <CardPicture source={picture} title={title} imageRef={pictureRef} crossOrigin="anonymous" />
       </div>
       <div className="flex flex-1 flex-col gap-2 p-4">
         <h3 className="text-base font-semibold" title={title}>
