@@ -1,5 +1,7 @@
 #include "ContentServer/ConnectionListener.hpp"
 
+#include "KR/Assert.hpp"
+
 #include <cerrno>
 
 #include <sys/resource.h>
@@ -232,11 +234,11 @@ gboolean ConnectionListener::OnWatchdog (gpointer data)
 {
 	auto* self = static_cast<ConnectionListener*> (data);
 	if (IsDead (self->listening)) {
-		g_warning ("content server: the listening socket died; listening again on port %u", self->port);
+		KR_WARNING ("content server: the listening socket died; listening again on port %d", self->port);
 		self->CloseSocket ();
 		std::string error;
 		if (!self->OpenSocket (error))
-			g_warning ("content server: cannot listen again: %s", error.c_str ());
+			KR_WARNING ("content server: cannot listen again: %T", error);
 	} else if (self->source == nullptr && self->retry == 0) {
 		self->Watch ();
 	}

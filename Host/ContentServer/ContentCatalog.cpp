@@ -1,5 +1,7 @@
 #include "ContentServer/ContentCatalog.hpp"
 
+#include "KR/Assert.hpp"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ Json ReadArray (const std::filesystem::path& file)
 	std::string text ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
 	Json document = Json::parse (text, nullptr, false);
 	if (!stream || document.is_discarded () || !document.is_array ()) {
-		g_warning ("demo content \"%s\" is missing or not a JSON array", file.c_str ());
+		KR_WARNING ("demo content \"%T\" is missing or not a JSON array", file.string ());
 		return Json::array ();
 	}
 	return document;

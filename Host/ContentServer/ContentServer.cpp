@@ -4,11 +4,11 @@
 #include "ContentServer/ContentCatalog.hpp"
 #include "ContentServer/RequestPath.hpp"
 #include "ContentServer/UpdateFeed.hpp"
+#include "KR/CallbackGuard.hpp"
 
 #include <libsoup/soup.h>
 
 #include <algorithm>
-#include <exception>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -145,12 +145,11 @@ struct ContentServer::Impl {
 	static void Handle (SoupServer*, SoupServerMessage* message, const char* path, GHashTable*, gpointer data)
 	{
 		// Nothing may leave a main-loop callback; a fault becomes an error answer.
-		try {
-			static_cast<Impl*> (data)->Respond (message, path);
-		} catch (const std::exception& error) {
-			g_warning ("content server: %s", error.what ());
-			SendJson (message, ContentCatalog::Error (500, "InternalServerError", "Internal Server Error"));
-		}
+		KR_GUARDED (
+			"content server", [&] { static_cast<Impl*> (data)->Respond (message, path); },
+			[message] (const std::string&) {
+				SendJson (message, ContentCatalog::Error (500, "InternalServerError", "Internal Server Error"));
+			});
 	}
 
 	void Respond (SoupServerMessage* message, const char* path)

@@ -1,6 +1,6 @@
 #include "Gtk/ScreenshotTour.hpp"
 
-#include "WK/Gtk/CallbackGuard.hpp"
+#include "KR/CallbackGuard.hpp"
 
 #include <webkit2/webkit2.h>
 
@@ -116,7 +116,7 @@ void ScreenshotTour::Start ()
 	std::error_code error;
 	std::filesystem::create_directories (folder, error);
 	if (error) {
-		std::cerr << "Cannot create " << folder << ": " << error.message () << "\n";
+		KR_WARNING ("Cannot create \"%T\": %T", folder.string (), error.message ());
 		Finish (false);
 		return;
 	}
@@ -136,7 +136,7 @@ gboolean ScreenshotTour::OnTick (gpointer data)
 {
 	auto* tour = static_cast<ScreenshotTour*> (data);
 	tour->timer = 0;
-	WK::Gtk::GuardedVoid ("screenshot tour", [tour] { tour->Tick (); });
+	KR_GUARDED ("screenshot tour", [tour] { tour->Tick (); });
 	return G_SOURCE_REMOVE;
 }
 
@@ -153,7 +153,7 @@ void ScreenshotTour::Tick ()
 				current = 0;
 				ShowCurrentPage ();
 			} else if (SincePageShown () > timing.pageTimeout) {
-				std::cerr << "The home screen window did not appear.\n";
+				KR_WARNING ("The home screen window did not appear.");
 				Finish (false);
 			} else {
 				Schedule (timing.pollInterval);
@@ -206,7 +206,7 @@ void ScreenshotTour::OnReadinessAnswer (GObject* source, GAsyncResult* result, g
 	if (cancelled)
 		return;
 	auto* tour = static_cast<ScreenshotTour*> (data);
-	WK::Gtk::GuardedVoid ("screenshot tour", [tour, ready] {
+	KR_GUARDED ("screenshot tour", [tour, ready] {
 		tour->askPending = false;
 		if (ready)
 			tour->PageReady (true);
@@ -230,8 +230,8 @@ void ScreenshotTour::PageReady (bool ready)
 	readyAfter.push_back (SincePageShown ());
 	if (!ready) {
 		allReady = false;
-		std::cerr << "The page of " << pages[current].fileName << " did not get ready within "
-				  << timing.pageTimeout.count () << " ms; capturing it as it is.\n";
+		KR_WARNING ("The page of %T did not get ready within %d ms; capturing it as it is.", pages[current].fileName,
+					timing.pageTimeout.count ());
 	}
 	WebKitWebView* view = ShownWebView (window.Get ());
 	if (view != nullptr && !pages[current].script.empty ()) {
@@ -268,9 +268,9 @@ void ScreenshotTour::OnSnapshot (GObject* source, GAsyncResult* result, gpointer
 	if (cancelled)
 		return;
 	auto* tour = static_cast<ScreenshotTour*> (data);
-	WK::Gtk::GuardedVoid ("screenshot tour", [tour, &owned, &problem, source] {
+	KR_GUARDED ("screenshot tour", [tour, &owned, &problem, source] {
 		if (!owned)
-			std::cerr << "The page's own picture could not be taken (" << problem << "); using the window's.\n";
+			KR_WARNING ("The page's own picture could not be taken (%T); using the window's.", problem);
 		tour->Save (WEBKIT_WEB_VIEW (source), owned.get ());
 	});
 }
@@ -288,7 +288,7 @@ void ScreenshotTour::Save (WebKitWebView* view, cairo_surface_t* snapshot)
 				  << (currentReady ? ")" : ", NOT READY)") << "\n";
 	} else {
 		allReady = false;
-		std::cerr << "Cannot save " << file << ": " << problem << "\n";
+		KR_WARNING ("Cannot save \"%T\": %T", file.string (), problem);
 	}
 	if (view != nullptr && !pages[current].afterScript.empty ())
 		webkit_web_view_evaluate_javascript (view, pages[current].afterScript.c_str (), -1, nullptr, nullptr, nullptr,

@@ -28,9 +28,10 @@ void OpenFolder (const std::filesystem::path& file)
 	std::string uri = FileUri (file.parent_path ());
 	GError* error = nullptr;
 	if (uri.empty () || !g_app_info_launch_default_for_uri (uri.c_str (), nullptr, &error)) {
-		KR_WARNING (("the folder of \"" + file.string () + "\" could not be opened" +
-					 (error != nullptr ? std::string (": ") + error->message : std::string ()))
-						.c_str ());
+		if (error != nullptr)
+			KR_WARNING ("the folder of \"%T\" could not be opened: %T", file.string (), error->message);
+		else
+			KR_WARNING ("the folder of \"%T\" could not be opened", file.string ());
 	}
 	g_clear_error (&error);
 }

@@ -1,5 +1,7 @@
 #include "Services/ProductDescriptor.hpp"
 
+#include "KR/Assert.hpp"
+
 #include <glib.h>
 
 namespace Host {
@@ -15,7 +17,7 @@ bool ReadFlag (GKeyFile* file, const char* key, bool defaultValue)
 	if (error != nullptr) {
 		if (!g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_KEY_NOT_FOUND) &&
 			!g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_GROUP_NOT_FOUND))
-			g_warning ("host configuration: %s", error->message);
+			KR_WARNING ("host configuration: %T", error->message);
 		g_error_free (error);
 		return defaultValue;
 	}
@@ -35,7 +37,7 @@ ProductDescriptor::ProductDescriptor (const std::filesystem::path& configuration
 		sampleProjectsAccordion = ReadFlag (file, "SampleProjectsAccordion", true);
 	} else {
 		if (!g_error_matches (error, G_FILE_ERROR, G_FILE_ERROR_NOENT))
-			g_warning ("host configuration \"%s\": %s", configurationFile.c_str (), error->message);
+			KR_WARNING ("host configuration \"%T\": %T", configurationFile.string (), error->message);
 		g_clear_error (&error);
 	}
 	g_key_file_unref (file);

@@ -192,7 +192,7 @@ void RecentProjectStore::KeepDamagedListAside (const KR::ErrorStatus& readStatus
 								   ") and could not be put aside (" + asideStatus.GetErrorMessage ().ToUtf8 () +
 								   "); changes are not saved"));
 	}
-	KR_WARNING (loadStatus.GetErrorMessage ().ToCString ());
+	KR_WARNING (loadStatus.GetErrorMessage ());
 }
 
 bool RecentProjectStore::Contains (const std::filesystem::path& path) const
@@ -465,7 +465,7 @@ void RecentProjectStore::Save ()
 		saveStatus =
 			KR::ErrorStatus (EPERM, KR::UniString ("the recent projects list is not saved: \"" + file.string () +
 												   "\" holds a damaged list that could not be put aside"));
-		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
+		KR_WARNING (saveStatus.GetErrorMessage ());
 		return;
 	}
 	Json projects = Json::array ();
@@ -478,7 +478,7 @@ void RecentProjectStore::Save ()
 	saveStatus = FL::WriteFileAtomically (FL::Location (file),
 										  document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!saveStatus.IsOK ())
-		KR_WARNING (saveStatus.GetErrorMessage ().ToCString ());
+		KR_WARNING (saveStatus.GetErrorMessage ());
 }
 
 void RecentProjectStore::NotifyListeners ()

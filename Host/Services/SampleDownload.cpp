@@ -1,12 +1,12 @@
 #include "Services/SampleDownload.hpp"
 
+#include "KR/CallbackGuard.hpp"
 #include "KRUtils/Browser.hpp"
 #include <libsoup/soup.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <utility>
 
@@ -30,18 +30,6 @@ bool IsRedirect (guint status)
 {
 	return status == SOUP_STATUS_MOVED_PERMANENTLY || status == SOUP_STATUS_FOUND || status == SOUP_STATUS_SEE_OTHER ||
 		   status == SOUP_STATUS_TEMPORARY_REDIRECT || status == SOUP_STATUS_PERMANENT_REDIRECT;
-}
-
-// Main-loop callbacks must not let an exception (from a listener, say) into GLib.
-template <class F> void Guarded (F&& work)
-{
-	try {
-		work ();
-	} catch (const std::exception& error) {
-		g_warning ("sample download: %s", error.what ());
-	} catch (...) {
-		g_warning ("sample download: unknown error");
-	}
 }
 
 bool WriteAll (int fd, const char* data, gsize size)
@@ -177,7 +165,7 @@ struct SampleDownload::Impl {
 	static gboolean Begin (gpointer data)
 	{
 		Impl& impl = *static_cast<Token*> (data)->download->impl;
-		Guarded ([&] { impl.DoBegin (); });
+		KR_GUARDED ("sample download", [&] { impl.DoBegin (); });
 		return G_SOURCE_REMOVE;
 	}
 
@@ -245,7 +233,7 @@ struct SampleDownload::Impl {
 		Impl& impl = *token->download->impl;
 		GError* error = nullptr;
 		GInputStream* body = soup_session_send_finish (SOUP_SESSION (source), result, &error);
-		Guarded ([&] {
+		KR_GUARDED ("sample download", [&] {
 			if (body == nullptr) {
 				impl.FinishWithError (error, "the request failed");
 				return;
@@ -338,7 +326,7 @@ struct SampleDownload::Impl {
 			return G_SOURCE_CONTINUE;
 		}
 		impl->throughputTimer = 0;
-		Guarded ([&] { impl->Finish (Outcome::Failed, "the server sends too slowly"); });
+		KR_GUARDED ("sample download", [&] { impl->Finish (Outcome::Failed, "the server sends too slowly"); });
 		return G_SOURCE_REMOVE;
 	}
 
@@ -354,7 +342,7 @@ struct SampleDownload::Impl {
 		Impl& impl = *token->download->impl;
 		GError* error = nullptr;
 		GBytes* bytes = g_input_stream_read_bytes_finish (G_INPUT_STREAM (source), result, &error);
-		Guarded ([&] {
+		KR_GUARDED ("sample download", [&] {
 			if (bytes == nullptr)
 				impl.FinishWithError (error, "the transfer broke off");
 			else

@@ -89,7 +89,7 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 			library.Finished (key, true, file);
 		} else {
 			if (outcome == SampleDownload::Outcome::Failed)
-				g_message ("sample download \"%s\" failed: %s", key.ToCString (), reason.c_str ());
+				KR_MESSAGE ("sample download \"%T\" failed: %T", key, reason);
 			running.erase (key);
 			library.Report (key, outcome == SampleDownload::Outcome::Cancelled ? Status::Cancelled : Status::Failed, 0);
 		}
@@ -153,11 +153,11 @@ void SampleLibrary::Load ()
 		FL::Location aside;
 		KR::ErrorStatus asideStatus = FL::PutAside (FL::Location (indexFile), aside);
 		keepsDamagedIndex = !asideStatus.IsOK ();
-		std::string message =
-			"the sample index \"" + indexFile.string () + "\" could not be read (" + why + "); " +
-			(asideStatus.IsOK () ? "it was kept as \"" + aside.ToDisplayText ().ToUtf8 () + "\""
-								 : "it could not be put aside (" + asideStatus.GetErrorMessage ().ToUtf8 () + ")");
-		KR_WARNING (message.c_str ());
+		KR::UniString kept =
+			asideStatus.IsOK ()
+				? KR::UniString::Printf ("it was kept as \"%T\"", aside.ToDisplayText ())
+				: KR::UniString::Printf ("it could not be put aside (%T)", asideStatus.GetErrorMessage ());
+		KR_WARNING ("the sample index \"%T\" could not be read (%T); %T", indexFile.string (), why, kept);
 		return;
 	}
 	for (const Json& item : document["samples"]) {
@@ -178,9 +178,8 @@ void SampleLibrary::Load ()
 void SampleLibrary::Save ()
 {
 	if (keepsDamagedIndex) {
-		std::string text = "the sample index \"" + indexFile.string () +
-						   "\" is not saved: it holds a damaged index that could not be put aside";
-		KR_WARNING (text.c_str ());
+		KR_WARNING ("the sample index \"%T\" is not saved: it holds a damaged index that could not be put aside",
+					indexFile.string ());
 		return;
 	}
 	Json list = Json::array ();
@@ -190,7 +189,7 @@ void SampleLibrary::Save ()
 	KR::ErrorStatus status = FL::WriteFileAtomically (
 		FL::Location (indexFile), document.dump (1, '\t', false, Json::error_handler_t::replace) + "\n");
 	if (!status.IsOK ())
-		KR_WARNING (status.GetErrorMessage ().ToCString ());
+		KR_WARNING (status.GetErrorMessage ());
 }
 
 void SampleLibrary::Refresh ()
@@ -312,7 +311,7 @@ void SampleLibrary::Finished (const KR::UniString& key, bool success, const std:
 	if (!status.IsOK ()) {
 		std::error_code error;
 		std::filesystem::remove (file, error);
-		g_message ("sample download \"%s\" failed: %s", key.ToCString (), status.GetErrorMessage ().ToCString ());
+		KR_MESSAGE ("sample download \"%T\" failed: %T", key, status.GetErrorMessage ());
 		Report (key, Status::Failed, 0);
 		return;
 	}

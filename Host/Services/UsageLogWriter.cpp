@@ -1,5 +1,7 @@
 #include "Services/UsageLogWriter.hpp"
 
+#include "KR/Assert.hpp"
+
 #include <glib.h>
 #include <nlohmann/json.hpp>
 
@@ -53,12 +55,13 @@ void UsageLogWriter::Write (const std::string& line)
 	// One write of a whole line with O_APPEND: lines never interleave or break in the middle.
 	int fd = ::open (file.c_str (), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
 	if (fd < 0) {
-		g_warning ("usage log \"%s\" cannot be opened: %s", file.c_str (), g_strerror (errno));
+		const char* why = g_strerror (errno);
+		KR_WARNING ("usage log \"%T\" cannot be opened: %T", file.string (), why);
 		return;
 	}
 	ssize_t written = ::write (fd, line.data (), line.size ());
 	if (written != static_cast<ssize_t> (line.size ()))
-		g_warning ("usage log \"%s\" could not be written", file.c_str ());
+		KR_WARNING ("usage log \"%T\" could not be written", file.string ());
 	::close (fd);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "KRUtils/Browser.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <exception>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -155,18 +155,10 @@ std::optional<std::string> FeedProblem (const nlohmann::json& feed)
 // Ends a running check as failed whatever went wrong, so that the next check can start.
 template <class F> void Guarded (F&& work)
 {
-	std::string failure;
-	try {
-		work ();
-		return;
-	} catch (const std::exception& error) {
-		failure = error.what ();
-	} catch (...) {
-		failure = "unknown error";
-	}
-	g_warning ("update service: %s", failure.c_str ());
-	if (Manager ().IsCheckRunning ())
-		Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (failure)));
+	KR_GUARDED ("update service", std::forward<F> (work), [] (const std::string& failure) {
+		if (Manager ().IsCheckRunning ())
+			Manager ().ReportCheckFailed (KR::ErrorStatus (PQUpdate::DownloadFailedError, KR::UniString (failure)));
+	});
 }
 
 // The answer of an earlier check ({"time": seconds, "feed": {...}}), when one is kept and sound.
@@ -184,9 +176,9 @@ std::optional<nlohmann::json> ReadKeptAnswer (const std::filesystem::path& folde
 	// A damaged answer counts as none; it is kept aside for a look, never read again.
 	FL::Location aside;
 	KR::ErrorStatus asideStatus = FL::PutAside (file, aside);
-	g_warning ("update service: the kept answer \"%s\" is damaged (%s); %s", file.ToDisplayText ().ToCString (),
-			   status.IsOK () ? "not a kept feed" : status.GetErrorMessage ().ToCString (),
-			   asideStatus.IsOK () ? "it was put aside" : asideStatus.GetErrorMessage ().ToCString ());
+	KR_WARNING ("update service: the kept answer \"%T\" is damaged (%T); %T", file.ToDisplayText (),
+				status.IsOK () ? KR::UniString ("not a kept feed") : status.GetErrorMessage (),
+				asideStatus.IsOK () ? KR::UniString ("it was put aside") : asideStatus.GetErrorMessage ());
 	return std::nullopt;
 }
 

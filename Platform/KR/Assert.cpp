@@ -1,6 +1,7 @@
 #include "KR/Assert.hpp"
 
-#include <cstdio>
+#include <glib.h>
+
 #include <string_view>
 #include <utility>
 
@@ -8,15 +9,32 @@ namespace KR::AssertImpl {
 
 namespace {
 
-void PrintReport (const Report& report)
+GLogLevelFlags LevelOf (Kind kind)
 {
-	std::fprintf (stderr, "%s:%d: %s in %s: %s\n", report.file.c_str (), report.line, KindName (report.kind),
-				  report.function.c_str (), report.text.c_str ());
+	switch (kind) {
+		case Kind::Assertion:
+		case Kind::Precondition: return G_LOG_LEVEL_CRITICAL;
+		case Kind::Warning: return G_LOG_LEVEL_WARNING;
+		case Kind::Message: return G_LOG_LEVEL_MESSAGE;
+	}
+	return G_LOG_LEVEL_WARNING;
+}
+
+// The message keeps the place in front, as the line on standard error always had it: GLib's
+// default writer prints the message alone, the code fields go to the journal. Broken contracts
+// are criticals, so a run with G_DEBUG=fatal-criticals stops at the first one, as asked.
+void LogReport (const Report& report)
+{
+	std::string line = std::to_string (report.line);
+	g_log_structured (report.domain.empty () ? nullptr : report.domain.c_str (), LevelOf (report.kind), "CODE_FILE",
+					  report.file.c_str (), "CODE_LINE", line.c_str (), "CODE_FUNC", report.function.c_str (),
+					  "MESSAGE", "%s:%d: %s in %s: %s", report.file.c_str (), report.line, KindName (report.kind),
+					  report.function.c_str (), report.text.c_str ());
 }
 
 Reporter& CurrentReporter ()
 {
-	static Reporter reporter = PrintReport;
+	static Reporter reporter = LogReport;
 	return reporter;
 }
 
@@ -26,8 +44,18 @@ void Deliver (Report report)
 	try {
 		CurrentReporter () (report);
 	} catch (...) {
-		PrintReport (report);
+		LogReport (report);
 	}
+}
+
+Report MakeReport (Kind kind, const Place& place, std::string text)
+{
+	return {kind,
+			place.file != nullptr ? place.file : "",
+			QualifiedFunctionName (place.function),
+			place.line,
+			std::move (text),
+			place.domain != nullptr ? place.domain : ""};
 }
 
 }
@@ -50,26 +78,30 @@ const char* KindName (Kind kind)
 		case Kind::Assertion: return "assertion failed";
 		case Kind::Precondition: return "precondition failed";
 		case Kind::Warning: return "warning";
+		case Kind::Message: return "message";
 	}
 	return "report";
 }
 
-void AssertFailed (const AssertData& data, const char* file, const char* function, int line, const char* expression)
+void AssertFailed (const AssertData& data, const Place& place, const char* expression)
 {
-	Deliver ({data.kind, file != nullptr ? file : "", QualifiedFunctionName (function), line,
-			  expression != nullptr ? expression : ""});
+	Deliver (MakeReport (data.kind, place, expression != nullptr ? expression : ""));
 }
 
-void DoWarning (const char* file, const char* function, int line, const char* text)
+void DoWarning (const Place& place, std::string text)
 {
-	Deliver ({Kind::Warning, file != nullptr ? file : "", QualifiedFunctionName (function), line,
-			  text != nullptr ? text : ""});
+	Deliver (MakeReport (Kind::Warning, place, std::move (text)));
+}
+
+void DoMessage (const Place& place, std::string text)
+{
+	Deliver (MakeReport (Kind::Message, place, std::move (text)));
 }
 
 Reporter SetReporter (Reporter reporter)
 {
 	Reporter previous = std::move (CurrentReporter ());
-	CurrentReporter () = reporter ? std::move (reporter) : Reporter (PrintReport);
+	CurrentReporter () = reporter ? std::move (reporter) : Reporter (LogReport);
 	return previous;
 }
 

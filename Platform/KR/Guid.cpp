@@ -50,9 +50,8 @@ Guid ParseOrReport (std::string_view text)
 {
 	Guid result;
 	if (!Guid::TryParse (UniString (text), result)) {
-		std::string report = "malformed Guid text \"" + UniString (text).ToUtf8 () + "\"";
-		AssertImpl::AssertFailed (AssertImpl::GetAssertData (), __FILE__, __PRETTY_FUNCTION__, __LINE__,
-								  report.c_str ());
+		std::string report = AssertImpl::ReportText ("malformed Guid text \"%T\"", text);
+		AssertImpl::AssertFailed (AssertImpl::GetAssertData (), KR_REPORT_PLACE, report.c_str ());
 	}
 	return result;
 }

@@ -2,12 +2,10 @@
 #include "KR/MessageLoopExecutor.hpp"
 #include "KR/RunnableTask.hpp"
 
-#include "KR/Assert.hpp"
+#include "KR/CallbackGuard.hpp"
 
 #include <glib.h>
 
-#include <exception>
-#include <string>
 #include <utility>
 
 namespace KR {
@@ -41,14 +39,7 @@ namespace {
 gboolean RunTask (gpointer data)
 {
 	auto* task = static_cast<RunnableTask*> (data);
-	try {
-		task->Run ();
-	} catch (const std::exception& exception) {
-		std::string text = std::string ("deferred task failed: ") + exception.what ();
-		KR_WARNING (text.c_str ());
-	} catch (...) {
-		KR_WARNING ("deferred task failed with an unknown exception");
-	}
+	KR_GUARDED ("deferred task failed", [task] { task->Run (); });
 	return G_SOURCE_REMOVE;
 }
 

@@ -277,8 +277,7 @@ std::string Format (std::string_view format, const Argument* arguments, std::siz
 			kinds[i] = arguments[i].kind;
 		Fit fit = CheckFormat (format, kinds.data (), count);
 		if (fit != Fit::Fits) {
-			std::string problem = std::string (FitText (fit)) + ": \"" + std::string (format) + "\"";
-			KR_WARNING (problem.c_str ());
+			KR_WARNING ("%T: \"%T\"", FitText (fit), format);
 		}
 	}
 

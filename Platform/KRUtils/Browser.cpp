@@ -55,9 +55,8 @@ bool LaunchWithSystemBrowser (const KR::UniString& url)
 	GError* error = nullptr;
 	if (g_app_info_launch_default_for_uri (url.ToCString (), nullptr, &error))
 		return true;
-	std::string text = std::string ("cannot open the browser: ") + (error != nullptr ? error->message : "");
+	KR_WARNING ("cannot open the browser: %T", error != nullptr ? error->message : "");
 	g_clear_error (&error);
-	KR_WARNING (text.c_str ());
 	return false;
 }
 

@@ -42,8 +42,7 @@ std::optional<StringLists> ParseStringLists (const LD::EmbeddedResource& resourc
 {
 	nlohmann::json document = nlohmann::json::parse (resource.bytes, resource.bytes + resource.size, nullptr, false);
 	if (document.is_discarded () || !document.is_object ()) {
-		std::string text = std::string ("string resource \"") + resource.name + "\" is not a JSON object";
-		KR_WARNING (text.c_str ());
+		KR_WARNING ("string resource \"%T\" is not a JSON object", resource.name);
 		return std::nullopt;
 	}
 	StringLists lists;
@@ -115,9 +114,7 @@ KR::UniString LDGetIndString (KR::Int32 listId, KR::Int32 index, long long resMo
 		if (text != nullptr)
 			return *text;
 	}
-	std::string warning = "no string " + std::to_string (listId) + "/" + std::to_string (index) +
-						  " in resource module " + std::to_string (resModule);
-	KR_WARNING (warning.c_str ());
+	KR_WARNING ("no string %d/%d in resource module %d", listId, index, resModule);
 	return {};
 }
 

@@ -93,9 +93,7 @@ std::optional<DialogTemplate> ReadDialogTemplate (long long resourceModule, shor
 {
 	MHHandle handle = LDLoadResource (LD::DialogType, resourceModule, templateId);
 	if (handle == nullptr) {
-		std::string warning = "no dialog template " + std::to_string (templateId) + " in resource module " +
-							  std::to_string (resourceModule);
-		KR_WARNING (warning.c_str ());
+		KR_WARNING ("no dialog template %d in resource module %d", templateId, resourceModule);
 		return std::nullopt;
 	}
 	const char* bytes = static_cast<const char*> (MHGetPointer (handle));
@@ -110,8 +108,7 @@ std::optional<DialogTemplate> ReadDialogTemplate (long long resourceModule, shor
 		problem = error.what ();
 	}
 	if (!problem.empty ()) {
-		std::string warning = "dialog template " + std::to_string (templateId) + " cannot be read: " + problem;
-		KR_WARNING (warning.c_str ());
+		KR_WARNING ("dialog template %d cannot be read: %T", templateId, problem);
 		return std::nullopt;
 	}
 	return result;

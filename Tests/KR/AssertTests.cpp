@@ -45,6 +45,31 @@ TEST (Assert, AThrowingReporterDoesNotStopTheCaller)
 	EXPECT_NE (printed.find ("still goes on"), std::string::npos);
 }
 
+TEST (Assert, AWarningsTextIsItsOneArgumentOrItsFormatFilledIn)
+{
+	const char* none = nullptr;
+	std::vector<KR::AssertImpl::Report> reports;
+	auto previous = KR::AssertImpl::SetReporter ([&] (const auto& report) { reports.push_back (report); });
+	KR_WARNING ("100% as it stands, %T too");
+	KR_WARNING (std::string ("a std::string"));
+	KR_WARNING (KR::UniString ("a text \u00e9"));
+	KR_WARNING (none);
+	KR_WARNING ("file \"%T\" (%d bytes) is %T, 100%%", std::string ("a b"), 12, KR::UniString ("gone"));
+	KR_MESSAGE ("%d of %d", -1, 2u);
+	KR::AssertImpl::SetReporter (previous);
+
+	const std::vector<std::string> expected = {"100% as it stands, %T too",
+											   "a std::string",
+											   "a text \u00e9",
+											   "",
+											   "file \"a b\" (12 bytes) is gone, 100%",
+											   "-1 of 2"};
+	ASSERT_EQ (reports.size (), expected.size ());
+	for (std::size_t i = 0; i < expected.size (); ++i)
+		EXPECT_EQ (reports[i].text, expected[i]) << i;
+	EXPECT_EQ (reports.back ().kind, KR::AssertImpl::Kind::Message);
+}
+
 TEST (Assert, QualifiedFunctionNames)
 {
 	struct Case {

@@ -1,4 +1,5 @@
 #include "FL/FileContents.hpp"
+#include "KR/Assert.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -127,6 +129,20 @@ TEST_F (FixPathSession, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
 	EXPECT_EQ (session.SetLongValue ("ServerType", 2), KRPref::FileCorrupt);
 	std::ifstream stream (file);
 	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (stream), {}), "[unclosed\n");
+}
+
+TEST_F (FixPathSession, AWritingSessionWithoutAFileYetReportsNothing)
+{
+	std::vector<KR::AssertImpl::Report> reports;
+	auto previous = KR::AssertImpl::SetReporter ([&] (const auto& report) { reports.push_back (report); });
+	{
+		KRPref::FixPathSession session ("Onboarding", true);
+		EXPECT_EQ (session.SetLongValue ("ServerType", 2), KRPref::NoError);
+	}
+	KR::AssertImpl::SetReporter (previous);
+	for (const auto& report : reports)
+		ADD_FAILURE () << report.text;
+	EXPECT_TRUE (std::filesystem::is_regular_file (file));
 }
 
 TEST_F (FixPathSession, WritesCreateTheFileAndKeepOtherSections)

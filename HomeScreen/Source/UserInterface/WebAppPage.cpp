@@ -44,7 +44,7 @@ KR::UniString LoadWebApp ()
 void Warn (const KR::ErrorStatus& status)
 {
 	if (!status.IsOK ())
-		KR_WARNING (status.GetErrorMessage ().ToCString ());
+		KR_WARNING (status.GetErrorMessage ());
 }
 
 // Writes the document, replacing what the file held, in one step: the views of other pages may be
@@ -101,8 +101,7 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 	// waits until the page in front has booted or this one is shown.
 	browser.SetBootedFlag ("isInitialized");
 	if (fileUri.IsEmpty ())
-		KR_WARNING (KR::UniString::Printf ("the web app cannot be loaded from \"%T\"", workingFile.ToDisplayText ())
-						.ToCString ());
+		KR_WARNING ("the web app cannot be loaded from \"%T\"", workingFile.ToDisplayText ());
 	else
 		browser.LoadUrl (fileUri + GetRoute (startPage));
 	browser.AppendKeyboardEventHook (FilterKey);

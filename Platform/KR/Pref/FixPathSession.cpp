@@ -86,7 +86,9 @@ FixPathSession::FixPathSession (const KR::UniString& section, bool writeAccess) 
 	// Whatever was read of a broken file is dropped: every read falls back to its default.
 	g_key_file_unref (keyFile->file);
 	keyFile->file = g_key_file_new ();
-	PutDamagedFileAside ();
+	// A file not written yet is no damage: the first write creates it.
+	if (openError != FileNotFound)
+		PutDamagedFileAside ();
 }
 
 void FixPathSession::PutDamagedFileAside ()
@@ -98,15 +100,16 @@ void FixPathSession::PutDamagedFileAside ()
 	const std::filesystem::path& path = GetPreferencesFile ();
 	FL::Location aside;
 	KR::ErrorStatus status = FL::PutAside (FL::Location (path), aside);
-	std::string text = "the preferences file \"" + path.string () + "\" could not be read; ";
 	if (status.IsOK ()) {
 		damagedFileAside = true;
-		text +=
-			"it was kept as \"" + aside.ToDisplayText ().ToUtf8 () + "\" and the preferences start from the defaults";
+		KR_WARNING ("the preferences file \"%T\" could not be read; it was kept as \"%T\" and the preferences start "
+					"from the defaults",
+					path.string (), aside.ToDisplayText ());
 	} else {
-		text += "it could not be put aside (" + status.GetErrorMessage ().ToUtf8 () + "), so nothing is written to it";
+		KR_WARNING ("the preferences file \"%T\" could not be read; it could not be put aside (%T), so nothing is "
+					"written to it",
+					path.string (), status.GetErrorMessage ());
 	}
-	KR_WARNING (text.c_str ());
 }
 
 FixPathSession::~FixPathSession () = default;

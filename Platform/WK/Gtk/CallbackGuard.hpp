@@ -1,38 +1,20 @@
 #pragma once
 
-#include <exception>
-#include <string>
-#include <type_traits>
+// Callers of the backend still written against WK::Gtk's names reach the one guard here;
+// new code uses KR_GUARDED from KR/CallbackGuard.hpp.
+#include "KR/CallbackGuard.hpp"
 
 namespace WK::Gtk {
 
-// Logs an exception that reached a boundary into GTK's main loop.
-void ReportEscapedException (const char* where, const char* what);
-
-// Runs a GTK callback's body so that no exception escapes into the main loop: an exception is
-// logged and the fallback result returned instead.
-template <class Body, class Result = std::invoke_result_t<Body>>
-Result Guarded (const char* where, Body&& body, Result fallback = Result ())
+template <class Body, class... Fallback>
+std::invoke_result_t<Body> Guarded (const char* where, Body&& body, Fallback&&... fallback)
 {
-	try {
-		return body ();
-	} catch (const std::exception& error) {
-		ReportEscapedException (where, error.what ());
-	} catch (...) {
-		ReportEscapedException (where, "unknown exception");
-	}
-	return fallback;
+	return KR_GUARDED (where, std::forward<Body> (body), std::forward<Fallback> (fallback)...);
 }
 
 template <class Body> void GuardedVoid (const char* where, Body&& body)
 {
-	try {
-		body ();
-	} catch (const std::exception& error) {
-		ReportEscapedException (where, error.what ());
-	} catch (...) {
-		ReportEscapedException (where, "unknown exception");
-	}
+	KR_GUARDED (where, std::forward<Body> (body));
 }
 
 }

@@ -2,8 +2,8 @@
 // entry or dismissed it.
 #include "WK/Gtk/GtkPresenter.hpp"
 
+#include "KR/CallbackGuard.hpp"
 #include "WK/ContextMenu.hpp"
-#include "WK/Gtk/CallbackGuard.hpp"
 #include "WK/Gtk/GObjectHandle.hpp"
 #include "WK/Gtk/SignalConnection.hpp"
 

@@ -1,9 +1,9 @@
 #include "WK/Gtk/GtkPresenter.hpp"
 
 #include "KR/Assert.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "WK/ContextMenu.hpp"
 #include "WK/Dialog.hpp"
-#include "WK/Gtk/CallbackGuard.hpp"
 #include "WK/Gtk/ItemWidget.hpp"
 #include "WK/Panel.hpp"
 #include "WK/TabPage.hpp"
@@ -224,7 +224,7 @@ void GtkPresenter::ScheduleSizeCheck (PanelView& view)
 		[] (gpointer data) -> gboolean {
 			auto* view = static_cast<PanelView*> (data);
 			view->sizeCheckSource = 0;
-			GuardedVoid ("GtkPresenter::SizeChanged", [&] {
+			KR_GUARDED ("GtkPresenter::SizeChanged", [&] {
 				Point model = view->panel->GetSize ();
 				short dh = static_cast<short> (view->allocated.GetX () - model.GetX ());
 				short dv = static_cast<short> (view->allocated.GetY () - model.GetY ());
@@ -249,7 +249,7 @@ void GtkPresenter::OnSizeAllocate (GtkWidget*, GdkRectangle* allocation, gpointe
 gboolean GtkPresenter::OnDelete (GtkWidget* window, GdkEvent*, gpointer data)
 {
 	auto* view = static_cast<PanelView*> (data);
-	GuardedVoid ("GtkPresenter::OnDelete", [&] {
+	KR_GUARDED ("GtkPresenter::OnDelete", [&] {
 		const auto& dialog = static_cast<const Dialog&> (*view->panel);
 		if (view->presenter->closeRequested)
 			view->presenter->closeRequested (dialog);

@@ -26,8 +26,7 @@ GObjectHandle<GdkPixbuf> Decode (long long module, int id, int dpi)
 	if (written)
 		pixbuf = GObjectHandle<GdkPixbuf>::Take (gdk_pixbuf_loader_get_pixbuf (loader));
 	if (error != nullptr) {
-		std::string text = "icon " + name + " cannot be decoded: " + error->message;
-		KR_WARNING (text.c_str ());
+		KR_WARNING ("icon %T cannot be decoded: %T", name, error->message);
 		g_error_free (error);
 		if (!written)
 			gdk_pixbuf_loader_close (loader, nullptr);

@@ -1,6 +1,6 @@
 #include "WK/Gtk/ItemWidget.hpp"
 
-#include "WK/Gtk/CallbackGuard.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "WK/Gtk/IconImages.hpp"
 #include "WK/Gtk/WebKitBrowserEngine.hpp"
 #include "WK/ItemAlignmentProperty.hpp"
@@ -336,7 +336,7 @@ void ItemWidget::OnClicked (GtkButton*, gpointer data)
 	// The click may remove this item (and this object) or the whole panel.
 	Panel* panel = self->panel;
 	short index = self->index;
-	GuardedVoid ("ItemWidget::OnClicked", [&] { panel->ItemClicked (index); });
+	KR_GUARDED ("ItemWidget::OnClicked", [&] { panel->ItemClicked (index); });
 }
 
 gboolean ItemWidget::OnButtonRelease (GtkWidget*, GdkEventButton* event, gpointer data)
@@ -346,7 +346,7 @@ gboolean ItemWidget::OnButtonRelease (GtkWidget*, GdkEventButton* event, gpointe
 	auto* self = static_cast<ItemWidget*> (data);
 	Panel* panel = self->panel;
 	short index = self->index;
-	GuardedVoid ("ItemWidget::OnButtonRelease", [&] { panel->ItemClicked (index); });
+	KR_GUARDED ("ItemWidget::OnButtonRelease", [&] { panel->ItemClicked (index); });
 	return TRUE;
 }
 
@@ -355,7 +355,7 @@ gboolean ItemWidget::OnActivateLink (GtkLabel*, gchar*, gpointer data)
 	auto* self = static_cast<ItemWidget*> (data);
 	Panel* panel = self->panel;
 	short index = self->index;
-	GuardedVoid ("ItemWidget::OnActivateLink", [&] { panel->ItemClicked (index); });
+	KR_GUARDED ("ItemWidget::OnActivateLink", [&] { panel->ItemClicked (index); });
 	// The label opens nothing itself.
 	return TRUE;
 }
@@ -363,7 +363,7 @@ gboolean ItemWidget::OnActivateLink (GtkLabel*, gchar*, gpointer data)
 gboolean ItemWidget::OnQueryToolTip (GtkWidget*, gint, gint, gboolean, GtkTooltip* tooltip, gpointer data)
 {
 	auto* self = static_cast<ItemWidget*> (data);
-	return Guarded (
+	return KR_GUARDED (
 		"ItemWidget::OnQueryToolTip",
 		[&] {
 			KR::UniString text = self->panel->ToolTipRequested (self->index);

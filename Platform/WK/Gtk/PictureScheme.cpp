@@ -1,6 +1,6 @@
 #include "WK/Gtk/PictureScheme.hpp"
 
-#include "WK/Gtk/CallbackGuard.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "WK/PictureAllowList.hpp"
 
 #include <gio/gunixinputstream.h>
@@ -45,7 +45,7 @@ void Answer (WebKitURISchemeRequest* request, PictureAllowList::Answer& answer)
 void OnPictureRequest (WebKitURISchemeRequest* request, gpointer)
 {
 	PictureAllowList::Answer answer;
-	bool answered = Guarded ("PictureScheme::OnPictureRequest", [&] {
+	bool answered = KR_GUARDED ("PictureScheme::OnPictureRequest", [&] {
 		const char* uri = webkit_uri_scheme_request_get_uri (request);
 		answer = PictureAllowList::Shared ().Open (uri != nullptr ? uri : "");
 		Answer (request, answer);

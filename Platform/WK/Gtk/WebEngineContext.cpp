@@ -102,14 +102,12 @@ bool WebEngineContext::AllowReading (const std::filesystem::path& folderIn)
 		return true;
 	std::error_code error;
 	if (!std::filesystem::is_directory (folder, error)) {
-		std::string text = "the web process cannot be given the missing folder " + folder.string ();
-		KR_WARNING (text.c_str ());
+		KR_WARNING ("the web process cannot be given the missing folder %T", folder.string ());
 		return false;
 	}
 	// WebKitGTK spawns the web process with the first view; adding a folder then would abort.
 	if (sandboxFixed) {
-		std::string text = "the web process sandbox is fixed; it cannot read " + folder.string ();
-		KR_WARNING (text.c_str ());
+		KR_WARNING ("the web process sandbox is fixed; it cannot read %T", folder.string ());
 		return false;
 	}
 	webkit_web_context_add_path_to_sandbox (context.Get (), folder.c_str (), TRUE);

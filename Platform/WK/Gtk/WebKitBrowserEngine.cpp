@@ -1,6 +1,7 @@
 #include "WK/Gtk/WebKitBrowserEngine.hpp"
 
 #include "KR/Assert.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "KRUtils/Browser.hpp"
 #include "WB/Array.hpp"
 #include "WB/Function.hpp"
@@ -8,7 +9,6 @@
 #include "WB/Object.hpp"
 #include "WB/ScriptCall.hpp"
 #include "WB/Value.hpp"
-#include "WK/Gtk/CallbackGuard.hpp"
 #include "WK/Gtk/KeyMapping.hpp"
 #include "WK/Gtk/WebEngineContext.hpp"
 
@@ -171,16 +171,14 @@ std::string BootedFlagScript (const std::string& globalName)
 
 void ScriptFinished (GObject* source, GAsyncResult* result, gpointer)
 {
-	GuardedVoid ("WebKitBrowserEngine::ExecuteScript", [&] {
+	KR_GUARDED ("WebKitBrowserEngine::ExecuteScript", [&] {
 		GError* error = nullptr;
 		JSCValue* value = webkit_web_view_evaluate_javascript_finish (WEBKIT_WEB_VIEW (source), result, &error);
 		if (value != nullptr)
 			g_object_unref (value);
 		if (error != nullptr) {
-			if (!g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-				std::string text = std::string ("a script failed in the page: ") + error->message;
-				KR_WARNING (text.c_str ());
-			}
+			if (!g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+				KR_WARNING ("a script failed in the page: %T", error->message);
 			g_error_free (error);
 		}
 	});
@@ -312,7 +310,7 @@ void WebKitBrowserEngine::SetBootedFlag (const KR::UniString& globalName)
 void WebKitBrowserEngine::OnBootedMessage (WebKitUserContentManager*, JSCValue*, gpointer data)
 {
 	auto* engine = static_cast<WebKitBrowserEngine*> (data);
-	GuardedVoid ("WebKitBrowserEngine::OnBootedMessage", [&] {
+	KR_GUARDED ("WebKitBrowserEngine::OnBootedMessage", [&] {
 		if (engine->ShowsDocument ())
 			engine->ReportBooted ();
 	});
@@ -375,7 +373,7 @@ void WebKitBrowserEngine::ReloadAfterCrash ()
 		[] (gpointer data) -> gboolean {
 			auto* engine = static_cast<WebKitBrowserEngine*> (data);
 			engine->reloadSource = 0;
-			GuardedVoid ("WebKitBrowserEngine::ReloadAfterCrash", [&] {
+			KR_GUARDED ("WebKitBrowserEngine::ReloadAfterCrash", [&] {
 				engine->context->LoadStarting ();
 				engine->committed = false;
 				webkit_web_view_load_uri (engine->view.Get (), engine->documentUrl.ToCString ());
@@ -421,7 +419,7 @@ gboolean WebKitBrowserEngine::OnScriptMessage (WebKitUserContentManager*, JSCVal
 											   WebKitScriptMessageReply* reply, gpointer data)
 {
 	auto* binding = static_cast<ScriptObjectBinding*> (data);
-	bool answered = Guarded ("WebKitBrowserEngine::OnScriptMessage", [&] {
+	bool answered = KR_GUARDED ("WebKitBrowserEngine::OnScriptMessage", [&] {
 		binding->engine->AnswerCall (*binding, message, reply);
 		return true;
 	});
@@ -434,7 +432,8 @@ gboolean WebKitBrowserEngine::OnDecidePolicy (WebKitWebView*, WebKitPolicyDecisi
 											  WebKitPolicyDecisionType type, gpointer data)
 {
 	auto* engine = static_cast<WebKitBrowserEngine*> (data);
-	bool handled = Guarded ("WebKitBrowserEngine::DecidePolicy", [&] { return engine->DecidePolicy (decision, type); });
+	bool handled =
+		KR_GUARDED ("WebKitBrowserEngine::DecidePolicy", [&] { return engine->DecidePolicy (decision, type); });
 	if (!handled && type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
 		// Whatever went wrong, the view stays where it is.
 		webkit_policy_decision_ignore (decision);
@@ -471,13 +470,11 @@ void WebKitBrowserEngine::OnWebProcessTerminated (WebKitWebView*, WebKitWebProce
 												  gpointer data)
 {
 	auto* engine = static_cast<WebKitBrowserEngine*> (data);
-	GuardedVoid ("WebKitBrowserEngine::OnWebProcessTerminated", [&] {
+	KR_GUARDED ("WebKitBrowserEngine::OnWebProcessTerminated", [&] {
 		const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED				   ? "it crashed"
 						  : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "it exceeded its memory limit"
 																			   : "it was terminated";
-		std::string text = std::string ("the web process of ") + engine->documentUrl.ToUtf8 () + " died (" + why +
-						   "); the page is loaded again";
-		KR_WARNING (text.c_str ());
+		KR_WARNING ("the web process of %T died (%T); the page is loaded again", engine->documentUrl, why);
 		++engine->webProcessTerminations;
 		++engine->crashesSinceLoad;
 		engine->ReloadAfterCrash ();
@@ -495,14 +492,14 @@ void WebKitBrowserEngine::OnLoadChanged (WebKitWebView*, WebKitLoadEvent event, 
 		engine->crashesSinceLoad = 0;
 		// Without a flag of its own, a document has booted once it has loaded.
 		if (!engine->hasBootedFlag && engine->ShowsDocument ())
-			GuardedVoid ("WebKitBrowserEngine::OnLoadChanged", [&] { engine->ReportBooted (); });
+			KR_GUARDED ("WebKitBrowserEngine::OnLoadChanged", [&] { engine->ReportBooted (); });
 	}
 }
 
 gboolean WebKitBrowserEngine::OnKeyPress (GtkWidget*, GdkEventKey* event, gpointer data)
 {
 	auto* engine = static_cast<WebKitBrowserEngine*> (data);
-	return Guarded (
+	return KR_GUARDED (
 		"WebKitBrowserEngine::OnKeyPress",
 		[&] {
 			std::optional<BrowserKeyboardEventArg> key = ToKeyboardEventArg (event->keyval, event->state);

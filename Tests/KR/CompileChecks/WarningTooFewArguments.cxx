@@ -1,0 +1,6 @@
+#include "KR/Assert.hpp"
+
+void Check ()
+{
+	KR_WARNING ("%T and %T", "one");
+}
