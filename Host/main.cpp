@@ -11,13 +11,14 @@
 #include "Gtk/MessageBox.hpp"
 #include "Gtk/ScreenshotTour.hpp"
 #include "HomeScreenAPI.hpp"
+#include "KR/Assert.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "PQUpdate/UpdateManager.hpp"
 #include "Services/ContextHelp.hpp"
 #include "Services/FileManager.hpp"
 #include "Services/HostServices.hpp"
 #include "Update/HostUpdateService.hpp"
 #include "WK/Dialog.hpp"
-#include "WK/Gtk/CallbackGuard.hpp"
 #include "WK/Gtk/DesktopBackend.hpp"
 #include "WK/Gtk/GtkPresenter.hpp"
 
@@ -42,7 +43,7 @@ constexpr guint screenshotDeadlineSeconds = 240;
 
 gboolean AbandonScreenshots (gpointer)
 {
-	std::cerr << "The screenshots were not done within " << screenshotDeadlineSeconds << " s; giving up.\n";
+	KR_WARNING ("The screenshots were not done within %d s; giving up.", screenshotDeadlineSeconds);
 	std::_Exit (1);
 }
 
@@ -201,7 +202,7 @@ HomeScreenSession::HomeScreenSession (const Host::Gtk::HostOptions& options, Hos
 													Host::ContentServer::Options {sampleBytesPerSecond});
 	if (server->IsRunning ()) {
 		if (!Host::PointPreferencesAtContentServer (server->GetAddress ()))
-			std::cout << "The pages use the content server chosen in the preferences, not the local one.\n";
+			KR_MESSAGE ("The pages use the content server chosen in the preferences, not the local one.");
 		// The About page observes the update service from its first moment, so it comes first.
 		Host::HostUpdateService::Options updateOptions;
 		updateOptions.feedUrl = server->GetAddress () + "/updates";
@@ -212,8 +213,8 @@ HomeScreenSession::HomeScreenSession (const Host::Gtk::HostOptions& options, Hos
 		};
 		updateService = std::make_unique<InstalledUpdateService> (std::move (updateOptions));
 	} else {
-		std::cerr << "The local content server did not start (" << server->GetStatus ().GetErrorMessage ().ToUtf8 ()
-				  << "); the pages show what they cached.\n";
+		KR_WARNING ("The local content server did not start (%T); the pages show what they cached.",
+					server->GetStatus ().GetErrorMessage ());
 	}
 
 	homeScreen = std::make_unique<HS::HomeScreen> ();
@@ -276,16 +277,16 @@ HomeScreenSession::~HomeScreenSession ()
 std::unique_ptr<Host::Gtk::HostApplication::ISession> StartHomeScreen (const Host::Gtk::HostOptions& options,
 																	   Host::Gtk::HostApplication& application)
 {
-	try {
-		return std::make_unique<HomeScreenSession> (options, application);
-	} catch (const std::exception& error) {
-		std::cerr << "The home screen host stopped: " << error.what () << "\n";
-	} catch (...) {
-		std::cerr << "The home screen host stopped on an unknown error.\n";
-	}
-	application.SetExitCode (1);
-	application.Quit ();
-	return nullptr;
+	return KR_GUARDED (
+		"The home screen host stopped",
+		[&] () -> std::unique_ptr<Host::Gtk::HostApplication::ISession> {
+			return std::make_unique<HomeScreenSession> (options, application);
+		},
+		[&application] (const std::string&) {
+			application.SetExitCode (1);
+			application.Quit ();
+			return nullptr;
+		});
 }
 
 }

@@ -1,6 +1,7 @@
 #include "Gtk/HostApplication.hpp"
 
-#include "WK/Gtk/CallbackGuard.hpp"
+#include "KR/Assert.hpp"
+#include "KR/CallbackGuard.hpp"
 
 #include <glib-unix.h>
 
@@ -9,12 +10,6 @@
 #include <utility>
 
 namespace Host::Gtk {
-
-namespace {
-
-constexpr const char* logDomain = "Host";
-
-}
 
 HostApplication::HostApplication (const char* applicationId, SessionFactory makeSession) :
 	application (WK::Gtk::GObjectHandle<GtkApplication>::Adopt (
@@ -62,7 +57,7 @@ void HostApplication::Quit ()
 gint HostApplication::OnHandleLocalOptions (GApplication*, GVariantDict*, gpointer data)
 {
 	auto* self = static_cast<HostApplication*> (data);
-	return WK::Gtk::Guarded (
+	return KR_GUARDED (
 		"HostApplication::HandleLocalOptions", [self] { return self->HandleLocalOptions (); }, 1);
 }
 
@@ -98,7 +93,7 @@ gint HostApplication::HandleLocalOptions ()
 	// Without a session bus this succeeds as an instance of its own.
 	GError* error = nullptr;
 	if (!g_application_register (app, nullptr, &error)) {
-		std::cerr << "The host could not start: " << error->message << "\n";
+		KR_WARNING ("The host could not start: %T", error->message);
 		g_error_free (error);
 		return 1;
 	}
@@ -125,7 +120,7 @@ gboolean HostApplication::OnQuitSignal (gpointer data)
 void HostApplication::OnActivate (GApplication*, gpointer data)
 {
 	auto* self = static_cast<HostApplication*> (data);
-	WK::Gtk::GuardedVoid ("HostApplication::Activate", [self] { self->Activate (); });
+	KR_GUARDED ("HostApplication::Activate", [self] { self->Activate (); });
 }
 
 // Every start in this instance: the first makes the home screen, later ones (here or handed over
@@ -133,7 +128,7 @@ void HostApplication::OnActivate (GApplication*, gpointer data)
 void HostApplication::Activate ()
 {
 	if (started) {
-		g_log (logDomain, G_LOG_LEVEL_INFO, "Started again: the open window comes to the front.");
+		g_info ("Started again: the open window comes to the front.");
 		if (GtkWindow* window = gtk_application_get_active_window (application.Get ()))
 			gtk_window_present (window);
 		return;
@@ -141,8 +136,8 @@ void HostApplication::Activate ()
 	started = true;
 	session = makeSession (options, *this);
 	if (session)
-		g_log (logDomain, G_LOG_LEVEL_INFO, "The home screen is open (application id %s).",
-			   g_application_get_application_id (G_APPLICATION (application.Get ())));
+		g_info ("The home screen is open (application id %s).",
+				g_application_get_application_id (G_APPLICATION (application.Get ())));
 }
 
 void HostApplication::OnShutdown (GApplication*, gpointer data)
@@ -151,7 +146,7 @@ void HostApplication::OnShutdown (GApplication*, gpointer data)
 	for (guint source : std::exchange (self->signalSources, {}))
 		g_source_remove (source);
 	// The home screen goes while GTK is still up; it reports on the main loop, which runs no more.
-	WK::Gtk::GuardedVoid ("HostApplication::Shutdown", [self] { self->session.reset (); });
+	KR_GUARDED ("HostApplication::Shutdown", [self] { self->session.reset (); });
 }
 
 }
