@@ -14,7 +14,9 @@ if(NOT TARGET HomeScreenResourceCompiler)
   add_executable(HomeScreenResourceCompiler "${PROJECT_SOURCE_DIR}/Platform/LD/Compiler/ResourceCompiler.cpp")
   homescreen_target_defaults(HomeScreenResourceCompiler)
   target_include_directories(HomeScreenResourceCompiler PRIVATE "${PROJECT_SOURCE_DIR}/Platform")
-  target_link_libraries(HomeScreenResourceCompiler PRIVATE nlohmann_json::nlohmann_json)
+  # Object libraries give their objects only to a target that links them directly: FL and the KR it builds on.
+  target_link_libraries(HomeScreenResourceCompiler PRIVATE HomeScreenPlatformFL HomeScreenPlatformKR
+    nlohmann_json::nlohmann_json)
 endif()
 
 # homescreen_embed_resources(<target> RESOURCES <folder> REQUIREMENTS <file> NAMESPACE <ns> SYMBOL <name>

@@ -1,12 +1,11 @@
 #include "ContentServer/ContentCatalog.hpp"
 
+#include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
 
 #include <glib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace Host {
 
@@ -18,10 +17,10 @@ constexpr std::string_view generatedHeader = "PLANORA-DEMO-SAMPLE\n";
 
 Json ReadArray (const std::filesystem::path& file)
 {
-	std::ifstream stream (file, std::ios::binary);
-	std::string text ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+	std::string text;
+	bool read = FL::ReadFileContents (FL::Location (file), text).IsOK ();
 	Json document = Json::parse (text, nullptr, false);
-	if (!stream || document.is_discarded () || !document.is_array ()) {
+	if (!read || document.is_discarded () || !document.is_array ()) {
 		KR_WARNING ("demo content \"%T\" is missing or not a JSON array", file.string ());
 		return Json::array ();
 	}
@@ -34,13 +33,6 @@ bool IsIdentitySegment (const std::string& segment)
 		return false;
 	return std::all_of (segment.begin (), segment.end (),
 						[] (char c) { return g_ascii_isalnum (c) || c == '.' || c == '_' || c == '-'; });
-}
-
-std::string Replace (std::string text, std::string_view what, const std::string& with)
-{
-	for (std::size_t at = text.find (what); at != std::string::npos; at = text.find (what, at + with.size ()))
-		text.replace (at, what.size (), with);
-	return text;
 }
 
 bool Lists (const Json& field, const std::string& value)
@@ -131,7 +123,7 @@ ContentCatalog::Answer ContentCatalog::Collection (const std::vector<std::string
 	}
 	if (answer == nullptr)
 		return Error (404, "NotFoundError", "Not Found");
-	return {200, Replace (answer->dump (), "{{server}}", serverAddress)};
+	return {200, WithServerAddress (answer->dump (), serverAddress)};
 }
 
 std::optional<ContentCatalog::GeneratedFile> ContentCatalog::FindGeneratedFile (const std::string& path) const
@@ -141,6 +133,15 @@ std::optional<ContentCatalog::GeneratedFile> ContentCatalog::FindGeneratedFile (
 	if (found == generatedFiles.end ())
 		return std::nullopt;
 	return *found;
+}
+
+std::string ContentCatalog::WithServerAddress (std::string text, const std::string& serverAddress)
+{
+	constexpr std::string_view placeholder = "{{server}}";
+	for (std::size_t at = text.find (placeholder); at != std::string::npos;
+		 at = text.find (placeholder, at + serverAddress.size ()))
+		text.replace (at, placeholder.size (), serverAddress);
+	return text;
 }
 
 void ContentCatalog::FillGeneratedBytes (std::uint64_t offset, char* buffer, std::size_t size)

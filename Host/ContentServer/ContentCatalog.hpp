@@ -38,6 +38,8 @@ public:
 	static void FillGeneratedBytes (std::uint64_t offset, char* buffer, std::size_t size);
 
 	static Answer Error (unsigned status, const std::string& name, const std::string& message);
+	// The text with every "{{server}}" of the demo content made the server's address.
+	static std::string WithServerAddress (std::string text, const std::string& serverAddress);
 
 private:
 	nlohmann::json news;

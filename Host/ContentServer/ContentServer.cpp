@@ -4,13 +4,13 @@
 #include "ContentServer/ContentCatalog.hpp"
 #include "ContentServer/RequestPath.hpp"
 #include "ContentServer/UpdateFeed.hpp"
+#include "FL/FileContents.hpp"
+#include "FL/MimeType.hpp"
 #include "KR/CallbackGuard.hpp"
 
 #include <libsoup/soup.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -20,22 +20,6 @@ namespace {
 
 constexpr std::size_t streamChunk = 64 * 1024;
 constexpr std::uintmax_t maxUploadBytes = 16 * 1024 * 1024;
-
-const char* MimeType (const std::filesystem::path& file)
-{
-	std::string extension = file.extension ().string ();
-	if (extension == ".svg")
-		return "image/svg+xml";
-	if (extension == ".png")
-		return "image/png";
-	if (extension == ".jpg" || extension == ".jpeg")
-		return "image/jpeg";
-	if (extension == ".json")
-		return "application/json";
-	if (extension == ".html")
-		return "text/html; charset=utf-8";
-	return "application/octet-stream";
-}
 
 void AddCommonHeaders (SoupServerMessage* message)
 {
@@ -53,6 +37,18 @@ void SendJson (SoupServerMessage* message, const ContentCatalog::Answer& answer)
 	soup_server_message_set_status (message, answer.status, nullptr);
 	soup_server_message_set_response (message, "application/json; charset=utf-8", SOUP_MEMORY_COPY, answer.body.data (),
 									  answer.body.size ());
+}
+
+// A file of the content, whole, typed by its name. A file that cannot be read any more, after it was
+// found, goes out empty.
+void SendFile (SoupServerMessage* message, const std::filesystem::path& file)
+{
+	std::string bytes;
+	FL::ReadFileContents (FL::Location (file), bytes);
+	std::string type = FL::MimeTypeOf (file);
+	soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+	soup_server_message_set_response (message, type.empty () ? "application/octet-stream" : type.c_str (),
+									  SOUP_MEMORY_COPY, bytes.data (), bytes.size ());
 }
 
 // One generated file on its way to a client, a chunk at a time.
@@ -208,11 +204,7 @@ struct ContentServer::Impl {
 				return;
 			}
 			if (auto page = updateFeed.FindPage (segments[1])) {
-				std::ifstream stream (*page, std::ios::binary);
-				std::string bytes ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
-				soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
-				soup_server_message_set_response (message, MimeType (*page), SOUP_MEMORY_COPY, bytes.data (),
-												  bytes.size ());
+				SendFile (message, *page);
 				return;
 			}
 		}
@@ -222,15 +214,12 @@ struct ContentServer::Impl {
 	void ServeUpload (SoupServerMessage* message, const std::vector<std::string>& segments, bool headOnly)
 	{
 		std::string joined;
-		std::filesystem::path file = catalog.GetUploadsFolder ();
-		for (std::size_t i = 0; i < segments.size (); ++i) {
-			if (segments[i].find ('/') != std::string::npos || segments[i].find ('\0') != std::string::npos) {
+		for (const std::string& segment : segments) {
+			if (segment.find ('/') != std::string::npos || segment.find ('\0') != std::string::npos) {
 				SendJson (message, ContentCatalog::Error (400, "BadRequestError", "Bad Request"));
 				return;
 			}
-			joined += "/" + segments[i];
-			if (i > 0)
-				file /= segments[i];
+			joined += "/" + segment;
 		}
 		if (auto generated = catalog.FindGeneratedFile (joined)) {
 			StreamGenerated (message, generated->size, headOnly);
@@ -246,11 +235,7 @@ struct ContentServer::Impl {
 			SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
 			return;
 		}
-		file = *found;
-		std::ifstream stream (file, std::ios::binary);
-		std::string bytes ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
-		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
-		soup_server_message_set_response (message, MimeType (file), SOUP_MEMORY_COPY, bytes.data (), bytes.size ());
+		SendFile (message, *found);
 	}
 
 	void StreamGenerated (SoupServerMessage* message, std::uint64_t size, bool headOnly)

@@ -1,22 +1,16 @@
 #include "ContentServer/UpdateFeed.hpp"
 
 #include "ContentServer/ContentCatalog.hpp"
+#include "FL/FileContents.hpp"
 
 #include <glib.h>
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 namespace Host {
 
 namespace {
-
-void ReplaceAll (std::string& text, const std::string& from, const std::string& to)
-{
-	for (std::size_t at = text.find (from); at != std::string::npos; at = text.find (from, at + to.size ()))
-		text.replace (at, from.size (), to);
-}
 
 std::string GeneratedSha256 (std::uint64_t size)
 {
@@ -36,10 +30,10 @@ std::string GeneratedSha256 (std::uint64_t size)
 
 UpdateFeed::UpdateFeed (const std::filesystem::path& contentFolder) : folder (contentFolder / "updates")
 {
-	std::ifstream stream (folder / "feed.json");
-	if (!stream)
+	std::string text;
+	if (!FL::ReadFileContents (FL::Location (folder / "feed.json"), text).IsOK ())
 		return;
-	feed = nlohmann::json::parse (stream, nullptr, false);
+	feed = nlohmann::json::parse (text, nullptr, false);
 	if (feed.is_discarded () || !feed.contains ("latest")) {
 		feed = nlohmann::json ();
 		return;
@@ -56,9 +50,7 @@ std::string UpdateFeed::FeedJson (const std::string& serverAddress) const
 		answer["latest"]["packageUrl"] = serverAddress + packagePath;
 		answer["latest"]["sha256"] = packageSha256;
 	}
-	std::string text = answer.dump ();
-	ReplaceAll (text, "{{server}}", serverAddress);
-	return text;
+	return ContentCatalog::WithServerAddress (answer.dump (), serverAddress);
 }
 
 std::optional<std::uint64_t> UpdateFeed::FindPackage (const std::string& path) const

@@ -3,6 +3,7 @@
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
+#include "WB/JsonMembers.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -24,12 +25,6 @@ namespace {
 constexpr int formatVersion = 1;
 
 using Json = nlohmann::json;
-
-std::string Text (const Json& object, const char* key)
-{
-	auto found = object.find (key);
-	return found != object.end () && found->is_string () ? found->get<std::string> () : std::string ();
-}
 
 std::int64_t ModificationTime (const std::filesystem::path& path)
 {
@@ -60,19 +55,19 @@ bool FromJson (const Json& object, RecentEntry& entry)
 {
 	if (!object.is_object ())
 		return false;
-	std::filesystem::path path (Text (object, "path"));
+	std::filesystem::path path (WB::TextMember (object, "path"));
 	if (path.empty () || !path.is_absolute ())
 		return false;
 	entry.path = RecentProjectStore::Normalized (path);
-	entry.name = KR::UniString (Text (object, "name"));
+	entry.name = KR::UniString (WB::TextMember (object, "name"));
 	if (entry.name.IsEmpty ())
 		entry.name = KR::UniString (path.stem ().string ());
-	entry.type = KR::UniString (Text (object, "type"));
+	entry.type = KR::UniString (WB::TextMember (object, "type"));
 	auto lastUsed = object.find ("lastUsed");
 	entry.lastUsed = lastUsed != object.end () && lastUsed->is_number_integer () ? lastUsed->get<std::int64_t> () : 0;
 	auto recovery = object.find ("isRecovery");
 	entry.isRecovery = recovery != object.end () && recovery->is_boolean () && recovery->get<bool> ();
-	entry.thumbnail = Text (object, "thumbnail");
+	entry.thumbnail = WB::TextMember (object, "thumbnail");
 	auto images = object.find ("planImages");
 	if (images != object.end () && images->is_array ())
 		for (const auto& image : *images)

@@ -246,14 +246,3 @@ template <class Call> void UpdateManager::Notify (Call call)
 }
 
 }
-
-namespace PQUpdate::Testing {
-
-void SetState (KR::Int32 state, std::unique_ptr<UpdateCheckResult> result)
-{
-	UpdateManager& manager = UpdateManager::GetInstance ();
-	manager.latestResult = std::move (result);
-	manager.ChangeState (static_cast<UpdateManager::LatestPQUpdateState> (state));
-}
-
-}

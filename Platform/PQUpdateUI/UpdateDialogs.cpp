@@ -14,11 +14,8 @@ namespace PQUpdateUI {
 
 namespace {
 
-int installDialogRequests = 0;
-
 bool DeclineInstallation (const PQUpdate::UpdateCheckResult&)
 {
-	++installDialogRequests;
 	return false;
 }
 
@@ -81,20 +78,6 @@ InstallUpdateDialog SetInstallUpdateDialog (InstallUpdateDialog dialog)
 	InstallUpdateDialog previous = std::move (CurrentInstallDialog ());
 	CurrentInstallDialog () = dialog ? std::move (dialog) : InstallUpdateDialog (&DeclineInstallation);
 	return previous;
-}
-
-namespace Testing {
-
-int InstallDialogRequests ()
-{
-	return installDialogRequests;
-}
-
-void Reset ()
-{
-	installDialogRequests = 0;
-}
-
 }
 
 }

@@ -10,7 +10,7 @@ class UpdateCheckResult;
 }
 
 // The update service's dialogs. The installation dialog is a hook: the desktop host installs a
-// real one; headless, the default records the request and declines.
+// real one; headless, the default declines.
 namespace PQUpdateUI {
 
 // The package type as the user reads it ("Hotfix", "Update", ...).
@@ -28,11 +28,5 @@ KR::Int32 StartUpdateInstallation (bool restartHostApp, bool quiet);
 // Returns the previous dialog; an empty one restores the default.
 using InstallUpdateDialog = std::function<bool (const PQUpdate::UpdateCheckResult& result)>;
 InstallUpdateDialog SetInstallUpdateDialog (InstallUpdateDialog dialog);
-
-namespace Testing {
-// How often the default installation dialog was asked for; Reset forgets it.
-int InstallDialogRequests ();
-void Reset ();
-}
 
 }

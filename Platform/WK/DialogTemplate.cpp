@@ -3,6 +3,7 @@
 #include "KR/Assert.hpp"
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
+#include "WB/JsonMembers.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -26,12 +27,6 @@ Rect RectOf (const Json& value)
 	return Rect (ShortOf (value[0]), ShortOf (value[1]), ShortOf (value[2]), ShortOf (value[3]));
 }
 
-KR::UniString TextOf (const Json& item, const char* key)
-{
-	auto it = item.find (key);
-	return it != item.end () && it->is_string () ? KR::UniString (it->get<std::string> ()) : KR::UniString ();
-}
-
 std::optional<ItemRecord> ReadItem (const Json& item, long long resourceModule, std::size_t position,
 									std::string& problem)
 {
@@ -47,8 +42,8 @@ std::optional<ItemRecord> ReadItem (const Json& item, long long resourceModule, 
 	ItemRecord record;
 	record.kind = *kind;
 	record.rect = RectOf (item.value ("rect", Json ()));
-	record.text = TextOf (item, "text");
-	record.toolTip = TextOf (item, "toolTip");
+	record.text = KR::UniString (WB::TextMember (item, "text"));
+	record.toolTip = KR::UniString (WB::TextMember (item, "toolTip"));
 	if (item.contains ("icon"))
 		record.icon = Icon (resourceModule, item.value ("icon", 0));
 	record.fontStyle = ShortOf (item.value ("fontStyle", Json (0)));
@@ -61,7 +56,7 @@ std::optional<ItemRecord> ReadItem (const Json& item, long long resourceModule, 
 	record.maxValue = item.value ("max", 100);
 	record.value = item.value ("value", 0);
 	if (item.contains ("link"))
-		record.linkTarget = TextOf (item, "link");
+		record.linkTarget = KR::UniString (WB::TextMember (item, "link"));
 	int tabItems = item.value ("tabItems", 0);
 	for (int i = 0; i < tabItems; ++i)
 		record.tabItems.push_back ({NewTabItemSerial (), nullptr});
@@ -77,7 +72,7 @@ void ReadDocument (const Json& document, long long resourceModule, DialogTemplat
 	const Json& size = document.value ("size", Json ());
 	if (size.is_array () && size.size () == 2)
 		result.size = Point (ShortOf (size[0]), ShortOf (size[1]));
-	result.title = TextOf (document, "title");
+	result.title = KR::UniString (WB::TextMember (document, "title"));
 	std::size_t position = 0;
 	for (const Json& item : document["items"]) {
 		std::optional<ItemRecord> record = ReadItem (item, resourceModule, ++position, problem);

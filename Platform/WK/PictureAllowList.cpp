@@ -1,7 +1,7 @@
 #include "WK/PictureAllowList.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "FL/MimeType.hpp"
+
 #include <charconv>
 #include <system_error>
 
@@ -60,20 +60,8 @@ PictureAllowList& PictureAllowList::Shared ()
 
 std::string PictureAllowList::PictureMimeType (const std::filesystem::path& file)
 {
-	std::string extension = file.extension ().string ();
-	std::transform (extension.begin (), extension.end (), extension.begin (),
-					[] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
-	if (extension == ".png")
-		return "image/png";
-	if (extension == ".jpg" || extension == ".jpeg")
-		return "image/jpeg";
-	if (extension == ".svg")
-		return "image/svg+xml";
-	if (extension == ".gif")
-		return "image/gif";
-	if (extension == ".webp")
-		return "image/webp";
-	return {};
+	std::string type = FL::MimeTypeOf (file);
+	return type.starts_with ("image/") ? type : std::string ();
 }
 
 KR::UniString PictureAllowList::Add (const std::filesystem::path& fileIn, Pictures& into)

@@ -8,6 +8,7 @@
 #include "LD/Resources.hpp"
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/UpdateManager.hpp"
+#include "PQUpdateUI/Testing.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WK/Button.hpp"

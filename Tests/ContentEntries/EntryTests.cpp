@@ -137,6 +137,28 @@ protected:
 
 	std::unique_ptr<HS::ISpecFolderGetter> Folder () { return std::make_unique<Testing::FolderGetter> (spec.Path ()); }
 
+	// The entries over recording services, or over the recent list and sample manager given.
+	HS::HomeEntry
+	Home (std::unique_ptr<HS::IRecentProjectManager> recentList = std::make_unique<RecordingRecentProjectManager> (),
+		  std::unique_ptr<HS::ISampleProjectManager> sampleManager = std::make_unique<RecordingSampleProjectManager> ())
+	{
+		return HS::HomeEntry (std::make_unique<RecordingProjectOperations> (), std::move (recentList),
+							  std::make_unique<RecordingOpeningStrategy> (), std::move (sampleManager), Folder (),
+							  std::make_unique<RecordingProductDescriptor> ());
+	}
+	HS::RecentProjectsEntry
+	Recent (std::unique_ptr<HS::IRecentProjectManager> recentList = std::make_unique<RecordingRecentProjectManager> ())
+	{
+		return HS::RecentProjectsEntry (std::make_unique<RecordingProjectOperations> (), std::move (recentList),
+										std::make_unique<RecordingOpeningStrategy> (), Folder (),
+										std::make_unique<RecordingProductDescriptor> ());
+	}
+	HS::LearnEntry Learn (
+		std::unique_ptr<HS::ISampleProjectManager> sampleManager = std::make_unique<RecordingSampleProjectManager> ())
+	{
+		return HS::LearnEntry (std::move (sampleManager), Folder (), std::make_unique<RecordingProductDescriptor> ());
+	}
+
 	// Reference extensions over throw-away services, for the expected function tables.
 	RecordingProjectOperations operations;
 	RecordingRecentProjectManager recent;
@@ -171,15 +193,9 @@ protected:
 
 TEST_F (Entry, EachPageGetsItsExtensionsInOrder)
 {
-	HS::HomeEntry home (
-		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-		std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
-		std::make_unique<RecordingProductDescriptor> ());
-	HS::RecentProjectsEntry recentEntry (
-		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-		std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
-	HS::LearnEntry learn (std::make_unique<RecordingSampleProjectManager> (), Folder (),
-						  std::make_unique<RecordingProductDescriptor> ());
+	HS::HomeEntry home = Home ();
+	HS::RecentProjectsEntry recentEntry = Recent ();
+	HS::LearnEntry learn = Learn ();
 	HS::NewsEntry news (Folder ());
 
 	auto homePage = Create (home);
@@ -207,10 +223,8 @@ TEST_F (Entry, EachPageGetsItsExtensionsInOrder)
 
 TEST_F (Entry, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
 {
-	HS::HomeEntry home (
-		std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
-		std::make_unique<RecordingOpeningStrategy> (), std::make_unique<JournalingSampleManager> (journal), Folder (),
-		std::make_unique<RecordingProductDescriptor> ());
+	HS::HomeEntry home =
+		Home (std::make_unique<JournalingRecentManager> (journal), std::make_unique<JournalingSampleManager> (journal));
 	auto first = Create (home);
 	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
 	journal.clear ();
@@ -218,16 +232,13 @@ TEST_F (Entry, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
 	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
 
 	journal.clear ();
-	HS::LearnEntry learn (std::make_unique<JournalingSampleManager> (journal), Folder (),
-						  std::make_unique<RecordingProductDescriptor> ());
+	HS::LearnEntry learn = Learn (std::make_unique<JournalingSampleManager> (journal));
 	auto learnPage = Create (learn);
 	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterStatusCallback"}));
 	learnPage.reset ();
 	journal.clear ();
 
-	HS::RecentProjectsEntry recentEntry (
-		std::make_unique<RecordingProjectOperations> (), std::make_unique<JournalingRecentManager> (journal),
-		std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
+	HS::RecentProjectsEntry recentEntry = Recent (std::make_unique<JournalingRecentManager> (journal));
 	HS::NewsEntry news (Folder ());
 	auto recentPage = Create (recentEntry);
 	auto newsPage = Create (news);
@@ -243,7 +254,7 @@ TEST_F (Entry, TwoPagesOfOneEntryShareItsServices)
 	auto sampleManager = std::make_unique<RecordingSampleProjectManager> ();
 	RecordingSampleProjectManager& shared = *sampleManager;
 	shared.samples.emplace_back ("Villa", "/samples/villa.pla", "villa.png", 42);
-	HS::LearnEntry learn (std::move (sampleManager), Folder (), std::make_unique<RecordingProductDescriptor> ());
+	HS::LearnEntry learn = Learn (std::move (sampleManager));
 	auto first = Create (learn);
 	auto second = Create (learn);
 	EXPECT_NE (first.get (), second.get ());
@@ -366,23 +377,12 @@ public:
 // tests read this list (HOMESCREEN_HOST_FUNCTIONS_JSON names the file) instead of a copy of it.
 TEST_F (Entry, WritesEachRoutesFunctionNamesForTheWebTests)
 {
-	HS::HomeEntry home (
-		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-		std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
-		std::make_unique<RecordingProductDescriptor> ());
-	HS::RecentProjectsEntry recentEntry (
-		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecordingRecentProjectManager> (),
-		std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
-	HS::LearnEntry learn (std::make_unique<RecordingSampleProjectManager> (), Folder (),
-						  std::make_unique<RecordingProductDescriptor> ());
+	HS::HomeEntry home = Home ();
+	HS::RecentProjectsEntry recentEntry = Recent ();
+	HS::LearnEntry learn = Learn ();
 	HS::NewsEntry news (Folder ());
-	HS::HomeEntry homeWithActions (
-		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecentProjectManagerWithActions> (),
-		std::make_unique<RecordingOpeningStrategy> (), std::make_unique<RecordingSampleProjectManager> (), Folder (),
-		std::make_unique<RecordingProductDescriptor> ());
-	HS::RecentProjectsEntry recentWithActions (
-		std::make_unique<RecordingProjectOperations> (), std::make_unique<RecentProjectManagerWithActions> (),
-		std::make_unique<RecordingOpeningStrategy> (), Folder (), std::make_unique<RecordingProductDescriptor> ());
+	HS::HomeEntry homeWithActions = Home (std::make_unique<RecentProjectManagerWithActions> ());
+	HS::RecentProjectsEntry recentWithActions = Recent (std::make_unique<RecentProjectManagerWithActions> ());
 
 	struct Route {
 		const char* name;

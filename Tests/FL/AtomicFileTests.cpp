@@ -38,7 +38,7 @@ ino_t Inode (const std::filesystem::path& path)
 	return ::stat (path.c_str (), &status) == 0 ? status.st_ino : 0;
 }
 
-TEST (AtomicFileTest, ReplacesTheFileByARenameAndLeavesEqualContentAlone)
+TEST (AtomicFile, ReplacesTheFileByARenameAndLeavesEqualContentAlone)
 {
 	Testing::TemporaryFolder root ("atomic");
 	std::filesystem::path file = root.Path () / "made" / "list.json";
@@ -55,7 +55,7 @@ TEST (AtomicFileTest, ReplacesTheFileByARenameAndLeavesEqualContentAlone)
 	EXPECT_EQ (Names (root.Path () / "made"), std::vector<std::string> {"list.json"});
 }
 
-TEST (AtomicFileTest, AFailureNamesThePath)
+TEST (AtomicFile, AFailureNamesThePath)
 {
 	Testing::TemporaryFolder root ("atomic");
 	std::ofstream (root.Path () / "blocker") << "a file, not a folder";
@@ -65,7 +65,7 @@ TEST (AtomicFileTest, AFailureNamesThePath)
 		<< status.GetErrorMessage ().ToUtf8 ();
 }
 
-TEST (AtomicFileTest, OnlyLeftOverTemporaryFilesAreSwept)
+TEST (AtomicFile, OnlyLeftOverTemporaryFilesAreSwept)
 {
 	Testing::TemporaryFolder root ("atomic");
 	for (const char* name : {"list.json", "list.json.Ab3xQz", "list.json.9QWERT", "list.json.broken",

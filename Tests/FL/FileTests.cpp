@@ -1,8 +1,10 @@
 #include "FL/File.hpp"
+#include "FL/FileContents.hpp"
 #include "FL/Folder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,7 +14,7 @@
 
 namespace {
 
-class FileTest : public testing::Test {
+class File : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -32,7 +34,7 @@ protected:
 	std::filesystem::path root;
 };
 
-TEST_F (FileTest, FolderIsCreatedWithItsParents)
+TEST_F (File, FolderIsCreatedWithItsParents)
 {
 	FL::Folder folder (FL::Location (root / "a b#c" / "HomeScreenWebApp"));
 	EXPECT_TRUE (folder.IsValid ());
@@ -43,7 +45,7 @@ TEST_F (FileTest, FolderIsCreatedWithItsParents)
 	EXPECT_FALSE (std::filesystem::exists (root / "absent"));
 }
 
-TEST_F (FileTest, WritingReplacesLongerEarlierContent)
+TEST_F (File, WritingReplacesLongerEarlierContent)
 {
 	FL::Folder folder {FL::Location (root)};
 	{
@@ -59,7 +61,7 @@ TEST_F (FileTest, WritingReplacesLongerEarlierContent)
 	EXPECT_EQ (Read (root / "WebApp.html"), "short");
 }
 
-TEST_F (FileTest, FailuresNameThePath)
+TEST_F (File, FailuresNameThePath)
 {
 	std::filesystem::create_directories (root);
 	std::ofstream (root / "blocker") << "a file where a folder should be";
@@ -73,6 +75,29 @@ TEST_F (FileTest, FailuresNameThePath)
 	KR::ErrorStatus write = file.WriteBin ("x", 1);
 	EXPECT_FALSE (write.IsOK ());
 	EXPECT_TRUE (write.GetErrorMessage ().Contains ("WebApp.html"));
+}
+
+// The one whole-file read: every byte (NUL bytes too), or the reason with the path and the code.
+TEST_F (File, ReadsAWholeFileOrSaysWhy)
+{
+	std::filesystem::create_directories (root / "folder");
+	std::string bytes (300 * 1024, 'b');
+	bytes[0] = '\0';
+	bytes.back () = 'e';
+	std::ofstream (root / "whole.bin", std::ios::binary) << bytes;
+	std::string read = "earlier content";
+	ASSERT_TRUE (FL::ReadFileContents (FL::Location (root / "whole.bin"), read).IsOK ());
+	EXPECT_EQ (read, bytes);
+
+	const std::pair<const char*, int> failures[] = {{"missing.json", ENOENT}, {"folder", EISDIR}};
+	for (const auto& [name, code] : failures) {
+		read = "earlier content";
+		KR::ErrorStatus status = FL::ReadFileContents (FL::Location (root / name), read);
+		EXPECT_EQ (status.GetErrorCode (), code) << name;
+		EXPECT_TRUE (status.GetErrorMessage ().Contains ((root / name).string ().c_str ()))
+			<< status.GetErrorMessage ().ToUtf8 ();
+		EXPECT_EQ (read, "") << name;
+	}
 }
 
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,7 +194,7 @@ TEST (HostContentServerConnections, ServesOnlySoManyConnectionsAtOnce)
 	EXPECT_EQ (Fetch (server.GetAddress () + newsQuery).status, SOUP_STATUS_OK);
 }
 
-class HostContentServerFolderTest : public testing::Test {
+class HostContentServerFolder : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -213,7 +214,7 @@ protected:
 	std::unique_ptr<Host::ContentServer> server;
 };
 
-TEST_F (HostContentServerFolderTest, LinksLeadingOutOfTheUploadsAreNotFollowed)
+TEST_F (HostContentServerFolder, LinksLeadingOutOfTheUploadsAreNotFollowed)
 {
 	for (const char* path : {"/uploads/system/passwd", "/uploads/system/hostname", "/uploads/sideways/feed.json",
 							 "/uploads/images/news.svg", "/uploads/system/../passwd"}) {
@@ -227,6 +228,33 @@ TEST_F (HostContentServerFolderTest, LinksLeadingOutOfTheUploadsAreNotFollowed)
 	HttpAnswer inside = Fetch (server->GetAddress () + "/uploads/pictures/news-1.svg");
 	EXPECT_EQ (inside.status, SOUP_STATUS_OK);
 	EXPECT_EQ (inside.headers["content-type"], "image/svg+xml");
+}
+
+// The type follows the name's extension in any letter case; the bytes are the whole file, NUL
+// bytes and all.
+TEST_F (HostContentServerFolder, ServesAnUploadWholeUnderTheTypeOfItsName)
+{
+	const std::pair<const char*, const char*> cases[] = {
+		{"plan.svg", "image/svg+xml"},
+		{"PLAN.PNG", "image/png"},
+		{"photo.Jpeg", "image/jpeg"},
+		{"moving.gif", "image/gif"},
+		{"photo.webp", "image/webp"},
+		{"list.json", "application/json"},
+		{"notes.HTML", "text/html; charset=utf-8"},
+		{"archive.zip", "application/octet-stream"},
+		{"README", "application/octet-stream"},
+	};
+	std::string bytes (200 * 1024, 'x');
+	bytes[10] = '\0';
+	bytes.back () = '!';
+	for (const auto& [name, type] : cases) {
+		std::ofstream (uploads / name, std::ios::binary) << bytes;
+		HttpAnswer answer = Fetch (server->GetAddress () + "/uploads/" + name);
+		EXPECT_EQ (answer.status, SOUP_STATUS_OK) << name;
+		EXPECT_EQ (answer.headers["content-type"], type) << name;
+		EXPECT_EQ (answer.body, bytes) << name;
+	}
 }
 
 TEST (HostContentServerRequests, AnswersOnlyItsOwnNameAndGrantsNoPrivateNetworkAccess)

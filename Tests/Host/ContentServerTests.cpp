@@ -28,7 +28,7 @@ std::string CourseFilter (const std::string& skill, const std::string& topic)
 	return "online-courses/%7B%22skill%22:%22" + skill + "%22,%22topics%22:%22" + topic + "%22%7D";
 }
 
-class HostContentServerTest : public testing::Test {
+class HostContentServer : public testing::Test {
 protected:
 	void SetUp () override { ASSERT_TRUE (server.IsRunning ()) << server.GetStatus ().GetErrorMessage (); }
 
@@ -54,13 +54,13 @@ protected:
 	Host::ContentServer server {HOMESCREEN_HOST_CONTENT_DIR};
 };
 
-TEST_F (HostContentServerTest, ListensOnTheLoopbackAddress)
+TEST_F (HostContentServer, ListensOnTheLoopbackAddress)
 {
 	EXPECT_TRUE (server.GetAddress ().starts_with ("http://127.0.0.1:"));
 	EXPECT_NE (server.GetAddress (), "http://127.0.0.1:0");
 }
 
-TEST_F (HostContentServerTest, AnswersEveryCollectionThePagesAskFor)
+TEST_F (HostContentServer, AnswersEveryCollectionThePagesAskFor)
 {
 	Json news = GetJson (Query ("news"));
 	ASSERT_TRUE (news.is_array ());
@@ -126,7 +126,7 @@ TEST_F (HostContentServerTest, AnswersEveryCollectionThePagesAskFor)
 	EXPECT_TRUE (absoluteThumbnail);
 }
 
-TEST_F (HostContentServerTest, CourseFiltersSelectDifferentCourses)
+TEST_F (HostContentServer, CourseFiltersSelectDifferentCourses)
 {
 	const std::vector<std::string> skills {"beginner", "expert"};
 	const std::vector<std::string> topics {"modelling", "documentation", "visualization", "coordination_collaboration",
@@ -149,7 +149,7 @@ TEST_F (HostContentServerTest, CourseFiltersSelectDifferentCourses)
 	EXPECT_TRUE (GetJson (Query (CourseFilter ("wizard", "modelling"))).empty ());
 }
 
-TEST_F (HostContentServerTest, UnknownPathsAnswerNotFoundAsJson)
+TEST_F (HostContentServer, UnknownPathsAnswerNotFoundAsJson)
 {
 	for (const std::string& path :
 		 {std::string ("/"), std::string ("/api/homescreen"), Query ("events"), Query ("news/archive"),
@@ -170,7 +170,7 @@ TEST_F (HostContentServerTest, UnknownPathsAnswerNotFoundAsJson)
 	EXPECT_EQ (encodedSeparator.body.find ("\"title\""), std::string::npos);
 }
 
-TEST_F (HostContentServerTest, PreflightAndOtherMethods)
+TEST_F (HostContentServer, PreflightAndOtherMethods)
 {
 	HttpAnswer preflight = Fetch (server.GetAddress () + Query ("news"), SOUP_METHOD_OPTIONS,
 								  {{"Origin", "null"}, {"Access-Control-Request-Method", "GET"}});

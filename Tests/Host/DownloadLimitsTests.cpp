@@ -7,12 +7,11 @@
 #include "Services/ProjectOpener.hpp"
 #include "Services/RecentProjectStore.hpp"
 #include "Services/SampleLibrary.hpp"
+#include "Support/FileContents.hpp"
 #include "Update/HostUpdateService.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace {
@@ -31,7 +30,7 @@ bool IsEnd (Status status)
 }
 
 // A sample library with its own limits, recording what it reports per key.
-class DownloadLimitsTest : public testing::Test {
+class DownloadLimits : public testing::Test {
 protected:
 	void Open (const Host::SampleLibrary::Options& options)
 	{
@@ -63,8 +62,7 @@ protected:
 		std::optional<std::filesystem::path> file = library->FileOf (KR::UniString (title));
 		if (!file)
 			return {};
-		std::ifstream stream (*file, std::ios::binary);
-		return std::string ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+		return Testing::ReadFile (*file);
 	}
 
 	std::vector<std::string> Leftovers () const
@@ -90,7 +88,7 @@ protected:
 	int mostAtOnce = 0;
 };
 
-TEST_F (DownloadLimitsTest, AGzipEncodedDownloadArrivesDecoded)
+TEST_F (DownloadLimits, AGzipEncodedDownloadArrivesDecoded)
 {
 	Open ({});
 	for (std::size_t size : {std::size_t (1), std::size_t (1000), std::size_t (3 * 1024 * 1024)}) {
@@ -101,7 +99,7 @@ TEST_F (DownloadLimitsTest, AGzipEncodedDownloadArrivesDecoded)
 	EXPECT_TRUE (Leftovers ().empty ());
 }
 
-TEST_F (DownloadLimitsTest, DownloadsBeyondTheLimitFailAndLeaveNoFile)
+TEST_F (DownloadLimits, DownloadsBeyondTheLimitFailAndLeaveNoFile)
 {
 	Host::SampleLibrary::Options options;
 	options.maxDownloadBytes = 4 * 1024 * 1024;
@@ -114,7 +112,7 @@ TEST_F (DownloadLimitsTest, DownloadsBeyondTheLimitFailAndLeaveNoFile)
 	EXPECT_EQ (Download ("small gzip", misbehaving.address + "/gzip/100000"), Status::Success);
 }
 
-TEST_F (DownloadLimitsTest, ATrickleFailsWithinTheThroughputWindow)
+TEST_F (DownloadLimits, ATrickleFailsWithinTheThroughputWindow)
 {
 	Host::SampleLibrary::Options options;
 	options.minBytesPerSecond = 1000;
@@ -128,7 +126,7 @@ TEST_F (DownloadLimitsTest, ATrickleFailsWithinTheThroughputWindow)
 	EXPECT_TRUE (FilesIn (samples).empty ());
 }
 
-TEST_F (DownloadLimitsTest, OnlyAFewRunAtOnceAndTheOthersStartInTurn)
+TEST_F (DownloadLimits, OnlyAFewRunAtOnceAndTheOthersStartInTurn)
 {
 	Host::ContentServer content (HOMESCREEN_HOST_CONTENT_DIR, Host::ContentServer::Options {4 * 1024 * 1024});
 	Host::SampleLibrary::Options options;

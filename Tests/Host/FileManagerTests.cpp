@@ -75,7 +75,7 @@ private:
 };
 
 // Run under `dbus-run-session` (CTest does): a private session bus, never the user's.
-TEST (HostFileManagerTest, ShowsTheFileSelectedThroughTheFileManagerOnTheSessionBus)
+TEST (HostFileManager, ShowsTheFileSelectedThroughTheFileManagerOnTheSessionBus)
 {
 	if (std::getenv ("HOMESCREEN_PRIVATE_SESSION_BUS") == nullptr)
 		GTEST_SKIP () << "needs a private session bus (dbus-run-session)";

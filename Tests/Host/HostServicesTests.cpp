@@ -11,13 +11,13 @@
 #include "Services/RecentProjectStore.hpp"
 #include "Services/SpecFolderGetter.hpp"
 #include "Services/UsageLogWriter.hpp"
+#include "Support/FileContents.hpp"
 #include "WK/Testing.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -25,11 +25,7 @@ using HostTesting::RecordingLoginDialogs;
 using HostTesting::RecordingProjectDialogs;
 using HostTesting::TemporaryFolder;
 
-std::string ReadFile (const std::filesystem::path& file)
-{
-	std::ifstream stream (file, std::ios::binary);
-	return std::string ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
-}
+using Testing::ReadFile;
 
 TEST (HostLoginOperations, SignsInKeepsTheNameAndNeverStoresThePassword)
 {

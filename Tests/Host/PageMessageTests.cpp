@@ -32,7 +32,7 @@ std::vector<std::string> Scripts (const WK::HeadlessBrowser& browser)
 	return scripts;
 }
 
-class HostPageMessageTest : public testing::Test {
+class HostPageMessage : public testing::Test {
 protected:
 	TemporaryFolder temporary;
 	Host::RecentProjectStore store {temporary.path / "data"};
@@ -40,7 +40,7 @@ protected:
 	Host::ProjectOpener opener {store, dialogs};
 };
 
-TEST_F (HostPageMessageTest, ARecentListChangeReachesEachPageAsReinit)
+TEST_F (HostPageMessage, ARecentListChangeReachesEachPageAsReinit)
 {
 	Host::RecentProjectManager homeManager (store);
 	Host::RecentProjectManager recentManager (store);
@@ -62,7 +62,7 @@ TEST_F (HostPageMessageTest, ARecentListChangeReachesEachPageAsReinit)
 			   (std::vector<std::string> {"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"}));
 }
 
-TEST_F (HostPageMessageTest, ADownloadFromTheContentServerReachesThePageInOrder)
+TEST_F (HostPageMessage, ADownloadFromTheContentServerReachesThePageInOrder)
 {
 	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR);
 	ASSERT_TRUE (server.IsRunning ());

@@ -6,6 +6,7 @@
 #include "Services/ProjectOperations.hpp"
 #include "Services/RecentProjectOpeningStrategy.hpp"
 #include "Services/RecentProjectStore.hpp"
+#include "Support/FileContents.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ using HostTesting::TemporaryFolder;
 using Origin = Host::OpenedProject::Origin;
 using Option = HS::IRecentProjectOpeningStrategy::ProjectOpeningOption;
 
-class HostProjectOperationsTest : public testing::Test {
+class HostProjectOperations : public testing::Test {
 protected:
 	std::vector<std::string> RecentNames () const
 	{
@@ -36,7 +37,7 @@ protected:
 	Host::ProjectOperations operations {opener, projects};
 };
 
-TEST_F (HostProjectOperationsTest, NewProjectCreatesTheNextFreeUntitledProjectAndOpensIt)
+TEST_F (HostProjectOperations, NewProjectCreatesTheNextFreeUntitledProjectAndOpensIt)
 {
 	operations.NewProject ();
 	operations.NewProject ();
@@ -54,12 +55,11 @@ TEST_F (HostProjectOperationsTest, NewProjectCreatesTheNextFreeUntitledProjectAn
 		EXPECT_TRUE (std::filesystem::is_regular_file (opened.path));
 	}
 	EXPECT_EQ (names, (std::vector<std::string> {"Untitled 1", "Untitled 2", "Untitled 1", "Untitled 4"}));
-	std::ifstream other (projects / "Untitled 3.planora");
-	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (other), {}), "someone else's");
+	EXPECT_EQ (Testing::ReadFile (projects / "Untitled 3.planora"), "someone else's");
 	EXPECT_EQ (RecentNames (), (std::vector<std::string> {"Untitled 4", "Untitled 1", "Untitled 2"}));
 }
 
-TEST_F (HostProjectOperationsTest, BrowseOpensWhatTheUserChoseAndNothingWhenCancelled)
+TEST_F (HostProjectOperations, BrowseOpensWhatTheUserChoseAndNothingWhenCancelled)
 {
 	std::filesystem::create_directories (projects);
 	std::filesystem::path chosen = temporary.path / "Elsewhere.planora";
@@ -78,7 +78,7 @@ TEST_F (HostProjectOperationsTest, BrowseOpensWhatTheUserChoseAndNothingWhenCanc
 	EXPECT_EQ (RecentNames (), (std::vector<std::string> {"Elsewhere"}));
 }
 
-TEST_F (HostProjectOperationsTest, OpensOnlyPathsOfTheRecentList)
+TEST_F (HostProjectOperations, OpensOnlyPathsOfTheRecentList)
 {
 	std::filesystem::create_directories (projects);
 	std::filesystem::path listed = projects / "Listed.planora";
@@ -109,7 +109,7 @@ TEST_F (HostProjectOperationsTest, OpensOnlyPathsOfTheRecentList)
 	EXPECT_EQ (RecentNames (), (std::vector<std::string> {"Listed", "Listed (recovery)"}));
 }
 
-TEST_F (HostProjectOperationsTest, JoiningAsksAgainUntilTheAnswerIsUsable)
+TEST_F (HostProjectOperations, JoiningAsksAgainUntilTheAnswerIsUsable)
 {
 	dialogs.sharedAnswers = {Host::SharedProjectRequest {"ftp://server", "Tower"},
 							 Host::SharedProjectRequest {"teamserver.example:8443", "  "},
@@ -135,7 +135,7 @@ TEST_F (HostProjectOperationsTest, JoiningAsksAgainUntilTheAnswerIsUsable)
 	EXPECT_EQ (dialogs.opened.size (), 1u) << "a cancelled dialog joins nothing";
 }
 
-TEST_F (HostProjectOperationsTest, OpeningOptionsAreKeptInThePreferences)
+TEST_F (HostProjectOperations, OpeningOptionsAreKeptInThePreferences)
 {
 	Host::RecentProjectOpeningStrategy strategy;
 	EXPECT_FALSE (strategy.GetOption (Option::Legacy));
@@ -157,7 +157,7 @@ TEST_F (HostProjectOperationsTest, OpeningOptionsAreKeptInThePreferences)
 
 // A damaged preferences file must not swallow later choices: it is put aside and the choice kept;
 // when it cannot be put aside the failure reaches the caller (the page's promise rejects).
-TEST_F (HostProjectOperationsTest, ADamagedPreferencesFileNeitherBlocksNorHidesAChoice)
+TEST_F (HostProjectOperations, ADamagedPreferencesFileNeitherBlocksNorHidesAChoice)
 {
 	std::filesystem::path file = KRPref::GetPreferencesFile ();
 	ASSERT_FALSE (file.empty ());

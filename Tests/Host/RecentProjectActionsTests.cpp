@@ -89,7 +89,7 @@ struct BlockingFileSystem {
 	}
 };
 
-class HostRecentProjectActionsTest : public testing::Test {
+class HostRecentProjectActions : public testing::Test {
 protected:
 	TemporaryFolder temporary;
 	std::filesystem::path data = temporary.path / "data";
@@ -100,7 +100,7 @@ protected:
 	std::vector<std::string> copied;
 };
 
-TEST_F (HostRecentProjectActionsTest, PinsAreStoredWithTheListInOneAtomicWriteAndLeaveWithTheirProject)
+TEST_F (HostRecentProjectActions, PinsAreStoredWithTheListInOneAtomicWriteAndLeaveWithTheirProject)
 {
 	{
 		Host::RecentProjectStore store (data);
@@ -129,7 +129,7 @@ TEST_F (HostRecentProjectActionsTest, PinsAreStoredWithTheListInOneAtomicWriteAn
 	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string> {"A"}));
 }
 
-TEST_F (HostRecentProjectActionsTest, RestoreUndoesRemovalsAtTheirPlacesWithTheirDataAndPins)
+TEST_F (HostRecentProjectActions, RestoreUndoesRemovalsAtTheirPlacesWithTheirDataAndPins)
 {
 	Host::RecentProjectStore store (data);
 	store.Add ({Entry (projects / "A.planora", "A"), Entry (projects / "B.planora", "B"),
@@ -155,7 +155,7 @@ TEST_F (HostRecentProjectActionsTest, RestoreUndoesRemovalsAtTheirPlacesWithThei
 	EXPECT_EQ (store.GetEntries ().size (), 4u);
 }
 
-TEST_F (HostRecentProjectActionsTest, TellsMissingFromUnreachableFilesOnTheFileSystem)
+TEST_F (HostRecentProjectActions, TellsMissingFromUnreachableFilesOnTheFileSystem)
 {
 	Touch (projects / "here.planora");
 	std::filesystem::create_directories (projects / "empty");
@@ -176,7 +176,7 @@ TEST_F (HostRecentProjectActionsTest, TellsMissingFromUnreachableFilesOnTheFileS
 	EXPECT_EQ (Host::AvailabilityChecker::ProbeFile (projects / "here.planora").size, 7u);
 }
 
-TEST_F (HostRecentProjectActionsTest, AFolderThatDoesNotAnswerIsUnreachableAfterItsTimeOutAndNeverBlocksTheList)
+TEST_F (HostRecentProjectActions, AFolderThatDoesNotAnswerIsUnreachableAfterItsTimeOutAndNeverBlocksTheList)
 {
 	BlockingFileSystem fileSystem;
 	Touch (projects / "here.planora");
@@ -227,7 +227,7 @@ TEST_F (HostRecentProjectActionsTest, AFolderThatDoesNotAnswerIsUnreachableAfter
 
 // Checks repeat while the page is open; a folder that never answers must not take another thread
 // each time, so a path is looked at again only once its earlier look has come back.
-TEST_F (HostRecentProjectActionsTest, ADeadFolderIsNotAskedAgainWhileItsFirstLookHangs)
+TEST_F (HostRecentProjectActions, ADeadFolderIsNotAskedAgainWhileItsFirstLookHangs)
 {
 	BlockingFileSystem fileSystem;
 	Touch (projects / "here.planora");
@@ -245,7 +245,7 @@ TEST_F (HostRecentProjectActionsTest, ADeadFolderIsNotAskedAgainWhileItsFirstLoo
 	EXPECT_EQ (fileSystem.gate->blocked, 1);
 }
 
-TEST_F (HostRecentProjectActionsTest, TheFirstListingReturnsAtOnceWhileTheCheckBlocksAndTheAnswersFollow)
+TEST_F (HostRecentProjectActions, TheFirstListingReturnsAtOnceWhileTheCheckBlocksAndTheAnswersFollow)
 {
 	BlockingFileSystem fileSystem;
 	Touch (projects / "here.planora");
@@ -299,7 +299,7 @@ TEST_F (HostRecentProjectActionsTest, TheFirstListingReturnsAtOnceWhileTheCheckB
 	EXPECT_EQ (*looksOnMainThread, 0);
 }
 
-TEST_F (HostRecentProjectActionsTest, OffersItsActionsOnlyWithDesktopActionsAndOnlyForListedProjects)
+TEST_F (HostRecentProjectActions, OffersItsActionsOnlyWithDesktopActionsAndOnlyForListedProjects)
 {
 	Host::RecentProjectStore store (data);
 	store.Add ({Entry (projects / "A.planora", "A")});

@@ -5,12 +5,12 @@
 #include "Services/DemoProjectSeeder.hpp"
 #include "Services/RecentProjectManager.hpp"
 #include "Services/RecentProjectStore.hpp"
+#include "Support/FileContents.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,11 +73,7 @@ Host::RecentEntry Entry (const std::filesystem::path& path, const char* name, st
 	return entry;
 }
 
-std::string ReadFile (const std::filesystem::path& file)
-{
-	std::ifstream stream (file, std::ios::binary);
-	return std::string ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
-}
+using Testing::ReadFile;
 
 void WriteFile (const std::filesystem::path& file, const std::string& content)
 {
@@ -85,14 +81,14 @@ void WriteFile (const std::filesystem::path& file, const std::string& content)
 	std::ofstream (file, std::ios::binary) << content;
 }
 
-class HostRecentProjectStoreTest : public testing::Test {
+class HostRecentProjectStore : public testing::Test {
 protected:
 	TemporaryFolder temporary;
 	std::filesystem::path data = temporary.path / "data";
 	std::filesystem::path projects = temporary.path / "projects";
 };
 
-TEST_F (HostRecentProjectStoreTest, ACrashBetweenWritingAndRenamingLeavesTheLastCompleteList)
+TEST_F (HostRecentProjectStore, ACrashBetweenWritingAndRenamingLeavesTheLastCompleteList)
 {
 	{
 		Host::RecentProjectStore store (data);
@@ -129,7 +125,7 @@ std::vector<std::string> KeptCopies (const std::filesystem::path& data)
 	return copies;
 }
 
-TEST_F (HostRecentProjectStoreTest, EveryBrokenListIsKeptAsideAndNeverOverwritten)
+TEST_F (HostRecentProjectStore, EveryBrokenListIsKeptAsideAndNeverOverwritten)
 {
 	std::filesystem::path file = data / "recent-projects.json";
 	const std::string broken[] = {"{\"version\":1,\"projects\":[{\"path\":\"/x/A.planora\",\"na", "[]"};
@@ -146,7 +142,7 @@ TEST_F (HostRecentProjectStoreTest, EveryBrokenListIsKeptAsideAndNeverOverwritte
 	EXPECT_EQ (KeptCopies (data), (std::vector<std::string> {broken[0], broken[1]}));
 }
 
-TEST_F (HostRecentProjectStoreTest, ABrokenListThatCannotBePutAsideIsReportedAndNeverWrittenOver)
+TEST_F (HostRecentProjectStore, ABrokenListThatCannotBePutAsideIsReportedAndNeverWrittenOver)
 {
 	std::filesystem::path file = data / "recent-projects.json";
 	WriteFile (file, "{\"projects\": 5}");
@@ -165,7 +161,7 @@ TEST_F (HostRecentProjectStoreTest, ABrokenListThatCannotBePutAsideIsReportedAnd
 
 // A folder, or a file that cannot be read, where a stored list should be: reported, put aside,
 // and the host starts with an empty list instead of stopping.
-TEST_F (HostRecentProjectStoreTest, AListThatCannotBeReadIsHandledLikeADamagedOne)
+TEST_F (HostRecentProjectStore, AListThatCannotBeReadIsHandledLikeADamagedOne)
 {
 	std::filesystem::path file = data / "recent-projects.json";
 	std::filesystem::create_directories (file / "inside");
@@ -178,7 +174,7 @@ TEST_F (HostRecentProjectStoreTest, AListThatCannotBeReadIsHandledLikeADamagedOn
 }
 
 // Two hosts of one user at once: each change goes onto what the other one stored.
-TEST_F (HostRecentProjectStoreTest, TwoStoresOfOneFolderKeepEachOthersChanges)
+TEST_F (HostRecentProjectStore, TwoStoresOfOneFolderKeepEachOthersChanges)
 {
 	Host::RecentProjectStore first (data);
 	Host::RecentProjectStore second (data);
@@ -190,7 +186,7 @@ TEST_F (HostRecentProjectStoreTest, TwoStoresOfOneFolderKeepEachOthersChanges)
 	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"Three", "Two"}));
 }
 
-TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)
+TEST_F (HostRecentProjectStore, ListsSizesDatesAndMissingMarksFromTheFiles)
 {
 	std::filesystem::path present = projects / "Present.planora";
 	WriteFile (present, std::string (1234, 'x'));
@@ -240,7 +236,7 @@ TEST_F (HostRecentProjectStoreTest, ListsSizesDatesAndMissingMarksFromTheFiles)
 	EXPECT_EQ (pictures.GetSize (), 0u);
 }
 
-TEST_F (HostRecentProjectStoreTest, TellsEveryListenerWithItsOwnIdAfterEachChange)
+TEST_F (HostRecentProjectStore, TellsEveryListenerWithItsOwnIdAfterEachChange)
 {
 	Host::RecentProjectStore store (data);
 	auto manager = std::make_unique<Host::RecentProjectManager> (store);
@@ -281,7 +277,7 @@ TEST_F (HostRecentProjectStoreTest, TellsEveryListenerWithItsOwnIdAfterEachChang
 	EXPECT_EQ (calls[0].first, third);
 }
 
-TEST_F (HostRecentProjectStoreTest, AListenerRemovedDuringANotificationIsNotCalled)
+TEST_F (HostRecentProjectStore, AListenerRemovedDuringANotificationIsNotCalled)
 {
 	Host::RecentProjectStore store (data);
 	Host::RecentProjectManager manager (store);
@@ -300,7 +296,7 @@ TEST_F (HostRecentProjectStoreTest, AListenerRemovedDuringANotificationIsNotCall
 	EXPECT_EQ (calls, 1);
 }
 
-TEST_F (HostRecentProjectStoreTest, TheFirstRunIsSeededWithDemoProjects)
+TEST_F (HostRecentProjectStore, TheFirstRunIsSeededWithDemoProjects)
 {
 	{
 		Host::RecentProjectStore store (data);

@@ -121,7 +121,7 @@ private:
 	GSocketService* service = g_socket_service_new ();
 };
 
-class HostSampleDownloadTest : public testing::Test {
+class HostSampleDownload : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -176,7 +176,7 @@ protected:
 	std::vector<Report> reports;
 };
 
-TEST_F (HostSampleDownloadTest, ADownloadReportsStartProgressAndSuccessAndLandsUnderItsTitle)
+TEST_F (HostSampleDownload, ADownloadReportsStartProgressAndSuccessAndLandsUnderItsTitle)
 {
 	std::vector<Report> got =
 		Download ("example@Riverside Villa", "Riverside Villa", server->GetAddress () + largeSample);
@@ -223,7 +223,7 @@ TEST_F (HostSampleDownloadTest, ADownloadReportsStartProgressAndSuccessAndLandsU
 	EXPECT_TRUE (Samples ().empty ());
 }
 
-TEST_F (HostSampleDownloadTest, UnsafeTitlesStayInsideTheSamplesFolderAndNeverOverwrite)
+TEST_F (HostSampleDownload, UnsafeTitlesStayInsideTheSamplesFolderAndNeverOverwrite)
 {
 	const std::vector<std::string> titles {
 		"../../escape",			std::string ("nul\0inside", 10), "...",		"..",		 "/",
@@ -254,7 +254,7 @@ TEST_F (HostSampleDownloadTest, UnsafeTitlesStayInsideTheSamplesFolderAndNeverOv
 	EXPECT_FALSE (std::filesystem::exists (temporary.path / "escape.planora"));
 }
 
-TEST_F (HostSampleDownloadTest, ACancelledDownloadLeavesNoFile)
+TEST_F (HostSampleDownload, ACancelledDownloadLeavesNoFile)
 {
 	UseThrottledServer ();
 	manager.DownloadSampleProject ("example@Villa", "Villa", KR::UniString (server->GetAddress () + largeSample), "");
@@ -273,7 +273,7 @@ TEST_F (HostSampleDownloadTest, ACancelledDownloadLeavesNoFile)
 	EXPECT_EQ (reports.back ().status, Status::Cancelled) << "nothing comes after the end";
 }
 
-TEST_F (HostSampleDownloadTest, AnUpdateReplacesTheDownloadedFileOnlyWhenItIsComplete)
+TEST_F (HostSampleDownload, AnUpdateReplacesTheDownloadedFileOnlyWhenItIsComplete)
 {
 	ASSERT_EQ (Download ("example@Hut", "Hut", server->GetAddress () + smallSample).back ().status, Status::Success);
 	const std::filesystem::path old = *library.FileOf ("Hut");
@@ -308,7 +308,7 @@ TEST_F (HostSampleDownloadTest, AnUpdateReplacesTheDownloadedFileOnlyWhenItIsCom
 		EXPECT_FALSE (std::filesystem::exists (old));
 }
 
-TEST_F (HostSampleDownloadTest, FailedDownloadsLeaveNoFile)
+TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
 {
 	RedirectServer redirects (server->GetAddress () + smallSample);
 	EarlyClosingServer early;
@@ -340,7 +340,7 @@ TEST_F (HostSampleDownloadTest, FailedDownloadsLeaveNoFile)
 	EXPECT_TRUE (library.FileOf ("Hopping").has_value ());
 }
 
-TEST_F (HostSampleDownloadTest, ALibraryThatGoesDuringADownloadTellsNobodyAndLeavesNoFile)
+TEST_F (HostSampleDownload, ALibraryThatGoesDuringADownloadTellsNobodyAndLeavesNoFile)
 {
 	UseThrottledServer ();
 	auto own = std::make_unique<Host::SampleLibrary> (samples, opener);
@@ -359,7 +359,7 @@ TEST_F (HostSampleDownloadTest, ALibraryThatGoesDuringADownloadTellsNobodyAndLea
 
 // A folder, or a file that cannot be read, where the index should be: reported and put aside; the
 // library starts empty and keeps working.
-TEST_F (HostSampleDownloadTest, AnIndexThatCannotBeReadIsPutAsideAndTheLibraryStartsEmpty)
+TEST_F (HostSampleDownload, AnIndexThatCannotBeReadIsPutAsideAndTheLibraryStartsEmpty)
 {
 	std::filesystem::path folder = temporary.path / "Unreadable";
 	std::filesystem::create_directories (folder / "samples.json" / "inside");

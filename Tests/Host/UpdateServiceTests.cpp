@@ -62,7 +62,7 @@ private:
 };
 
 // The update service against the demo feed of a local content server.
-class HostUpdateServiceTest : public testing::Test {
+class HostUpdateService : public testing::Test {
 protected:
 	void SetUp () override { manager.Attach (counter); }
 	void TearDown () override { manager.SetBackend (nullptr); }
@@ -100,7 +100,7 @@ protected:
 	int installedCalls = 0;
 };
 
-TEST_F (HostUpdateServiceTest, TheFeedRouteAnnouncesThePackageAndItsChecksum)
+TEST_F (HostUpdateService, TheFeedRouteAnnouncesThePackageAndItsChecksum)
 {
 	StartServer ();
 	HttpAnswer feed = Fetch (server->GetAddress () + "/updates");
@@ -122,7 +122,7 @@ TEST_F (HostUpdateServiceTest, TheFeedRouteAnnouncesThePackageAndItsChecksum)
 	EXPECT_NE (Fetch (server->GetAddress () + "/updates/%2E%2E/news.json").status, 200u);
 }
 
-TEST_F (HostUpdateServiceTest, ChecksDownloadsWithProgressAndInstalls)
+TEST_F (HostUpdateService, ChecksDownloadsWithProgressAndInstalls)
 {
 	StartServer (8 * 1024 * 1024);
 	Host::HostUpdateService& service = Install (server->GetAddress () + "/updates");
@@ -142,7 +142,7 @@ TEST_F (HostUpdateServiceTest, ChecksDownloadsWithProgressAndInstalls)
 	EXPECT_TRUE (WaitFor (State::UpToDate));
 }
 
-TEST_F (HostUpdateServiceTest, AStoppedDownloadLeavesNoFileAndResumesFromTheStart)
+TEST_F (HostUpdateService, AStoppedDownloadLeavesNoFileAndResumesFromTheStart)
 {
 	StartServer (512 * 1024);
 	Install (server->GetAddress () + "/updates");
@@ -158,7 +158,7 @@ TEST_F (HostUpdateServiceTest, AStoppedDownloadLeavesNoFileAndResumesFromTheStar
 	EXPECT_EQ (manager.GetPQUpdateState (), State::Downloading);
 }
 
-TEST_F (HostUpdateServiceTest, AServerThatGoesAwayFailsTheDownloadWithItsReason)
+TEST_F (HostUpdateService, AServerThatGoesAwayFailsTheDownloadWithItsReason)
 {
 	StartServer (512 * 1024);
 	Install (server->GetAddress () + "/updates");
@@ -171,7 +171,7 @@ TEST_F (HostUpdateServiceTest, AServerThatGoesAwayFailsTheDownloadWithItsReason)
 	EXPECT_TRUE (Packages ().empty ());
 }
 
-TEST_F (HostUpdateServiceTest, AnUnreachableFeedFallsBackToTheKeptAnswer)
+TEST_F (HostUpdateService, AnUnreachableFeedFallsBackToTheKeptAnswer)
 {
 	StartServer ();
 	std::string address = server->GetAddress ();
@@ -202,7 +202,7 @@ TEST_F (HostUpdateServiceTest, AnUnreachableFeedFallsBackToTheKeptAnswer)
 	EXPECT_FALSE (manager.GetLatestUpdateCheckResult ()->Flag);
 }
 
-TEST_F (HostUpdateServiceTest, ADamagedPackageIsNeverInstalled)
+TEST_F (HostUpdateService, ADamagedPackageIsNeverInstalled)
 {
 	StartServer ();
 	Host::HostUpdateService& service = Install (server->GetAddress () + "/updates");
@@ -227,7 +227,7 @@ namespace {
 
 // One field of the wrong type (or a checksum that is no SHA-256) must not stop update checks: the
 // check fails, the feed is not kept, and the next check runs.
-TEST_F (HostUpdateServiceTest, AFeedWithAWrongFieldFailsTheCheckAndIsNotKept)
+TEST_F (HostUpdateService, AFeedWithAWrongFieldFailsTheCheckAndIsNotKept)
 {
 	StartServer ();
 	std::string good = Fetch (server->GetAddress () + "/updates").body;
@@ -261,7 +261,7 @@ TEST_F (HostUpdateServiceTest, AFeedWithAWrongFieldFailsTheCheckAndIsNotKept)
 
 // A kept answer that is damaged, or cannot be read, counts as none: selecting About (an unforced
 // check) never throws, and the damaged file is put aside.
-TEST_F (HostUpdateServiceTest, ADamagedKeptAnswerCountsAsNone)
+TEST_F (HostUpdateService, ADamagedKeptAnswerCountsAsNone)
 {
 	StartServer ();
 	std::string address = server->GetAddress ();
@@ -285,7 +285,7 @@ TEST_F (HostUpdateServiceTest, ADamagedKeptAnswerCountsAsNone)
 }
 
 // Hex digits name the same digest in either case.
-TEST_F (HostUpdateServiceTest, AnUpperCaseChecksumMatches)
+TEST_F (HostUpdateService, AnUpperCaseChecksumMatches)
 {
 	StartServer ();
 	nlohmann::json announced = nlohmann::json::parse (Fetch (server->GetAddress () + "/updates").body);
@@ -302,7 +302,7 @@ TEST_F (HostUpdateServiceTest, AnUpperCaseChecksumMatches)
 
 // A download dropped when the host goes leaves no partial file behind, even though the main loop
 // does not run again; partial files of earlier sessions go at start-up.
-TEST_F (HostUpdateServiceTest, PartialPackagesDoNotPileUp)
+TEST_F (HostUpdateService, PartialPackagesDoNotPileUp)
 {
 	StartServer (512 * 1024);
 	Install (server->GetAddress () + "/updates");

@@ -39,9 +39,9 @@ const CallCase CallCases[] = {
 	 "return window.webkit.messageHandlers.homeScreenHost0.postMessage ({ name: 'echo' });", "", "Undecodable call."},
 };
 
-class HostCallTest : public EngineFixture, public testing::WithParamInterface<CallCase> {};
+class HostCall : public EngineFixture, public testing::WithParamInterface<CallCase> {};
 
-TEST_P (HostCallTest, IsAnsweredOrRejected)
+TEST_P (HostCall, IsAnsweredOrRejected)
 {
 	const CallCase& call = GetParam ();
 	if (*call.resolved != '\0') {
@@ -53,12 +53,12 @@ TEST_P (HostCallTest, IsAnsweredOrRejected)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P (Engine, HostCallTest, testing::ValuesIn (CallCases),
+INSTANTIATE_TEST_SUITE_P (Engine, HostCall, testing::ValuesIn (CallCases),
 						  [] (const testing::TestParamInfo<CallCase>& info) { return info.param.name; });
 
-using EngineTest = EngineFixture;
+using Engine = EngineFixture;
 
-TEST_F (EngineTest, PublishesExactlyTheFunctionNamesAndNothingElse)
+TEST_F (Engine, PublishesExactlyTheFunctionNamesAndNothingElse)
 {
 	EXPECT_EQ (Run ("return Object.keys (window.hostApp);"),
 			   std::optional<std::string> ("[\"echo\",\"fail\",\"none\"]"));
@@ -103,9 +103,9 @@ const NavigationCase NavigationCases[] = {
 								 "document.body.appendChild (f);"},
 };
 
-class NavigationTest : public EngineFixture, public testing::WithParamInterface<NavigationCase> {};
+class Navigation : public EngineFixture, public testing::WithParamInterface<NavigationCase> {};
 
-TEST_P (NavigationTest, IsRefusedAndTheViewKeepsTheDocument)
+TEST_P (Navigation, IsRefusedAndTheViewKeepsTheDocument)
 {
 	KRUtils::Testing::Reset ();
 	std::string script = GetParam ().script;
@@ -122,10 +122,10 @@ TEST_P (NavigationTest, IsRefusedAndTheViewKeepsTheDocument)
 	EXPECT_TRUE (KRUtils::Testing::OpenedUrls ().empty ()) << "a script opened the system browser";
 }
 
-INSTANTIATE_TEST_SUITE_P (Engine, NavigationTest, testing::ValuesIn (NavigationCases),
+INSTANTIATE_TEST_SUITE_P (Engine, Navigation, testing::ValuesIn (NavigationCases),
 						  [] (const testing::TestParamInfo<NavigationCase>& info) { return info.param.name; });
 
-TEST_F (EngineTest, RouteChangesStayInTheDocument)
+TEST_F (Engine, RouteChangesStayInTheDocument)
 {
 	ASSERT_TRUE (Run ("location.hash = '#/other'; return 1;").has_value ());
 	HS::Integration::RunFor (std::chrono::milliseconds (200));
@@ -133,7 +133,7 @@ TEST_F (EngineTest, RouteChangesStayInTheDocument)
 	EXPECT_EQ (Run ("return location.hash;"), std::optional<std::string> ("\"#/other\""));
 }
 
-TEST_F (EngineTest, AWebLinkTheUserClicksOpensInTheSystemBrowser)
+TEST_F (Engine, AWebLinkTheUserClicksOpensInTheSystemBrowser)
 {
 	KRUtils::Testing::Reset ();
 	// A click in the middle of the link over the top left corner.
@@ -158,7 +158,7 @@ TEST_F (EngineTest, AWebLinkTheUserClicksOpensInTheSystemBrowser)
 	EXPECT_TRUE (engine->ShowsDocument ());
 }
 
-TEST_F (EngineTest, PermissionRequestsAreDenied)
+TEST_F (Engine, PermissionRequestsAreDenied)
 {
 	EXPECT_EQ (Run ("return await Notification.requestPermission ();"), std::optional<std::string> ("\"denied\""));
 	EXPECT_EQ (Run ("return await new Promise (function (resolve) {"
@@ -167,7 +167,7 @@ TEST_F (EngineTest, PermissionRequestsAreDenied)
 			   std::optional<std::string> ("1"));
 }
 
-TEST_F (EngineTest, ScriptErrorsAreLoggedNotRaised)
+TEST_F (Engine, ScriptErrorsAreLoggedNotRaised)
 {
 	browser->ExecuteScript ("throw new Error ('boom');");
 	EXPECT_TRUE (HS::Integration::RunUntil (
@@ -183,7 +183,7 @@ TEST_F (EngineTest, ScriptErrorsAreLoggedNotRaised)
 
 // Messages reach an async `onMessage`, whose Promise the engine cannot hand back as a result; that
 // is no failure. Only a script that throws is reported, and once.
-TEST_F (EngineTest, OnlyAScriptThatThrowsIsReported)
+TEST_F (Engine, OnlyAScriptThatThrowsIsReported)
 {
 	warnings.clear ();
 	browser->ExecuteScript ("window.onMessage = async function (message) { window.got = message; };");
@@ -198,7 +198,7 @@ TEST_F (EngineTest, OnlyAScriptThatThrowsIsReported)
 	EXPECT_THAT (warnings[0], HasSubstr ("thrown once"));
 }
 
-TEST_F (EngineTest, ADeadWebProcessIsReportedAndThePageLoadedAgain)
+TEST_F (Engine, ADeadWebProcessIsReportedAndThePageLoadedAgain)
 {
 	ASSERT_TRUE (Run ("window.marker = 7; return 1;").has_value ());
 	webkit_web_view_terminate_web_process (View ());
@@ -213,7 +213,7 @@ TEST_F (EngineTest, ADeadWebProcessIsReportedAndThePageLoadedAgain)
 	EXPECT_EQ (Run ("return hostApp.echo ('back');"), std::optional<std::string> ("\"back\""));
 }
 
-TEST_F (EngineTest, KeyHooksSeeGdkKeysAndKeepWhatTheyKeep)
+TEST_F (Engine, KeyHooksSeeGdkKeysAndKeepWhatTheyKeep)
 {
 	std::vector<WK::BrowserKeyboardEventArg> seen;
 	browser->AppendKeyboardEventHook ([&] (const WK::BrowserBase&, const WK::BrowserKeyboardEventArg& key) {
@@ -274,7 +274,7 @@ TEST (KeyMapping, GivesTheToolkitsCodes)
 
 namespace {
 
-TEST_F (EngineTest, ADocumentInAFolderWithABlankHashAndPercentIsTheDocument)
+TEST_F (Engine, ADocumentInAFolderWithABlankHashAndPercentIsTheDocument)
 {
 	std::filesystem::path folder = Desktop ().GetDocumentFolder () / "a b#c%20d";
 	std::filesystem::create_directories (folder);

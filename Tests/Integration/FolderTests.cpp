@@ -20,19 +20,7 @@
 
 namespace {
 
-bool Booted (WK::Gtk::WebKitBrowserEngine* engine)
-{
-	return engine != nullptr &&
-		   HS::Integration::RunUntil ([&] { return engine->ShowsDocument (); }, std::chrono::seconds (20)) &&
-		   HS::Integration::RunUntil (
-			   [&] {
-				   return HS::Integration::Evaluate (engine->GetView (), "return window.isInitialized === true;",
-													 std::chrono::seconds (2)) == "true";
-			   },
-			   std::chrono::seconds (30));
-}
-
-TEST (FolderTest, AHostThatNamesNoFolderStillBootsItsPagesAndALateFolderIsRefused)
+TEST (Folder, AHostThatNamesNoFolderStillBootsItsPagesAndALateFolderIsRefused)
 {
 	std::filesystem::path root = Desktop ().GetRoot () / "no-folder-named";
 	std::vector<std::string> warnings;
@@ -52,7 +40,7 @@ TEST (FolderTest, AHostThatNamesNoFolderStillBootsItsPagesAndALateFolderIsRefuse
 
 		for (const char* route : {"home", "news"}) {
 			SCOPED_TRACE (route);
-			EXPECT_TRUE (Booted (session->FindEngine (route)));
+			EXPECT_TRUE (HS::Integration::WaitForBoot (session->FindEngine (route)));
 		}
 		std::filesystem::create_directories (root / "late");
 		EXPECT_FALSE (WK::AllowBrowserReading (root / "late"));

@@ -36,7 +36,7 @@ std::string NamesAsJson (const std::vector<KR::UniString>& names)
 	return json + "]";
 }
 
-class PageTest : public testing::Test {
+class Page : public testing::Test {
 protected:
 	static void SetUpTestSuite ()
 	{
@@ -67,25 +67,17 @@ protected:
 
 	static bool WaitForBoot (const std::string& route)
 	{
-		WK::Gtk::WebKitBrowserEngine* engine = session->FindEngine (route);
-		return engine != nullptr &&
-			   HS::Integration::RunUntil ([&] { return engine->ShowsDocument (); }, std::chrono::seconds (20)) &&
-			   HS::Integration::RunUntil (
-				   [&] {
-					   return HS::Integration::Evaluate (engine->GetView (), "return window.isInitialized === true;",
-														 std::chrono::seconds (2)) == "true";
-				   },
-				   std::chrono::seconds (30));
+		return HS::Integration::WaitForBoot (session->FindEngine (route));
 	}
 
 	static std::unique_ptr<HS::Integration::HostRecord> record;
 	static std::unique_ptr<HS::Integration::HomeScreenSession> session;
 };
 
-std::unique_ptr<HS::Integration::HostRecord> PageTest::record;
-std::unique_ptr<HS::Integration::HomeScreenSession> PageTest::session;
+std::unique_ptr<HS::Integration::HostRecord> Page::record;
+std::unique_ptr<HS::Integration::HomeScreenSession> Page::session;
 
-TEST_F (PageTest, EachPageBootsInOneWebProcessWithOnlyItsOwnFunctions)
+TEST_F (Page, EachPageBootsInOneWebProcessWithOnlyItsOwnFunctions)
 {
 	ASSERT_EQ (session->GetEngines ().size (), 4u);
 	for (const char* route : Routes) {
@@ -101,7 +93,7 @@ TEST_F (PageTest, EachPageBootsInOneWebProcessWithOnlyItsOwnFunctions)
 
 // The pages share one web process: the one in front parses alone, the hidden ones follow once it
 // has booted.
-TEST_F (PageTest, HiddenPagesLoadOnceThePageInFrontHasBooted)
+TEST_F (Page, HiddenPagesLoadOnceThePageInFrontHasBooted)
 {
 	HS::Integration::HostRecord ownRecord;
 	ownRecord.specFolder = Desktop ().GetSpecFolder ();
@@ -119,7 +111,7 @@ TEST_F (PageTest, HiddenPagesLoadOnceThePageInFrontHasBooted)
 }
 
 // The style block's faces: every weight the styles use is embedded and decodes in the engine.
-TEST_F (PageTest, TheWebFontsWeightsLoad)
+TEST_F (Page, TheWebFontsWeightsLoad)
 {
 	ASSERT_TRUE (WaitForBoot ("home"));
 	EXPECT_EQ (Run ("home", "await document.fonts.ready;"
@@ -133,7 +125,7 @@ TEST_F (PageTest, TheWebFontsWeightsLoad)
 			   std::optional<std::string> ("0"));
 }
 
-TEST_F (PageTest, HostResultsResolveAndHostErrorsReject)
+TEST_F (Page, HostResultsResolveAndHostErrorsReject)
 {
 	ASSERT_TRUE (WaitForBoot ("recent"));
 	std::optional<std::string> projects = Run ("recent", "return hostApp.getRecentProjects ();");
@@ -149,7 +141,7 @@ TEST_F (PageTest, HostResultsResolveAndHostErrorsReject)
 	EXPECT_THAT (*error, HasSubstr ("noSuchFunction is not a host function"));
 }
 
-TEST_F (PageTest, ARecentProjectsPictureLoadsInTheAppDocument)
+TEST_F (Page, ARecentProjectsPictureLoadsInTheAppDocument)
 {
 	// The host names its pictures with URLs of the picture scheme; the module passes them on and
 	// the app document (with its own security policy) shows them.
@@ -174,7 +166,7 @@ TEST_F (PageTest, ARecentProjectsPictureLoadsInTheAppDocument)
 	WK::PictureAllowList::Shared ().Clear ();
 }
 
-TEST_F (PageTest, ARecentListChangeReachesThePagesListener)
+TEST_F (Page, ARecentListChangeReachesThePagesListener)
 {
 	// The pages' own listeners sit behind window.onMessage; a recording wrapper sees what reaches it.
 	const char* record =
@@ -185,7 +177,7 @@ TEST_F (PageTest, ARecentListChangeReachesThePagesListener)
 		ASSERT_TRUE (WaitForBoot (route));
 		ASSERT_EQ (Run (route, record), std::optional<std::string> ("\"function\""));
 	}
-	PageTest::record->NotifyRecentListChanged ();
+	Page::record->NotifyRecentListChanged ();
 	EXPECT_TRUE (HS::Integration::RunUntil (
 		[] { return Run ("recent", "return seenMessages;") == "[\"recent:reinit\"]"; }, std::chrono::seconds (5)))
 		<< Run ("recent", "return seenMessages;").value_or ("?");
@@ -193,7 +185,7 @@ TEST_F (PageTest, ARecentListChangeReachesThePagesListener)
 	EXPECT_EQ (Run ("learn", "return typeof window.seenMessages;"), std::optional<std::string> ("\"undefined\""));
 }
 
-TEST_F (PageTest, NavigationAwayIsRefusedAndThePageStays)
+TEST_F (Page, NavigationAwayIsRefusedAndThePageStays)
 {
 	ASSERT_TRUE (WaitForBoot ("learn"));
 	KRUtils::Testing::Reset ();
@@ -217,7 +209,7 @@ TEST_F (PageTest, NavigationAwayIsRefusedAndThePageStays)
 	EXPECT_TRUE (KRUtils::Testing::OpenedUrls ().empty ());
 }
 
-TEST_F (PageTest, ANavigatorClickInTheWindowShowsThatPage)
+TEST_F (Page, ANavigatorClickInTheWindowShowsThatPage)
 {
 	ASSERT_TRUE (WaitForBoot ("learn"));
 	WK::Dialog& dialog = session->GetDialog ();
@@ -242,7 +234,7 @@ TEST_F (PageTest, ANavigatorClickInTheWindowShowsThatPage)
 	EXPECT_FALSE (gtk_widget_get_mapped (GTK_WIDGET (View ("home"))));
 }
 
-TEST_F (PageTest, TheKeyFilterKeepsBrowserShortcutsFromThePage)
+TEST_F (Page, TheKeyFilterKeepsBrowserShortcutsFromThePage)
 {
 	// Keys go to the page that is shown.
 	ASSERT_TRUE (WaitForBoot ("learn"));
@@ -261,7 +253,7 @@ TEST_F (PageTest, TheKeyFilterKeepsBrowserShortcutsFromThePage)
 	EXPECT_EQ (Run ("learn", "return seenKeys;"), std::optional<std::string> ("[\"Ctrl+c\"]"));
 }
 
-TEST_F (PageTest, ResizingTheWindowResizesTheModelAndThePages)
+TEST_F (Page, ResizingTheWindowResizesTheModelAndThePages)
 {
 	WK::Dialog& dialog = session->GetDialog ();
 	GtkWindow* window = Desktop ().GetBackend ().GetPresenter ().GetWindow (dialog);

@@ -75,7 +75,7 @@ std::string LoadImageScript (const std::string& url)
 		   "});";
 }
 
-class PictureSchemeTest : public EngineFixture {
+class PictureScheme : public EngineFixture {
 protected:
 	void SetUp () override
 	{
@@ -108,7 +108,7 @@ protected:
 	} folder;
 };
 
-TEST_F (PictureSchemeTest, AllowedPicturesLoadInThePageWithTheirType)
+TEST_F (PictureScheme, AllowedPicturesLoadInThePageWithTheirType)
 {
 	ResponseRecorder recorder (View ());
 	WK::PictureAllowList& pictures = WK::PictureAllowList::Shared ();
@@ -127,7 +127,7 @@ TEST_F (PictureSchemeTest, AllowedPicturesLoadInThePageWithTheirType)
 	EXPECT_EQ (recorder.Get ().at (svg).mimeType, "image/svg+xml");
 }
 
-TEST_F (PictureSchemeTest, NothingElseIsServed)
+TEST_F (PictureScheme, NothingElseIsServed)
 {
 	ResponseRecorder recorder (View ());
 	WK::PictureAllowList& pictures = WK::PictureAllowList::Shared ();

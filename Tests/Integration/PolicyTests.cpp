@@ -14,7 +14,7 @@ constexpr const char* contentServer = "http://127.0.0.1:4711";
 // The control made with the web application's policy for a content server at `contentServer`.
 // The page's own scripts here come from the tests (the engine's evaluation is not inline code);
 // each row tries one way to run script or reach elsewhere and must leave `marker` as it was.
-class PolicyTest : public EngineFixture, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+class ScriptPolicy : public EngineFixture, public testing::WithParamInterface<std::pair<const char*, const char*>> {
 protected:
 	std::string Policy () const override { return HS::UI::WebAppContentSecurityPolicy (contentServer); }
 };
@@ -45,7 +45,7 @@ const std::pair<const char*, const char*> RefusedCases[] = {
 	 "try { eval ('top.marker = 13'); } catch (e) {} try { new Function ('top.marker = 13') (); } catch (e) {}"},
 };
 
-TEST_P (PolicyTest, IsRefused)
+TEST_P (ScriptPolicy, IsRefused)
 {
 	ASSERT_TRUE (Run (std::string ("window.marker = 42; ") + GetParam ().second + " return 1;").has_value ());
 	HS::Integration::RunFor (std::chrono::milliseconds (500));
@@ -54,7 +54,7 @@ TEST_P (PolicyTest, IsRefused)
 	EXPECT_EQ (Run ("return hostApp.echo ('still');"), std::optional<std::string> ("\"still\""));
 }
 
-INSTANTIATE_TEST_SUITE_P (Engine, PolicyTest, testing::ValuesIn (RefusedCases),
+INSTANTIATE_TEST_SUITE_P (Engine, ScriptPolicy, testing::ValuesIn (RefusedCases),
 						  [] (const testing::TestParamInfo<std::pair<const char*, const char*>>& info) {
 							  return info.param.first;
 						  });
@@ -87,12 +87,12 @@ const AddressCase AddressCases[] = {
 	 false},
 };
 
-class AddressTest : public EngineFixture, public testing::WithParamInterface<AddressCase> {
+class Address : public EngineFixture, public testing::WithParamInterface<AddressCase> {
 protected:
 	std::string Policy () const override { return HS::UI::WebAppContentSecurityPolicy (contentServer); }
 };
 
-TEST_P (AddressTest, IsAllowedOnlyWhereThePolicySays)
+TEST_P (Address, IsAllowedOnlyWhereThePolicySays)
 {
 	const AddressCase& c = GetParam ();
 	std::string script =
@@ -105,7 +105,7 @@ TEST_P (AddressTest, IsAllowedOnlyWhereThePolicySays)
 	EXPECT_EQ (Run (script), std::optional<std::string> (c.allowed ? "0" : "1"));
 }
 
-INSTANTIATE_TEST_SUITE_P (Engine, AddressTest, testing::ValuesIn (AddressCases),
+INSTANTIATE_TEST_SUITE_P (Engine, Address, testing::ValuesIn (AddressCases),
 						  [] (const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
 
 }

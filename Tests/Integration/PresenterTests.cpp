@@ -39,7 +39,7 @@ long long Module ()
 	return handle;
 }
 
-class PresenterTest : public testing::Test {
+class Presenter : public testing::Test {
 protected:
 	void SetUp () override { presenter.Present (dialog); }
 
@@ -49,7 +49,7 @@ protected:
 	WK::Dialog dialog {Module (), 100};
 };
 
-TEST_F (PresenterTest, MirrorsRecordsIntoWidgets)
+TEST_F (Presenter, MirrorsRecordsIntoWidgets)
 {
 	WK::LeftText text (dialog, 1);
 	text.SetText ("Changed");
@@ -88,7 +88,7 @@ TEST_F (PresenterTest, MirrorsRecordsIntoWidgets)
 	EXPECT_EQ (presenter.GetItemWidget (dialog, 5), nullptr);
 }
 
-TEST_F (PresenterTest, ClicksAndLinkActivationsEnterTheModel)
+TEST_F (Presenter, ClicksAndLinkActivationsEnterTheModel)
 {
 	int clicks = 0;
 	WK::Button button (dialog, WK::Rect (10, 130, 120, 28));
@@ -106,7 +106,7 @@ TEST_F (PresenterTest, ClicksAndLinkActivationsEnterTheModel)
 	EXPECT_EQ (activations, 1);
 }
 
-TEST_F (PresenterTest, ContentSizeIsMeasuredWithPango)
+TEST_F (Presenter, ContentSizeIsMeasuredWithPango)
 {
 	WK::LeftText text (dialog, 1);
 	text.SetText ("iiii");

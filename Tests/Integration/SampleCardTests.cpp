@@ -63,7 +63,7 @@ const char* const WatchProgress =
 	"}).observe (card, { subtree: true, childList: true, attributes: true });"
 	"return 1;";
 
-class SampleCardTest : public testing::Test {
+class SampleCard : public testing::Test {
 protected:
 	void SetUp () override
 	{
@@ -128,7 +128,7 @@ protected:
 	std::unique_ptr<HS::Integration::HomeScreenSession> session;
 };
 
-TEST_F (SampleCardTest, ACardDownloadsASampleWithVisibleProgressAndThenOpensIt)
+TEST_F (SampleCard, ACardDownloadsASampleWithVisibleProgressAndThenOpensIt)
 {
 	WK::Gtk::WebKitBrowserEngine* engine = session->FindEngine ("learn");
 	ASSERT_NE (engine, nullptr);

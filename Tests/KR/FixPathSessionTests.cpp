@@ -2,13 +2,13 @@
 #include "KR/Assert.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
+#include "Support/FileContents.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -127,8 +127,7 @@ TEST_F (FixPathSession, AWritingSessionPutsADamagedFileAsideAndStartsAfresh)
 	KRPref::FixPathSession session ("Onboarding", true);
 	FL::Testing::FailPuttingAside (0);
 	EXPECT_EQ (session.SetLongValue ("ServerType", 2), KRPref::FileCorrupt);
-	std::ifstream stream (file);
-	EXPECT_EQ (std::string (std::istreambuf_iterator<char> (stream), {}), "[unclosed\n");
+	EXPECT_EQ (Testing::ReadFile (file), "[unclosed\n");
 }
 
 TEST_F (FixPathSession, AWritingSessionWithoutAFileYetReportsNothing)

@@ -1,4 +1,6 @@
 // The build-time check of resource files: a bad file stops the build with its name and reason.
+#include "Support/FileContents.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -150,8 +152,7 @@ TEST_P (LDResourceNames, EmitsConstantsOrNamesTheFault)
 		return;
 	}
 	ASSERT_EQ (code, 0) << output;
-	std::ifstream stream (folder / "ids.hpp");
-	std::string header {std::istreambuf_iterator<char> (stream), std::istreambuf_iterator<char> ()};
+	std::string header = Testing::ReadFile (folder / "ids.hpp");
 	EXPECT_NE (header.find (GetParam ().expected), std::string::npos) << header;
 }
 
@@ -178,5 +179,27 @@ INSTANTIATE_TEST_SUITE_P (
 				   "the string list name Other is for 31999, which the module does not read", false},
 		NamesCase {"NoNames", "null", "\"names\" is missing", false}),
 	[] (const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
+
+// A data file that is missing, or a folder in its place, stops the build; nothing is embedded empty.
+struct DataCase {
+	const char* name;
+	const char* file;
+};
+
+class LDResourceData : public CompilerRun<DataCase> {};
+
+TEST_P (LDResourceData, AFileThatCannotBeReadIsNamed)
+{
+	fs::create_directories (folder / "folder.html");
+	auto [code, output] = Run (Requirements, GoodStrings, GoodDialog,
+							   std::string ("--data 1 '") + (folder / GetParam ().file).string () + "'");
+	EXPECT_NE (code, 0);
+	EXPECT_NE (output.find (std::string (GetParam ().file) + ": cannot be read"), std::string::npos) << output;
+	EXPECT_FALSE (fs::exists (folder / "out.cpp"));
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, LDResourceData,
+						  ::testing::Values (DataCase {"Missing", "missing.html"}, DataCase {"Folder", "folder.html"}),
+						  [] (const ::testing::TestParamInfo<DataCase>& info) { return info.param.name; });
 
 }

@@ -5,6 +5,7 @@
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/UpdateManager.hpp"
 #include "PQUpdate/UpdateManagerObserver.hpp"
+#include "PQUpdateUI/Testing.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "Support/FileContents.hpp"
 #include "Support/FolderGetter.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
@@ -24,7 +25,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,14 +55,6 @@ private:
 	std::vector<std::string>& journal;
 	const HS::WebAppMessageSender* sender = nullptr;
 };
-
-std::string Read (const std::filesystem::path& path)
-{
-	std::ifstream stream (path, std::ios::binary);
-	std::stringstream content;
-	content << stream.rdbuf ();
-	return content.str ();
-}
 
 std::string EmbeddedDocument ()
 {
@@ -183,11 +175,11 @@ TEST_F (UserInterfaceWebAppPage, CreatesTheFolderAndReplacesALongerEarlierFile)
 	std::filesystem::path folder = spec.Path () / "HomeScreenWebApp";
 	ASSERT_FALSE (std::filesystem::exists (folder));
 	auto first = MakePage (WebAppPage::StartPage::Home, spec.Path ());
-	EXPECT_EQ (Read (folder / "WebApp.html"), EmbeddedDocument ());
+	EXPECT_EQ (Testing::ReadFile (folder / "WebApp.html"), EmbeddedDocument ());
 
 	std::ofstream (folder / "WebApp.html", std::ios::binary) << EmbeddedDocument () << std::string (5000, 'x');
 	auto second = MakePage (WebAppPage::StartPage::News, spec.Path ());
-	EXPECT_EQ (Read (folder / "WebApp.html"), EmbeddedDocument ());
+	EXPECT_EQ (Testing::ReadFile (folder / "WebApp.html"), EmbeddedDocument ());
 }
 
 // Other pages' views may be reading the file while a new page writes it: a reader that has the
@@ -207,7 +199,7 @@ TEST_F (UserInterfaceWebAppPage, TheWorkingFileIsReplacedInOneStepAndOnlyWhenItC
 	ssize_t count = ::pread (reader, seen.data (), seen.size (), 0);
 	::close (reader);
 	EXPECT_EQ (seen.substr (0, count > 0 ? static_cast<std::size_t> (count) : 0), earlier);
-	EXPECT_EQ (Read (folder / "WebApp.html"), EmbeddedDocument ());
+	EXPECT_EQ (Testing::ReadFile (folder / "WebApp.html"), EmbeddedDocument ());
 
 	struct stat before {};
 	ASSERT_EQ (::stat ((folder / "WebApp.html").c_str (), &before), 0);

@@ -1,3 +1,4 @@
+#include "Support/FileContents.hpp"
 #include "WB/Json.hpp"
 #include "WB/JsonError.hpp"
 
@@ -6,8 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,7 @@ std::vector<std::string> SuiteFiles ()
 
 std::string Read (const std::string& name)
 {
-	std::ifstream stream (suiteFolder / name, std::ios::binary);
-	return std::string ((std::istreambuf_iterator<char> (stream)), std::istreambuf_iterator<char> ());
+	return Testing::ReadFile (suiteFolder / name);
 }
 
 // What was accepted is written back with the same meaning: the text written is JSON again and

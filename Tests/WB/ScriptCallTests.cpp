@@ -14,9 +14,9 @@ namespace {
 
 // A script object whose "echo" answers with the JSON of the argument it received and whose
 // other functions fail in the ways host functions do.
-class WBScriptCallTest : public testing::Test {
+class WBScriptCall : public testing::Test {
 protected:
-	WBScriptCallTest ()
+	WBScriptCall ()
 	{
 		Add ("echo", [] (KR::Ref<WB::Base> argument) -> KR::Ref<WB::Base> {
 			if (argument.IsNull ())
@@ -51,7 +51,7 @@ protected:
 	WB::Object hostApp {"hostApp"};
 };
 
-TEST_F (WBScriptCallTest, PassesNoneOneOrManyArgumentsAsTheFunctionsExpectThem)
+TEST_F (WBScriptCall, PassesNoneOneOrManyArgumentsAsTheFunctionsExpectThem)
 {
 	struct Case {
 		const char* arguments;
@@ -69,7 +69,7 @@ TEST_F (WBScriptCallTest, PassesNoneOneOrManyArgumentsAsTheFunctionsExpectThem)
 	}
 }
 
-TEST_F (WBScriptCallTest, EveryFailureBecomesARejectionWithAShortReason)
+TEST_F (WBScriptCall, EveryFailureBecomesARejectionWithAShortReason)
 {
 	struct Case {
 		const char* name;
@@ -96,7 +96,7 @@ TEST_F (WBScriptCallTest, EveryFailureBecomesARejectionWithAShortReason)
 	}
 }
 
-TEST_F (WBScriptCallTest, NoResultResolvesToUndefined)
+TEST_F (WBScriptCall, NoResultResolvesToUndefined)
 {
 	WB::ScriptCallReply reply = WB::CallFromScript (hostApp, "nothing", "[]");
 	EXPECT_TRUE (reply.resolved);

@@ -28,7 +28,7 @@ namespace {
 using namespace HS;
 using namespace HS::Testing;
 
-class WebAppGeneralExtensionTest : public testing::Test {
+class WebAppGeneralExtension : public testing::Test {
 protected:
 	void SetUp () override { KRUtils::Testing::Reset (); }
 	void TearDown () override { KRUtils::Testing::Reset (); }
@@ -40,7 +40,7 @@ protected:
 	::Testing::PreferencesFolder preferences {"general-extension"};
 };
 
-TEST_F (WebAppGeneralExtensionTest, OpensOnlyTrimmedWebAddressesGivenAsText)
+TEST_F (WebAppGeneralExtension, OpensOnlyTrimmedWebAddressesGivenAsText)
 {
 	struct Case {
 		const char* arguments;
@@ -71,7 +71,7 @@ TEST_F (WebAppGeneralExtensionTest, OpensOnlyTrimmedWebAddressesGivenAsText)
 	}
 }
 
-TEST_F (WebAppGeneralExtensionTest, VersionInfoIsLowerCaseTextInOrder)
+TEST_F (WebAppGeneralExtension, VersionInfoIsLowerCaseTextInOrder)
 {
 	KRUtils::ProductVersionInfo version;
 	WB::ScriptCallReply reply = page.CallFromPage ("getPlanoraVersionInfo", R"(["ignored"])");
@@ -84,7 +84,7 @@ TEST_F (WebAppGeneralExtensionTest, VersionInfoIsLowerCaseTextInOrder)
 	EXPECT_EQ (reply.text, R"({"pqversion":"pq27","krprodtype":"full","krlanguage":"int"})");
 }
 
-TEST_F (WebAppGeneralExtensionTest, ServerTypeChoosesTheContentServer)
+TEST_F (WebAppGeneralExtension, ServerTypeChoosesTheContentServer)
 {
 	using KRUtils::ContentServer;
 	const std::string production = KRUtils::GetContentServerAddress (ContentServer::Production).ToUtf8 ();
@@ -118,7 +118,7 @@ TEST_F (WebAppGeneralExtensionTest, ServerTypeChoosesTheContentServer)
 	}
 }
 
-TEST_F (WebAppGeneralExtensionTest, PresentationModeFollowsTheHostsPreference)
+TEST_F (WebAppGeneralExtension, PresentationModeFollowsTheHostsPreference)
 {
 	const std::pair<std::optional<std::string>, const char*> cases[] = {
 		{std::nullopt, "0"},
@@ -141,7 +141,7 @@ TEST_F (WebAppGeneralExtensionTest, PresentationModeFollowsTheHostsPreference)
 	}
 }
 
-TEST_F (WebAppGeneralExtensionTest, LocalizationHasItsSectionsWithNumberedStrings)
+TEST_F (WebAppGeneralExtension, LocalizationHasItsSectionsWithNumberedStrings)
 {
 	RecordedReports quiet; // strings that are not in the resources read as empty, with a warning
 	KR::Ref<WB::Base> result = page.Call ("getLocalization");
@@ -175,7 +175,7 @@ TEST_F (WebAppGeneralExtensionTest, LocalizationHasItsSectionsWithNumberedString
 	EXPECT_EQ (total, 95u);
 }
 
-TEST_F (WebAppGeneralExtensionTest, NavigatesByExactNamesAndToTheNullIdOtherwise)
+TEST_F (WebAppGeneralExtension, NavigatesByExactNamesAndToTheNullIdOtherwise)
 {
 	struct Case {
 		const char* target;

@@ -14,13 +14,13 @@ namespace {
 using namespace HS;
 using namespace HS::Testing;
 
-class WebAppLoggingExtensionTest : public testing::Test {
+class WebAppLoggingExtension : public testing::Test {
 protected:
 	RecordingLogWriter writer;
 	ExtensionPage page {std::make_unique<LoggingExtension> (writer)};
 };
 
-TEST_F (WebAppLoggingExtensionTest, PassesEachEventToItsOwnWriterCall)
+TEST_F (WebAppLoggingExtension, PassesEachEventToItsOwnWriterCall)
 {
 	struct Case {
 		const char* function;
@@ -45,7 +45,7 @@ TEST_F (WebAppLoggingExtensionTest, PassesEachEventToItsOwnWriterCall)
 	}
 }
 
-TEST_F (WebAppLoggingExtensionTest, AMissingArgumentOrItemLogsNothing)
+TEST_F (WebAppLoggingExtension, AMissingArgumentOrItemLogsNothing)
 {
 	RecordedReports reports;
 	struct Case {
@@ -73,7 +73,7 @@ TEST_F (WebAppLoggingExtensionTest, AMissingArgumentOrItemLogsNothing)
 	EXPECT_TRUE (writer.entries.empty ());
 }
 
-TEST (WebAppLoggingExtension, TheActionIsLoggedBeforeTheProjectOperationRuns)
+TEST (WebAppLoggingBeforeProjectOperations, TheActionIsLoggedBeforeTheProjectOperationRuns)
 {
 	RecordingLogWriter writer;
 	RecordingProjectOperations operations;

@@ -16,13 +16,13 @@ using namespace HS;
 using namespace HS::Testing;
 using Accordion = IProductDescriptor::Accordion;
 
-class WebAppProductExtensionTest : public testing::Test {
+class WebAppProductExtension : public testing::Test {
 protected:
 	RecordingProductDescriptor descriptor;
 	ExtensionPage page {std::make_unique<ProductExtension> (descriptor)};
 };
 
-TEST_F (WebAppProductExtensionTest, AnswersOneOrZeroFromTheDescriptor)
+TEST_F (WebAppProductExtension, AnswersOneOrZeroFromTheDescriptor)
 {
 	struct Case {
 		const char* function;
@@ -41,7 +41,7 @@ TEST_F (WebAppProductExtensionTest, AnswersOneOrZeroFromTheDescriptor)
 	}
 }
 
-TEST_F (WebAppProductExtensionTest, AsksAboutTheSampleAccordionOnlyByItsExactName)
+TEST_F (WebAppProductExtension, AsksAboutTheSampleAccordionOnlyByItsExactName)
 {
 	descriptor.sampleAccordion = false;
 	EXPECT_EQ (page.CallFromPage ("isAccordionVisible", R"(["sampleAccordion"])").text, "0");

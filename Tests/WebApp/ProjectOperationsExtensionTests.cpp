@@ -13,13 +13,13 @@ namespace {
 using namespace HS;
 using namespace HS::Testing;
 
-class WebAppProjectOperationsExtensionTest : public testing::Test {
+class WebAppProjectOperationsExtension : public testing::Test {
 protected:
 	RecordingProjectOperations operations;
 	ExtensionPage page {std::make_unique<ProjectOperationsExtension> (operations)};
 };
 
-TEST_F (WebAppProjectOperationsExtensionTest, CommandsIgnoreTheirArgumentAndReturnNothing)
+TEST_F (WebAppProjectOperationsExtension, CommandsIgnoreTheirArgumentAndReturnNothing)
 {
 	struct Case {
 		const char* function;
@@ -41,7 +41,7 @@ TEST_F (WebAppProjectOperationsExtensionTest, CommandsIgnoreTheirArgumentAndRetu
 	}
 }
 
-TEST_F (WebAppProjectOperationsExtensionTest, OpensEveryFileOnceInArrayOrderWithItsRecoveryFlag)
+TEST_F (WebAppProjectOperationsExtension, OpensEveryFileOnceInArrayOrderWithItsRecoveryFlag)
 {
 	WB::ScriptCallReply reply =
 		page.CallFromPage ("openExistingProject",
@@ -60,14 +60,14 @@ TEST_F (WebAppProjectOperationsExtensionTest, OpensEveryFileOnceInArrayOrderWith
 	EXPECT_EQ (files[2].Path (), FL::Location (KR::UniString ("/projects/c d.pln")));
 }
 
-TEST_F (WebAppProjectOperationsExtensionTest, AnEmptyListStillReachesTheHost)
+TEST_F (WebAppProjectOperationsExtension, AnEmptyListStillReachesTheHost)
 {
 	EXPECT_TRUE (page.CallFromPage ("openExistingProject", "[[]]").resolved);
 	ASSERT_EQ (operations.opened.size (), 1u);
 	EXPECT_TRUE (operations.opened[0].empty ());
 }
 
-TEST_F (WebAppProjectOperationsExtensionTest, ABadElementOpensNothing)
+TEST_F (WebAppProjectOperationsExtension, ABadElementOpensNothing)
 {
 	struct Case {
 		const char* argument; // "" for none

@@ -19,9 +19,9 @@ using Option = IRecentProjectOpeningStrategy::ProjectOpeningOption;
 constexpr const char* RecentReinit = "{ key: 'recent', type: 'reinit', payload: '' }";
 constexpr const char* HomeReinit = "{ key: 'home', type: 'reinit', payload: '' }";
 
-class WebAppRecentProjectOperationsExtensionTest : public testing::Test {
+class WebAppRecentProjectOperationsExtension : public testing::Test {
 protected:
-	WebAppRecentProjectOperationsExtensionTest ()
+	WebAppRecentProjectOperationsExtension ()
 	{
 		auto extension = std::make_unique<RecentProjectOperationsExtension> (manager, strategy, RecentReinit);
 		page.emplace (std::move (extension));
@@ -34,7 +34,7 @@ protected:
 	std::optional<ExtensionPage> page;
 };
 
-TEST_F (WebAppRecentProjectOperationsExtensionTest, ListsProjectsWithTenPropertiesInOrder)
+TEST_F (WebAppRecentProjectOperationsExtension, ListsProjectsWithTenPropertiesInOrder)
 {
 	RecentProject villa ("Villa", "/p/villa.pln", "Planora Project", 1700000000, "data:image/png;base64,AA",
 						 123456789012ull, true, false);
@@ -55,14 +55,14 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, ListsProjectsWithTenProperti
 			   R"("isRecovery":0,"isMissing":1,"planImages":[],"metadata":[]}])");
 }
 
-TEST_F (WebAppRecentProjectOperationsExtensionTest, AnEmptyListIsAnEmptyArray)
+TEST_F (WebAppRecentProjectOperationsExtension, AnEmptyListIsAnEmptyArray)
 {
 	WB::ScriptCallReply reply = page->CallFromPage ("getRecentProjects");
 	EXPECT_TRUE (reply.resolved);
 	EXPECT_EQ (reply.text, "[]");
 }
 
-TEST_F (WebAppRecentProjectOperationsExtensionTest, RemovesThePathItIsGiven)
+TEST_F (WebAppRecentProjectOperationsExtension, RemovesThePathItIsGiven)
 {
 	EXPECT_EQ (page->CallFromPage ("removeRecent", R"(["/p/villa.pln"])").text, "undefined");
 	EXPECT_EQ (manager.removed, std::vector<FL::Location> {FL::Location (KR::UniString ("/p/villa.pln"))});
@@ -70,7 +70,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, RemovesThePathItIsGiven)
 	EXPECT_EQ (manager.removed.size (), 1u);
 }
 
-TEST_F (WebAppRecentProjectOperationsExtensionTest, ReadsOptionsByExactKeyAsOneOrZero)
+TEST_F (WebAppRecentProjectOperationsExtension, ReadsOptionsByExactKeyAsOneOrZero)
 {
 	strategy.options[Option::Archive] = true;
 	EXPECT_EQ (page->CallFromPage ("getSettings", R"(["recent_archive"])").text, "1");
@@ -90,7 +90,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, ReadsOptionsByExactKeyAsOneO
 	EXPECT_EQ (strategy.asked.size (), 2u);
 }
 
-TEST_F (WebAppRecentProjectOperationsExtensionTest, WritesOptionsFromKeyAndLastValue)
+TEST_F (WebAppRecentProjectOperationsExtension, WritesOptionsFromKeyAndLastValue)
 {
 	struct Case {
 		const char* arguments;
@@ -110,7 +110,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, WritesOptionsFromKeyAndLastV
 	}
 }
 
-TEST_F (WebAppRecentProjectOperationsExtensionTest, RefusesIncompleteSettingsWithoutReadingPastThem)
+TEST_F (WebAppRecentProjectOperationsExtension, RefusesIncompleteSettingsWithoutReadingPastThem)
 {
 	strategy.set.clear ();
 	for (const char* argument : {"[]", R"(["recent_legacy"])"}) {
@@ -125,7 +125,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, RefusesIncompleteSettingsWit
 	EXPECT_TRUE (strategy.set.empty ());
 }
 
-TEST_F (WebAppRecentProjectOperationsExtensionTest, PostsTheChangeMessageOnlyForItsOwnGuid)
+TEST_F (WebAppRecentProjectOperationsExtension, PostsTheChangeMessageOnlyForItsOwnGuid)
 {
 	manager.NotifyChange (KR::Guid::Generate ());
 	EXPECT_TRUE (page->Scripts ().empty ());
@@ -134,7 +134,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, PostsTheChangeMessageOnlyFor
 			   std::vector<KR::UniString> {"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"});
 }
 
-TEST_F (WebAppRecentProjectOperationsExtensionTest, UnregistersWhenThePageCloses)
+TEST_F (WebAppRecentProjectOperationsExtension, UnregistersWhenThePageCloses)
 {
 	KR::Guid id = ListenerId ();
 	page->Close ();
@@ -142,7 +142,7 @@ TEST_F (WebAppRecentProjectOperationsExtensionTest, UnregistersWhenThePageCloses
 	EXPECT_EQ (manager.unregistered, std::vector<KR::Guid> {id});
 }
 
-TEST (WebAppRecentProjectOperationsExtension, DropsAChangeThatArrivesBeforeTheSender)
+TEST (WebAppRecentProjectChanges, DropsAChangeThatArrivesBeforeTheSender)
 {
 	RecordingRecentProjectManager manager;
 	RecordingOpeningStrategy strategy;
@@ -157,7 +157,7 @@ TEST (WebAppRecentProjectOperationsExtension, DropsAChangeThatArrivesBeforeTheSe
 			   std::vector<KR::UniString> {"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
 }
 
-TEST (WebAppRecentProjectOperationsExtension, TwoPagesEachHearOnlyTheirOwnChanges)
+TEST (WebAppRecentProjectChanges, TwoPagesEachHearOnlyTheirOwnChanges)
 {
 	RecordingRecentProjectManager manager;
 	RecordingOpeningStrategy strategy;
@@ -223,7 +223,7 @@ public:
 	std::vector<std::string> calls;
 };
 
-TEST (WebAppRecentProjectActionsTest, OffersTheActionsWithTheirShapesOnlyWhenTheHostHasThem)
+TEST (WebAppRecentProjectActions, OffersTheActionsWithTheirShapesOnlyWhenTheHostHasThem)
 {
 	Testing::RecordingRecentProjectManager plain;
 	Testing::RecordingOpeningStrategy strategy;

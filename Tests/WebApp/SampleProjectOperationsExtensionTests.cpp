@@ -30,21 +30,21 @@ void DrainMainLoop ()
 	}
 }
 
-class WebAppSampleProjectOperationsExtensionTest : public testing::Test {
+class WebAppSampleProjectOperationsExtension : public testing::Test {
 protected:
-	WebAppSampleProjectOperationsExtensionTest ()
+	WebAppSampleProjectOperationsExtension ()
 	{
 		DrainMainLoop ();
 		KRUtils::Testing::Reset ();
 		page.emplace (std::make_unique<SampleProjectOperationsExtension> (manager));
 	}
-	~WebAppSampleProjectOperationsExtensionTest () override { KRUtils::Testing::Reset (); }
+	~WebAppSampleProjectOperationsExtension () override { KRUtils::Testing::Reset (); }
 
 	RecordingSampleProjectManager manager;
 	std::optional<ExtensionPage> page;
 };
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, ListsTheHostsSamplesAsText)
+TEST_F (WebAppSampleProjectOperationsExtension, ListsTheHostsSamplesAsText)
 {
 	manager.samples.emplace_back ("Villa", "/samples/Villa.pln", "villa.png", 52428800ull);
 	manager.samples.emplace_back ("Tower", "", "", 0ull);
@@ -53,7 +53,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, ListsTheHostsSamplesAsText)
 			   R"({"title":"Tower","path":"","image":"","size":"0"}])");
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, AddsTheFilesTimeAfterTheFourFieldsForAFileOnDisk)
+TEST_F (WebAppSampleProjectOperationsExtension, AddsTheFilesTimeAfterTheFourFieldsForAFileOnDisk)
 {
 	const std::filesystem::path folder =
 		std::filesystem::temp_directory_path () / ("hs-sample-time-" + std::to_string (::getpid ()));
@@ -77,7 +77,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, AddsTheFilesTimeAfterTheFour
 	std::filesystem::remove_all (folder);
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, DownloadsWithTheNameAfterTheLastAt)
+TEST_F (WebAppSampleProjectOperationsExtension, DownloadsWithTheNameAfterTheLastAt)
 {
 	struct Case {
 		const char* arguments;
@@ -98,7 +98,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, DownloadsWithTheNameAfterThe
 	}
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, RefusesADownloadWithoutThreeTexts)
+TEST_F (WebAppSampleProjectOperationsExtension, RefusesADownloadWithoutThreeTexts)
 {
 	for (const char* argument : {R"(["u","example@Villa",5])", R"(["u","example@Villa"])", R"([null,"k","i"])"}) {
 		SCOPED_TRACE (argument);
@@ -115,7 +115,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, RefusesADownloadWithoutThree
 	EXPECT_TRUE (manager.downloads.empty ());
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, AKeyWithoutAtIsReportedAndUsedWhole)
+TEST_F (WebAppSampleProjectOperationsExtension, AKeyWithoutAtIsReportedAndUsedWhole)
 {
 	RecordedReports reports;
 	EXPECT_TRUE (page->CallFromPage ("removeSample", R"(["Villa"])").resolved);
@@ -129,7 +129,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, AKeyWithoutAtIsReportedAndUs
 	EXPECT_THROW (page->Call ("removeSample"), KR::NullReferenceException);
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, CancelsOnlyForATextKey)
+TEST_F (WebAppSampleProjectOperationsExtension, CancelsOnlyForATextKey)
 {
 	page->CallFromPage ("cancelDownloadFile", "[42]");
 	page->CallFromPage ("cancelDownloadFile");
@@ -138,7 +138,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, CancelsOnlyForATextKey)
 	EXPECT_EQ (manager.cancelled, std::vector<KR::UniString> {"example@Villa"});
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensTheSampleOnlyAfterTheCallHasReturned)
+TEST_F (WebAppSampleProjectOperationsExtension, OpensTheSampleOnlyAfterTheCallHasReturned)
 {
 	EXPECT_EQ (page->CallFromPage ("openExampleProject", R"(["  Villa d'Este "])").text, "undefined");
 	EXPECT_TRUE (manager.opened.empty ());
@@ -151,7 +151,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensTheSampleOnlyAfterTheCa
 	EXPECT_EQ (manager.opened.size (), 1u);
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, ADeferredOpenOutlivesTheClosedPage)
+TEST_F (WebAppSampleProjectOperationsExtension, ADeferredOpenOutlivesTheClosedPage)
 {
 	page->CallFromPage ("openExampleProject", R"(["Villa"])");
 	page.reset (); // the extension is freed before the loop runs the task
@@ -159,7 +159,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, ADeferredOpenOutlivesTheClos
 	EXPECT_EQ (manager.opened, std::vector<KR::UniString> {"Villa"});
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensOnlyTrimmedWebAddressesForCourses)
+TEST_F (WebAppSampleProjectOperationsExtension, OpensOnlyTrimmedWebAddressesForCourses)
 {
 	page->CallFromPage ("openOnlineCourse", R"([" https://learn.example.com/c/1 "])");
 	page->CallFromPage ("openOnlineCourse", R"(["file:///home/user/.bashrc"])");
@@ -169,7 +169,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, OpensOnlyTrimmedWebAddresses
 	EXPECT_THROW (page->Call ("openOnlineCourse"), KR::NullReferenceException);
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, DiscoverMoreOpensTheRedirectPages)
+TEST_F (WebAppSampleProjectOperationsExtension, DiscoverMoreOpensTheRedirectPages)
 {
 	page->CallFromPage ("discoverMoreOnlineCourses", "[1]");
 	page->CallFromPage ("discoverMoreSampleProjects");
@@ -179,7 +179,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, DiscoverMoreOpensTheRedirect
 	EXPECT_EQ (KRUtils::Testing::OpenedUrls ().size (), 2u);
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, RelaysEveryStatusWithItsTypeWordAndProgress)
+TEST_F (WebAppSampleProjectOperationsExtension, RelaysEveryStatusWithItsTypeWordAndProgress)
 {
 	struct Case {
 		Status status;
@@ -203,7 +203,7 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, RelaysEveryStatusWithItsType
 	}
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, AKeyWithQuotesAndBreaksStaysOneLiteral)
+TEST_F (WebAppSampleProjectOperationsExtension, AKeyWithQuotesAndBreaksStaysOneLiteral)
 {
 	manager.Report ({"example@Bob's \\ \"House\"\n\u2028", Status::Success, 100});
 	EXPECT_EQ (page->Scripts (),
@@ -211,14 +211,14 @@ TEST_F (WebAppSampleProjectOperationsExtensionTest, AKeyWithQuotesAndBreaksStays
 										   "type: 'success', payload: '100' });"});
 }
 
-TEST_F (WebAppSampleProjectOperationsExtensionTest, StopsListeningWhenThePageCloses)
+TEST_F (WebAppSampleProjectOperationsExtension, StopsListeningWhenThePageCloses)
 {
 	ASSERT_EQ (manager.listeners.size (), 1u);
 	page.reset ();
 	EXPECT_TRUE (manager.listeners.empty ());
 }
 
-TEST (WebAppSampleProjectOperationsExtension, DropsStatusThatArrivesBeforeTheSender)
+TEST (WebAppSampleDownloadStatus, DropsStatusThatArrivesBeforeTheSender)
 {
 	RecordingSampleProjectManager manager;
 	WK::HeadlessBrowser browser;
@@ -230,7 +230,7 @@ TEST (WebAppSampleProjectOperationsExtension, DropsStatusThatArrivesBeforeTheSen
 	EXPECT_EQ (WK::Testing::EngineOf (browser).Scripts ().size (), 1u);
 }
 
-TEST (WebAppSampleProjectOperationsExtension, EveryOpenPageShowsTheSameDownload)
+TEST (WebAppSampleDownloadStatus, EveryOpenPageShowsTheSameDownload)
 {
 	RecordingSampleProjectManager manager;
 	ExtensionPage home (std::make_unique<SampleProjectOperationsExtension> (manager));

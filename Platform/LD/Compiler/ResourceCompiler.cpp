@@ -8,6 +8,7 @@
 //       [--icon <id> <png 96 dpi> <png 192 dpi>]... [--data <id> <file>]... [--ids <names.hpp>]
 // With --ids, every id of the requirements needs a name there ("names"), and <names.hpp> gets
 // them as constants.
+#include "FL/FileContents.hpp"
 #include "LD/DialogItemKinds.hpp"
 
 #include <nlohmann/json.hpp>
@@ -48,10 +49,10 @@ struct Resource {
 
 std::vector<unsigned char> ReadFile (const fs::path& file)
 {
-	std::ifstream stream (file, std::ios::binary);
-	if (!stream)
+	std::string bytes;
+	if (!FL::ReadFileContents (FL::Location (file), bytes).IsOK ())
 		throw ResourceError (file, "cannot be read");
-	return {std::istreambuf_iterator<char> (stream), std::istreambuf_iterator<char> ()};
+	return {bytes.begin (), bytes.end ()};
 }
 
 Json ReadJson (const fs::path& file)

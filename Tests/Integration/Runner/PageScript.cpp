@@ -1,6 +1,7 @@
 #include "Runner/PageScript.hpp"
 
 #include "Runner/MainLoop.hpp"
+#include "WK/Gtk/WebKitBrowserEngine.hpp"
 
 #include <memory>
 
@@ -65,6 +66,17 @@ std::optional<std::string> EvaluateError (WebKitWebView* view, const std::string
 										  std::chrono::milliseconds timeout)
 {
 	return Run (view, body, timeout)->error;
+}
+
+bool WaitForBoot (WK::Gtk::WebKitBrowserEngine* engine)
+{
+	return engine != nullptr && RunUntil ([&] { return engine->ShowsDocument (); }, std::chrono::seconds (20)) &&
+		   RunUntil (
+			   [&] {
+				   return Evaluate (engine->GetView (), "return window.isInitialized === true;",
+									std::chrono::seconds (2)) == "true";
+			   },
+			   std::chrono::seconds (30));
 }
 
 }

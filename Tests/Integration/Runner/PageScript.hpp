@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace WK::Gtk {
+class WebKitBrowserEngine;
+}
+
 namespace HS::Integration {
 
 // Runs a function body in the page (it may return a promise, which is awaited) and gives the
@@ -19,5 +23,9 @@ std::string& LastError ();
 // The same, for what a script threw: the error's message, or none when it did not throw.
 std::optional<std::string> EvaluateError (WebKitWebView* view, const std::string& body,
 										  std::chrono::milliseconds timeout = std::chrono::seconds (10));
+
+// Waits until the engine shows the document and the app in it has started (`isInitialized`);
+// false without an engine or when that takes too long.
+bool WaitForBoot (WK::Gtk::WebKitBrowserEngine* engine);
 
 }
