@@ -2,6 +2,7 @@
 // bus. Each case starts the real program with a scratch home; the display is this executable's
 // own virtual one.
 #include "Runner/VirtualDisplay.hpp"
+#include "Support/FileContents.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 #include <gio/gio.h>
@@ -11,9 +12,7 @@
 #include <csignal>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,16 +21,11 @@
 namespace {
 
 using namespace std::chrono_literals;
+using Testing::ReadFile;
 using Testing::TemporaryFolder;
 
 // Long enough for a first start of WebKit on a busy machine.
 constexpr auto startTimeout = 90s;
-
-std::string ReadFile (const std::filesystem::path& file)
-{
-	std::ifstream in (file, std::ios::binary);
-	return std::string (std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char> ());
-}
 
 // One run of the host program: its output (stdout and stderr together) goes to a file that the
 // test reads while it runs. A run still going at the end is ended.
