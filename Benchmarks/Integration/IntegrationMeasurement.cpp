@@ -1,6 +1,8 @@
 // Measures the home screen's web pages in the real engine under a virtual display, side by side
 // with a blank document in the same engine: time to a booted page, memory of the host and its web
 // processes, and the round trip of a host function against a raw script message.
+#include "KR/GLibHandles.hpp"
+#include "KR/SignalConnection.hpp"
 #include "LD/Resources.hpp"
 #include "Runner/DesktopSession.hpp"
 #include "Runner/HomeScreenSession.hpp"
@@ -119,9 +121,8 @@ double BootBlank (DesktopSession& desktop, int count)
 	std::string path = (desktop.GetDocumentFolder () / "blank.html").string ();
 	std::ofstream (path)
 		<< "<!doctype html><html><head><meta charset=\"utf-8\"><title>Blank</title></head><body></body></html>";
-	char* uri = g_filename_to_uri (path.c_str (), nullptr, nullptr);
-	std::string url = std::string (uri) + "#/home";
-	g_free (uri);
+	KR::GCharHandle uri (g_filename_to_uri (path.c_str (), nullptr, nullptr));
+	std::string url = std::string (uri.Get ()) + "#/home";
 
 	Clock::time_point start = Clock::now ();
 	auto dialog = std::make_unique<WK::Dialog> (module, 100);
@@ -357,9 +358,8 @@ int main (int argc, char** argv)
 							  }));
 			browser.RegisterScriptObject (hostApp);
 			std::string path = (desktop.GetDocumentFolder () / "blank.html").string ();
-			char* uri = g_filename_to_uri (path.c_str (), nullptr, nullptr);
-			browser.LoadUrl (uri);
-			g_free (uri);
+			KR::GCharHandle uri (g_filename_to_uri (path.c_str (), nullptr, nullptr));
+			browser.LoadUrl (uri.Get ());
 			auto& engine = dynamic_cast<WK::Gtk::WebKitBrowserEngine&> (browser.GetEngine ());
 			HS::Integration::RunUntil (
 				[&] {
@@ -369,15 +369,15 @@ int main (int argc, char** argv)
 				std::chrono::seconds (30));
 			WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager (engine.GetView ());
 			webkit_user_content_manager_register_script_message_handler_with_reply (manager, "rawEcho", nullptr);
-			gulong handler = g_signal_connect (manager, "script-message-with-reply-received::rawEcho",
-											   G_CALLBACK (RawEcho), nullptr);
+			KR::SignalConnection handler (manager, "script-message-with-reply-received::rawEcho", G_CALLBACK (RawEcho),
+										  nullptr);
 			for (int block = 0; block < 2; ++block) {
 				hostArrivals.clear ();
 				rawArrivals.clear ();
 				RoundTripsInPage (engine.GetView (), "hostApp.ping ()");
 				RoundTripsInPage (engine.GetView (), "window.webkit.messageHandlers.rawEcho.postMessage (1)");
 			}
-			g_signal_handler_disconnect (manager, handler);
+			handler.Disconnect ();
 			std::vector<double> hostTimes = Intervals (hostArrivals);
 			std::vector<double> rawTimes = Intervals (rawArrivals);
 			std::printf (
@@ -392,8 +392,8 @@ int main (int argc, char** argv)
 		}
 		WebKitUserContentManager* contentManager = webkit_web_view_get_user_content_manager (home->GetView ());
 		webkit_user_content_manager_register_script_message_handler_with_reply (contentManager, "rawEcho", nullptr);
-		gulong raw = g_signal_connect (contentManager, "script-message-with-reply-received::rawEcho",
-									   G_CALLBACK (RawEcho), nullptr);
+		KR::SignalConnection raw (contentManager, "script-message-with-reply-received::rawEcho", G_CALLBACK (RawEcho),
+								  nullptr);
 		const std::string hostCall = "hostApp.isSidePanelVisible ()";
 		const std::string rawCall = "window.webkit.messageHandlers.rawEcho.postMessage (1)";
 		RoundTripsInPage (home->GetView (), hostCall);
@@ -403,7 +403,7 @@ int main (int argc, char** argv)
 		std::vector<double> raw2 = RoundTripsInPage (home->GetView (), rawCall);
 		host.insert (host.end (), host2.begin (), host2.end ());
 		rawTimes.insert (rawTimes.end (), raw2.begin (), raw2.end ());
-		g_signal_handler_disconnect (contentManager, raw);
+		raw.Disconnect ();
 		webkit_user_content_manager_unregister_script_message_handler (contentManager, "rawEcho");
 		std::printf (
 			"Home page, mean round trip over %zu calls (ms): isSidePanelVisible %.3f; raw message %.3f (x%.2f)\n",

@@ -29,13 +29,18 @@ export default [
     files: ['src/components/**/*.{js,jsx}', 'src/pages/**/*.{js,jsx}'],
     ignores: ['**/*.test.{js,jsx}'],
     rules: {
-      'no-restricted-imports': ['error', {
-        patterns: [{
-          regex: '(^|/)bridge/HostBridge(\\.js)?$',
-          importNames: ['hostBridge'],
-          message: 'Reach the host through useHostBridge (bridge/useHostBridge.js) or the hooks built on it.',
-        }],
-      }],
+      'no-restricted-imports': [
+        'error',
+        {
+          patterns: [
+            {
+              regex: '(^|/)bridge/HostBridge(\\.js)?$',
+              importNames: ['hostBridge'],
+              message: 'Reach the host through useHostBridge (bridge/useHostBridge.js) or the hooks built on it.',
+            },
+          ],
+        },
+      ],
     },
   },
   {

@@ -44,9 +44,7 @@ const velinDark = {
 export default {
   content: ['./index.html', './src/**/*.{js,jsx}'],
   // Button builds its mode class from a prop, so the scanner cannot see these.
-  safelist: [
-    { pattern: /^btn-(primary|secondary|accent|neutral|ghost|link|info|success|warning|error)$/ },
-  ],
+  safelist: [{ pattern: /^btn-(primary|secondary|accent|neutral|ghost|link|info|success|warning|error)$/ }],
   theme: {
     extend: {
       fontFamily: {

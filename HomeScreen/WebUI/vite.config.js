@@ -14,10 +14,14 @@ export default defineConfig({
   },
   resolve: {
     // The font's faces live in the style block; the build without them gets an empty sheet.
-    alias: withFont ? [] : [{
-      find: /^.*\/styles\/webFont\.css$/,
-      replacement: fileURLToPath(new URL('./src/styles/noWebFont.css', import.meta.url)),
-    }],
+    alias: withFont
+      ? []
+      : [
+          {
+            find: /^.*\/styles\/webFont\.css$/,
+            replacement: fileURLToPath(new URL('./src/styles/noWebFont.css', import.meta.url)),
+          },
+        ],
   },
   build: {
     outDir: process.env.HOMESCREEN_OUT_DIR || 'dist',

@@ -42,18 +42,14 @@ bool IsDead (GSocket* socket)
 
 ConnectionListener::ConnectionListener (SoupServer* server, const Limits& limits) : server (server), limits (limits)
 {
-	readHandler = g_signal_connect (server, "request-read", G_CALLBACK (&ConnectionListener::OnRequestRead), this);
-	finishedHandler =
-		g_signal_connect (server, "request-finished", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
-	abortedHandler =
-		g_signal_connect (server, "request-aborted", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
+	serverHandlers.emplace_back (server, "request-read", G_CALLBACK (&ConnectionListener::OnRequestRead), this);
+	serverHandlers.emplace_back (server, "request-finished", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
+	serverHandlers.emplace_back (server, "request-aborted", G_CALLBACK (&ConnectionListener::OnRequestDone), this);
 }
 
 ConnectionListener::~ConnectionListener ()
 {
-	g_signal_handler_disconnect (server, readHandler);
-	g_signal_handler_disconnect (server, finishedHandler);
-	g_signal_handler_disconnect (server, abortedHandler);
+	serverHandlers.clear ();
 	if (watchdog != 0)
 		g_source_remove (watchdog);
 	if (retry != 0)
@@ -86,65 +82,60 @@ std::uint16_t ConnectionListener::Listen (std::string& error)
 
 bool ConnectionListener::OpenSocket (std::string& error)
 {
-	GError* failure = nullptr;
-	GSocket* socket = g_socket_new (G_SOCKET_FAMILY_IPV4, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, &failure);
-	if (socket != nullptr) {
-		GInetAddress* loopback = g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4);
-		GSocketAddress* wanted = g_inet_socket_address_new (loopback, port);
-		bool bound = g_socket_bind (socket, wanted, TRUE, &failure) && g_socket_listen (socket, &failure);
-		g_object_unref (wanted);
-		g_object_unref (loopback);
+	KR::GErrorHandle failure;
+	auto socket = KR::GObjectHandle<GSocket>::Adopt (
+		g_socket_new (G_SOCKET_FAMILY_IPV4, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, failure.Out ()));
+	if (socket) {
+		auto loopback = KR::GObjectHandle<GInetAddress>::Adopt (g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4));
+		auto wanted = KR::GObjectHandle<GSocketAddress>::Adopt (g_inet_socket_address_new (loopback.Get (), port));
+		bool bound = g_socket_bind (socket.Get (), wanted.Get (), TRUE, failure.Out ()) &&
+					 g_socket_listen (socket.Get (), failure.Out ());
 		if (bound) {
-			GSocketAddress* local = g_socket_get_local_address (socket, &failure);
-			port = PortOf (local);
-			if (local != nullptr)
-				g_object_unref (local);
+			auto local =
+				KR::GObjectHandle<GSocketAddress>::Adopt (g_socket_get_local_address (socket.Get (), failure.Out ()));
+			port = PortOf (local.Get ());
 		}
-		if (!bound || port == 0) {
-			g_object_unref (socket);
-			socket = nullptr;
-		}
+		if (!bound || port == 0)
+			socket.Reset ();
 	}
-	if (socket == nullptr) {
-		error = failure != nullptr ? failure->message : "the listening socket cannot be opened";
-		g_clear_error (&failure);
+	if (!socket) {
+		error = failure ? failure->message : "the listening socket cannot be opened";
 		return false;
 	}
-	g_socket_set_blocking (socket, FALSE);
-	listening = socket;
+	g_socket_set_blocking (socket.Get (), FALSE);
+	listening = std::move (socket);
 	Watch ();
 	return true;
 }
 
 void ConnectionListener::CloseSocket ()
 {
-	if (source != nullptr) {
-		g_source_destroy (source);
-		g_source_unref (source);
-		source = nullptr;
+	if (source) {
+		g_source_destroy (source.Get ());
+		source.Reset ();
 	}
-	if (listening != nullptr) {
-		g_socket_close (listening, nullptr);
-		g_object_unref (listening);
-		listening = nullptr;
+	if (listening) {
+		g_socket_close (listening.Get (), nullptr);
+		listening.Reset ();
 	}
 }
 
 void ConnectionListener::Watch ()
 {
-	if (source != nullptr || listening == nullptr)
+	if (source || !listening)
 		return;
-	source = g_socket_create_source (listening, static_cast<GIOCondition> (G_IO_IN | G_IO_ERR | G_IO_HUP), nullptr);
-	g_source_set_callback (source, reinterpret_cast<GSourceFunc> (&ConnectionListener::OnIncoming), this, nullptr);
-	g_source_attach (source, g_main_context_get_thread_default ());
+	source.Reset (
+		g_socket_create_source (listening.Get (), static_cast<GIOCondition> (G_IO_IN | G_IO_ERR | G_IO_HUP), nullptr));
+	g_source_set_callback (source.Get (), reinterpret_cast<GSourceFunc> (&ConnectionListener::OnIncoming), this,
+						   nullptr);
+	g_source_attach (source.Get (), g_main_context_get_thread_default ());
 }
 
 void ConnectionListener::RetryLater (std::chrono::milliseconds delay)
 {
-	if (source != nullptr) {
-		g_source_destroy (source);
-		g_source_unref (source);
-		source = nullptr;
+	if (source) {
+		g_source_destroy (source.Get ());
+		source.Reset ();
 	}
 	if (retry == 0)
 		retry = g_timeout_add (Milliseconds (delay), &ConnectionListener::OnRetry, this);
@@ -153,11 +144,10 @@ void ConnectionListener::RetryLater (std::chrono::milliseconds delay)
 void ConnectionListener::AcceptPending ()
 {
 	for (;;) {
-		GError* error = nullptr;
-		GSocket* accepted = g_socket_accept (listening, nullptr, &error);
-		if (accepted == nullptr) {
-			bool wouldBlock = g_error_matches (error, G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK);
-			g_clear_error (&error);
+		KR::GErrorHandle error;
+		auto accepted = KR::GObjectHandle<GSocket>::Adopt (g_socket_accept (listening.Get (), nullptr, error.Out ()));
+		if (!accepted) {
+			bool wouldBlock = g_error_matches (error.Get (), G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK);
 			if (wouldBlock)
 				return;
 			// Out of descriptors (or a connection that vanished while queued): the listener stays
@@ -166,25 +156,21 @@ void ConnectionListener::AcceptPending ()
 			return;
 		}
 		if (connections.size () >= limits.maxConnections) {
-			g_socket_close (accepted, nullptr);
-			g_object_unref (accepted);
+			g_socket_close (accepted.Get (), nullptr);
 			continue;
 		}
-		GSocketConnection* stream = g_socket_connection_factory_create_connection (accepted);
-		GSocketAddress* local = g_socket_get_local_address (accepted, nullptr);
-		GSocketAddress* remote = g_socket_get_remote_address (accepted, nullptr);
-		auto* connection = new Connection {this, accepted, PortOf (remote)};
-		connections[accepted] = connection;
-		g_object_weak_ref (G_OBJECT (accepted), &ConnectionListener::OnSocketGone, connection);
+		// Released in reverse: the stream's reference goes before the socket's own, whose last
+		// one ends the connection's record.
+		auto stream = KR::GObjectHandle<GSocketConnection>::Adopt (
+			g_socket_connection_factory_create_connection (accepted.Get ()));
+		auto local = KR::GObjectHandle<GSocketAddress>::Adopt (g_socket_get_local_address (accepted.Get (), nullptr));
+		auto remote = KR::GObjectHandle<GSocketAddress>::Adopt (g_socket_get_remote_address (accepted.Get (), nullptr));
+		auto* connection = new Connection {this, accepted.Get (), PortOf (remote.Get ())};
+		connections[accepted.Get ()] = connection;
+		g_object_weak_ref (G_OBJECT (accepted.Get ()), &ConnectionListener::OnSocketGone, connection);
 		Arm (*connection, limits.requestTimeout);
-		if (!soup_server_accept_iostream (server, G_IO_STREAM (stream), local, remote, nullptr))
-			g_socket_close (accepted, nullptr);
-		if (local != nullptr)
-			g_object_unref (local);
-		if (remote != nullptr)
-			g_object_unref (remote);
-		g_object_unref (stream);
-		g_object_unref (accepted);
+		if (!soup_server_accept_iostream (server, G_IO_STREAM (stream.Get ()), local.Get (), remote.Get (), nullptr))
+			g_socket_close (accepted.Get (), nullptr);
 	}
 }
 
@@ -212,14 +198,13 @@ ConnectionListener::Connection* ConnectionListener::Find (SoupServerMessage* mes
 gboolean ConnectionListener::OnIncoming (GSocket*, GIOCondition condition, gpointer data)
 {
 	auto* self = static_cast<ConnectionListener*> (data);
-	if ((condition & (G_IO_ERR | G_IO_HUP | G_IO_NVAL)) != 0 || IsDead (self->listening)) {
+	if ((condition & (G_IO_ERR | G_IO_HUP | G_IO_NVAL)) != 0 || IsDead (self->listening.Get ())) {
 		// Dropping the source here would stop the server for good; the watchdog listens again.
-		g_source_unref (self->source);
-		self->source = nullptr;
+		self->source.Reset ();
 		return G_SOURCE_REMOVE;
 	}
 	self->AcceptPending ();
-	return self->source != nullptr ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+	return self->source ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
 }
 
 gboolean ConnectionListener::OnRetry (gpointer data)
@@ -233,13 +218,13 @@ gboolean ConnectionListener::OnRetry (gpointer data)
 gboolean ConnectionListener::OnWatchdog (gpointer data)
 {
 	auto* self = static_cast<ConnectionListener*> (data);
-	if (IsDead (self->listening)) {
+	if (IsDead (self->listening.Get ())) {
 		KR_WARNING ("content server: the listening socket died; listening again on port %d", self->port);
 		self->CloseSocket ();
 		std::string error;
 		if (!self->OpenSocket (error))
 			KR_WARNING ("content server: cannot listen again: %T", error);
-	} else if (self->source == nullptr && self->retry == 0) {
+	} else if (!self->source && self->retry == 0) {
 		self->Watch ();
 	}
 	return G_SOURCE_CONTINUE;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "KR/GLibHandles.hpp"
+#include "KR/SignalConnection.hpp"
+
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <libsoup/soup.h>
 
@@ -61,13 +65,11 @@ private:
 
 	SoupServer* server;
 	Limits limits;
-	GSocket* listening = nullptr;
-	GSource* source = nullptr;
+	KR::GObjectHandle<GSocket> listening;
+	KR::GSourceHandle source;
 	guint retry = 0;
 	guint watchdog = 0;
-	gulong readHandler = 0;
-	gulong finishedHandler = 0;
-	gulong abortedHandler = 0;
+	std::vector<KR::SignalConnection> serverHandlers;
 	std::uint16_t port = 0;
 	std::map<GSocket*, Connection*> connections;
 };

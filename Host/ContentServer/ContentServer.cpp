@@ -7,6 +7,7 @@
 #include "FL/FileContents.hpp"
 #include "FL/MimeType.hpp"
 #include "KR/CallbackGuard.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <libsoup/soup.h>
 
@@ -120,22 +121,22 @@ struct ContentServer::Impl {
 	ContentCatalog catalog;
 	UpdateFeed updateFeed;
 	Options options;
-	SoupServer* server = soup_server_new ("server-header", "HomeScreenHost-ContentServer", nullptr);
+	KR::GObjectHandle<SoupServer> server = KR::GObjectHandle<SoupServer>::Adopt (
+		soup_server_new ("server-header", "HomeScreenHost-ContentServer", nullptr));
 	std::unique_ptr<ConnectionListener> listener;
 	std::string address;
 	std::uint16_t port = 0;
 
 	Impl (const std::filesystem::path& contentFolder, const Options& options) :
 		catalog (contentFolder), updateFeed (contentFolder), options (options),
-		listener (std::make_unique<ConnectionListener> (server, options.limits))
+		listener (std::make_unique<ConnectionListener> (server.Get (), options.limits))
 	{
 	}
 
 	~Impl ()
 	{
 		listener.reset ();
-		soup_server_disconnect (server);
-		g_object_unref (server);
+		soup_server_disconnect (server.Get ());
 	}
 
 	static void Handle (SoupServer*, SoupServerMessage* message, const char* path, GHashTable*, gpointer data)
@@ -269,7 +270,7 @@ ContentServer::ContentServer (const std::filesystem::path& contentFolder, const 
 	impl (std::make_unique<Impl> (contentFolder, options))
 {
 	ConnectionListener::RaiseDescriptorLimit ();
-	soup_server_add_handler (impl->server, nullptr, &Impl::Handle, impl.get (), nullptr);
+	soup_server_add_handler (impl->server.Get (), nullptr, &Impl::Handle, impl.get (), nullptr);
 	std::string error;
 	impl->port = impl->listener->Listen (error);
 	if (impl->port == 0) {

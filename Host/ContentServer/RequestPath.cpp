@@ -1,9 +1,10 @@
 #include "ContentServer/RequestPath.hpp"
 
+#include "KR/GLibHandles.hpp"
+
 #include <glib.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace Host {
 
@@ -22,10 +23,10 @@ std::optional<std::vector<std::string>> DecodeRequestPath (std::string_view path
 		// Percent-decoding stops at a NUL in the input, so one there is refused before it.
 		if (part.find ('\0') != std::string::npos)
 			return std::nullopt;
-		std::unique_ptr<char, decltype (&g_free)> decoded (g_uri_unescape_string (part.c_str (), "/"), &g_free);
-		if (decoded == nullptr)
+		KR::GCharHandle decoded (g_uri_unescape_string (part.c_str (), "/"));
+		if (!decoded)
 			return std::nullopt;
-		std::string segment (decoded.get ());
+		std::string segment (decoded.Get ());
 		if (segment == "." || segment == "..")
 			return std::nullopt;
 		segments.push_back (std::move (segment));

@@ -2,6 +2,7 @@
 
 #include "ContentServer/ContentCatalog.hpp"
 #include "FL/FileContents.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <glib.h>
 
@@ -14,16 +15,15 @@ namespace {
 
 std::string GeneratedSha256 (std::uint64_t size)
 {
-	GChecksum* checksum = g_checksum_new (G_CHECKSUM_SHA256);
+	KR::GChecksumHandle checksum (g_checksum_new (G_CHECKSUM_SHA256));
 	std::vector<char> chunk (64 * 1024);
 	for (std::uint64_t offset = 0; offset < size; offset += chunk.size ()) {
 		std::size_t count = static_cast<std::size_t> (std::min<std::uint64_t> (chunk.size (), size - offset));
 		ContentCatalog::FillGeneratedBytes (offset, chunk.data (), count);
-		g_checksum_update (checksum, reinterpret_cast<const guchar*> (chunk.data ()), static_cast<gssize> (count));
+		g_checksum_update (checksum.Get (), reinterpret_cast<const guchar*> (chunk.data ()),
+						   static_cast<gssize> (count));
 	}
-	std::string digest = g_checksum_get_string (checksum);
-	g_checksum_free (checksum);
-	return digest;
+	return g_checksum_get_string (checksum.Get ());
 }
 
 }

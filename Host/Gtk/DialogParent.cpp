@@ -17,10 +17,10 @@ void DialogParent::Set (GtkWindow* newWindow)
 	g_weak_ref_set (&window, newWindow);
 }
 
-WK::Gtk::GObjectHandle<GtkWindow> DialogParent::Get () const
+KR::GObjectHandle<GtkWindow> DialogParent::Get () const
 {
 	// g_weak_ref_get gives a strong reference of our own, or nullptr.
-	return WK::Gtk::GObjectHandle<GtkWindow>::Adopt (static_cast<GtkWindow*> (g_weak_ref_get (&window)));
+	return KR::GObjectHandle<GtkWindow>::Adopt (static_cast<GtkWindow*> (g_weak_ref_get (&window)));
 }
 
 }

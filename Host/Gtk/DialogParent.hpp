@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WK/Gtk/GObjectHandle.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <gtk/gtk.h>
 
@@ -18,7 +18,7 @@ public:
 
 	void Set (GtkWindow* window);
 	// A reference to the window, empty when there is none.
-	WK::Gtk::GObjectHandle<GtkWindow> Get () const;
+	KR::GObjectHandle<GtkWindow> Get () const;
 
 private:
 	mutable GWeakRef window {};

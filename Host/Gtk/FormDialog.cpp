@@ -1,6 +1,6 @@
 #include "Gtk/FormDialog.hpp"
 
-#include <memory>
+#include "KR/GLibHandles.hpp"
 
 namespace Host::Gtk {
 
@@ -55,8 +55,8 @@ void FormDialog::SetProblem (const std::string& problem)
 		return;
 	}
 	// The problem is our own text, but it is escaped all the same before it becomes markup.
-	std::unique_ptr<gchar, decltype (&g_free)> escaped (g_markup_escape_text (problem.c_str (), -1), &g_free);
-	std::string markup = std::string ("<span foreground=\"#c01c28\">") + escaped.get () + "</span>";
+	KR::GCharHandle escaped (g_markup_escape_text (problem.c_str (), -1));
+	std::string markup = std::string ("<span foreground=\"#c01c28\">") + escaped.Get () + "</span>";
 	gtk_label_set_markup (problemLabel, markup.c_str ());
 	gtk_widget_show (GTK_WIDGET (problemLabel));
 }

@@ -6,10 +6,10 @@ namespace Host::Gtk {
 
 ModalDialog::ModalDialog (GtkWidget* newDialog, const DialogParent& parent) :
 	// A new toplevel belongs to GTK's list of windows; our handle adds the reference we release.
-	dialog (WK::Gtk::GObjectHandle<GtkWidget>::Take (newDialog))
+	dialog (KR::GObjectHandle<GtkWidget>::Take (newDialog))
 {
 	GtkWindow* window = GTK_WINDOW (dialog.Get ());
-	WK::Gtk::GObjectHandle<GtkWindow> owner = parent.Get ();
+	KR::GObjectHandle<GtkWindow> owner = parent.Get ();
 	if (owner)
 		gtk_window_set_transient_for (window, owner.Get ());
 	gtk_window_set_modal (window, TRUE);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WK/Gtk/GObjectHandle.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <gtk/gtk.h>
 
@@ -24,7 +24,7 @@ public:
 	int Run ();
 
 private:
-	WK::Gtk::GObjectHandle<GtkWidget> dialog;
+	KR::GObjectHandle<GtkWidget> dialog;
 };
 
 }

@@ -1,9 +1,9 @@
 #include "Gtk/ProjectFileChooser.hpp"
 
 #include "Gtk/ModalDialog.hpp"
+#include "KR/GLibHandles.hpp"
 #include "Services/ProjectFileFormat.hpp"
 
-#include <memory>
 #include <string>
 
 namespace Host::Gtk {
@@ -36,10 +36,10 @@ std::optional<std::filesystem::path> ProjectFileChooser::Choose (const DialogPar
 
 	if (dialog.Run () != GTK_RESPONSE_ACCEPT)
 		return std::nullopt;
-	std::unique_ptr<gchar, decltype (&g_free)> chosen (gtk_file_chooser_get_filename (chooser), &g_free);
+	KR::GCharHandle chosen (gtk_file_chooser_get_filename (chooser));
 	if (!chosen)
 		return std::nullopt;
-	return std::filesystem::path (chosen.get ());
+	return std::filesystem::path (chosen.Get ());
 }
 
 }

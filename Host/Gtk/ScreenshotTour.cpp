@@ -5,7 +5,6 @@
 #include <webkit2/webkit2.h>
 
 #include <iostream>
-#include <memory>
 
 namespace Host::Gtk {
 
@@ -18,7 +17,8 @@ constexpr const char* readinessScript = R"js((() => {
   return Array.from(document.images).every((image) => image.complete);
 })())js";
 
-using CairoSurface = std::unique_ptr<cairo_surface_t, decltype (&cairo_surface_destroy)>;
+using CairoSurface = KR::GLibHandle<cairo_surface_t, cairo_surface_destroy>;
+using CairoContext = KR::GLibHandle<cairo_t, cairo_destroy>;
 
 void FindMappedWebView (GtkWidget* widget, gpointer data)
 {
@@ -47,21 +47,20 @@ CairoSurface CaptureWindow (GtkWindow* window, std::string& problem)
 	GdkWindow* gdkWindow = gtk_widget_get_window (GTK_WIDGET (window));
 	if (gdkWindow == nullptr) {
 		problem = "the window is not shown";
-		return CairoSurface (nullptr, &cairo_surface_destroy);
+		return {};
 	}
 	int width = gdk_window_get_width (gdkWindow);
 	int height = gdk_window_get_height (gdkWindow);
-	WK::Gtk::GObjectHandle<GdkPixbuf> pixels =
-		WK::Gtk::GObjectHandle<GdkPixbuf>::Adopt (gdk_pixbuf_get_from_window (gdkWindow, 0, 0, width, height));
+	KR::GObjectHandle<GdkPixbuf> pixels =
+		KR::GObjectHandle<GdkPixbuf>::Adopt (gdk_pixbuf_get_from_window (gdkWindow, 0, 0, width, height));
 	if (!pixels) {
 		problem = "the window's pixels could not be read";
-		return CairoSurface (nullptr, &cairo_surface_destroy);
+		return {};
 	}
-	CairoSurface image (cairo_image_surface_create (CAIRO_FORMAT_RGB24, width, height), &cairo_surface_destroy);
-	cairo_t* cr = cairo_create (image.get ());
-	gdk_cairo_set_source_pixbuf (cr, pixels.Get (), 0, 0);
-	cairo_paint (cr);
-	cairo_destroy (cr);
+	CairoSurface image (cairo_image_surface_create (CAIRO_FORMAT_RGB24, width, height));
+	CairoContext cr (cairo_create (image.Get ()));
+	gdk_cairo_set_source_pixbuf (cr.Get (), pixels.Get (), 0, 0);
+	cairo_paint (cr.Get ());
 	return image;
 }
 
@@ -73,14 +72,13 @@ void PaintViewSnapshot (cairo_surface_t* image, GtkWindow* window, WebKitWebView
 	int y = 0;
 	if (!gtk_widget_translate_coordinates (GTK_WIDGET (view), GTK_WIDGET (window), 0, 0, &x, &y))
 		return;
-	cairo_t* cr = cairo_create (image);
+	CairoContext cr (cairo_create (image));
 	GtkAllocation allocation;
 	gtk_widget_get_allocation (GTK_WIDGET (view), &allocation);
-	cairo_rectangle (cr, x, y, allocation.width, allocation.height);
-	cairo_clip (cr);
-	cairo_set_source_surface (cr, snapshot, x, y);
-	cairo_paint (cr);
-	cairo_destroy (cr);
+	cairo_rectangle (cr.Get (), x, y, allocation.width, allocation.height);
+	cairo_clip (cr.Get ());
+	cairo_set_source_surface (cr.Get (), snapshot, x, y);
+	cairo_paint (cr.Get ());
 }
 
 bool SavePng (cairo_surface_t* image, const std::filesystem::path& file, std::string& problem)
@@ -97,9 +95,9 @@ bool SavePng (cairo_surface_t* image, const std::filesystem::path& file, std::st
 
 ScreenshotTour::ScreenshotTour (GtkWindow* window, std::filesystem::path folder, std::vector<Page> pages,
 								std::function<void (bool)> finished, Timing timing) :
-	window (WK::Gtk::GObjectHandle<GtkWindow>::Take (window)),
+	window (KR::GObjectHandle<GtkWindow>::Take (window)),
 	folder (std::move (folder)), pages (std::move (pages)), finished (std::move (finished)), timing (timing),
-	cancellable (WK::Gtk::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ()))
+	cancellable (KR::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ()))
 {
 }
 
@@ -196,13 +194,11 @@ void ScreenshotTour::Tick ()
 
 void ScreenshotTour::OnReadinessAnswer (GObject* source, GAsyncResult* result, gpointer data)
 {
-	GError* error = nullptr;
-	JSCValue* value = webkit_web_view_evaluate_javascript_finish (WEBKIT_WEB_VIEW (source), result, &error);
-	bool cancelled = error != nullptr && g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-	bool ready = value != nullptr && jsc_value_is_boolean (value) && jsc_value_to_boolean (value);
-	g_clear_error (&error);
-	if (value != nullptr)
-		g_object_unref (value);
+	KR::GErrorHandle error;
+	auto value = KR::GObjectHandle<JSCValue>::Adopt (
+		webkit_web_view_evaluate_javascript_finish (WEBKIT_WEB_VIEW (source), result, error.Out ()));
+	bool cancelled = g_error_matches (error.Get (), G_IO_ERROR, G_IO_ERROR_CANCELLED);
+	bool ready = value && jsc_value_is_boolean (value.Get ()) && jsc_value_to_boolean (value.Get ());
 	if (cancelled)
 		return;
 	auto* tour = static_cast<ScreenshotTour*> (data);
@@ -259,19 +255,17 @@ void ScreenshotTour::Capture ()
 
 void ScreenshotTour::OnSnapshot (GObject* source, GAsyncResult* result, gpointer data)
 {
-	GError* error = nullptr;
-	cairo_surface_t* snapshot = webkit_web_view_get_snapshot_finish (WEBKIT_WEB_VIEW (source), result, &error);
-	bool cancelled = error != nullptr && g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-	std::string problem = error != nullptr ? error->message : "";
-	g_clear_error (&error);
-	CairoSurface owned (snapshot, &cairo_surface_destroy);
+	KR::GErrorHandle error;
+	CairoSurface owned (webkit_web_view_get_snapshot_finish (WEBKIT_WEB_VIEW (source), result, error.Out ()));
+	bool cancelled = g_error_matches (error.Get (), G_IO_ERROR, G_IO_ERROR_CANCELLED);
+	std::string problem = error ? error->message : "";
 	if (cancelled)
 		return;
 	auto* tour = static_cast<ScreenshotTour*> (data);
 	KR_GUARDED ("screenshot tour", [tour, &owned, &problem, source] {
 		if (!owned)
 			KR_WARNING ("The page's own picture could not be taken (%T); using the window's.", problem);
-		tour->Save (WEBKIT_WEB_VIEW (source), owned.get ());
+		tour->Save (WEBKIT_WEB_VIEW (source), owned.Get ());
 	});
 }
 
@@ -281,8 +275,8 @@ void ScreenshotTour::Save (WebKitWebView* view, cairo_surface_t* snapshot)
 	std::string problem;
 	CairoSurface image = CaptureWindow (window.Get (), problem);
 	if (image && view != nullptr && snapshot != nullptr)
-		PaintViewSnapshot (image.get (), window.Get (), view, snapshot);
-	if (image && SavePng (image.get (), file, problem)) {
+		PaintViewSnapshot (image.Get (), window.Get (), view, snapshot);
+	if (image && SavePng (image.Get (), file, problem)) {
 		saved.push_back (file);
 		std::cout << "  " << file.string () << " (ready after " << readyAfter.back ().count () << " ms"
 				  << (currentReady ? ")" : ", NOT READY)") << "\n";

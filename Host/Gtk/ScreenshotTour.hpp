@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WK/Gtk/GObjectHandle.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -69,12 +69,12 @@ private:
 	void Schedule (std::chrono::milliseconds delay);
 	std::chrono::milliseconds SincePageShown () const;
 
-	WK::Gtk::GObjectHandle<GtkWindow> window;
+	KR::GObjectHandle<GtkWindow> window;
 	std::filesystem::path folder;
 	std::vector<Page> pages;
 	std::function<void (bool)> finished;
 	Timing timing;
-	WK::Gtk::GObjectHandle<GCancellable> cancellable;
+	KR::GObjectHandle<GCancellable> cancellable;
 	std::vector<std::filesystem::path> saved;
 	std::vector<std::chrono::milliseconds> readyAfter;
 	std::size_t current = 0;

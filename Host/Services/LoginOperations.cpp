@@ -1,5 +1,6 @@
 #include "Services/LoginOperations.hpp"
 
+#include "KR/GLibHandles.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "Services/ILoginDialogs.hpp"
 
@@ -39,10 +40,9 @@ void Wipe (std::string& secret)
 
 KR::UniString NowText ()
 {
-	GDateTime* now = g_date_time_new_now_local ();
-	std::unique_ptr<gchar, decltype (&g_free)> text (g_date_time_format (now, "%Y-%m-%d %H:%M"), &g_free);
-	g_date_time_unref (now);
-	return KR::UniString (text ? text.get () : "");
+	KR::GDateTimeHandle now (g_date_time_new_now_local ());
+	KR::GCharHandle text (g_date_time_format (now.Get (), "%Y-%m-%d %H:%M"));
+	return KR::UniString (text ? text.Get () : "");
 }
 
 }

@@ -1,5 +1,6 @@
 #include "Services/ProjectOperations.hpp"
 
+#include "KR/GLibHandles.hpp"
 #include "KRUtils/Browser.hpp"
 #include "Services/ProjectFileFormat.hpp"
 #include "Services/ProjectOpener.hpp"
@@ -9,7 +10,6 @@
 #include <glib.h>
 
 #include <cerrno>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,18 +30,14 @@ std::optional<std::string> ServerHost (const KR::UniString& address)
 		return std::nullopt;
 	if (text.find ("://") == std::string::npos)
 		text = "https://" + text;
-	GError* error = nullptr;
-	GUri* uri = g_uri_parse (text.c_str (), G_URI_FLAGS_NONE, &error);
-	if (uri == nullptr) {
-		g_clear_error (&error);
+	KR::GUriHandle uri (g_uri_parse (text.c_str (), G_URI_FLAGS_NONE, nullptr));
+	if (!uri)
 		return std::nullopt;
-	}
-	std::unique_ptr<GUri, decltype (&g_uri_unref)> owner (uri, &g_uri_unref);
 	if (!KRUtils::IsWebUrl (KR::UniString (text)))
 		return std::nullopt;
-	std::string result = g_uri_get_host (uri);
-	if (g_uri_get_port (uri) > 0)
-		result += "_" + std::to_string (g_uri_get_port (uri));
+	std::string result = g_uri_get_host (uri.Get ());
+	if (g_uri_get_port (uri.Get ()) > 0)
+		result += "_" + std::to_string (g_uri_get_port (uri.Get ()));
 	return result;
 }
 

@@ -1,6 +1,7 @@
 #include "Services/SampleDownload.hpp"
 
 #include "KR/CallbackGuard.hpp"
+#include "KR/GLibHandles.hpp"
 #include "KRUtils/Browser.hpp"
 #include <libsoup/soup.h>
 
@@ -22,8 +23,8 @@ constexpr gsize chunkSize = 64 * 1024;
 // The same rule as every other address the module or the host opens.
 bool IsHttpScheme (GUri* uri)
 {
-	std::unique_ptr<char, decltype (&g_free)> text (g_uri_to_string (uri), &g_free);
-	return text != nullptr && KRUtils::IsWebUrl (KR::UniString (text.get ()));
+	KR::GCharHandle text (g_uri_to_string (uri));
+	return text && KRUtils::IsWebUrl (KR::UniString (text.Get ()));
 }
 
 bool IsRedirect (guint status)
@@ -56,14 +57,14 @@ struct SampleDownload::Token {
 
 struct SampleDownload::Impl {
 	SampleDownload& self;
-	SoupSession* session;
+	KR::GObjectHandle<SoupSession> session;
 	IListener* listener;
 	std::filesystem::path folder;
 	Options options;
-	GCancellable* cancellable = g_cancellable_new ();
-	SoupMessage* message = nullptr;
-	GUri* uri = nullptr;
-	GInputStream* stream = nullptr;
+	KR::GObjectHandle<GCancellable> cancellable = KR::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
+	KR::GObjectHandle<SoupMessage> message;
+	KR::GUriHandle uri;
+	KR::GObjectHandle<GInputStream> stream;
 	int fd = -1;
 	std::filesystem::path temporary;
 	goffset received = 0;	 // bytes written to the file (decoded)
@@ -78,7 +79,8 @@ struct SampleDownload::Impl {
 	Impl (SampleDownload& self, SoupSession* session, IListener& listener, const std::filesystem::path& folder,
 		  const Options& options) :
 		self (self),
-		session (SOUP_SESSION (g_object_ref (session))), listener (&listener), folder (folder), options (options)
+		session (KR::GObjectHandle<SoupSession>::Take (session)), listener (&listener), folder (folder),
+		options (options)
 	{
 	}
 
@@ -88,15 +90,8 @@ struct SampleDownload::Impl {
 		CloseFile ();
 		if (!temporary.empty ())
 			::unlink (temporary.c_str ());
-		if (stream != nullptr) {
-			g_input_stream_close_async (stream, G_PRIORITY_DEFAULT, nullptr, nullptr, nullptr);
-			g_object_unref (stream);
-		}
+		DropStream ();
 		ReleaseMessage ();
-		if (uri != nullptr)
-			g_uri_unref (uri);
-		g_object_unref (cancellable);
-		g_object_unref (session);
 	}
 
 	gpointer NewToken () { return new Token {self.shared_from_this ()}; }
@@ -123,7 +118,7 @@ struct SampleDownload::Impl {
 			return;
 		finished = true;
 		StopThroughputTimer ();
-		g_cancellable_cancel (cancellable);
+		g_cancellable_cancel (cancellable.Get ());
 		if (outcome == Outcome::Success) {
 			// Only bytes that reached the disk count as a finished download.
 			bool written = ::fsync (fd) == 0;
@@ -154,11 +149,10 @@ struct SampleDownload::Impl {
 			::unlink (file.c_str ());
 	}
 
-	void FinishWithError (GError* error, const char* what)
+	void FinishWithError (const GError* error, const char* what)
 	{
 		bool cancelled = g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
 		std::string reason = std::string (what) + ": " + (error != nullptr ? error->message : "unknown error");
-		g_clear_error (&error);
 		Finish (cancelled ? Outcome::Cancelled : Outcome::Failed, reason);
 	}
 
@@ -171,7 +165,7 @@ struct SampleDownload::Impl {
 
 	void DoBegin ()
 	{
-		if (g_cancellable_is_cancelled (cancellable)) {
+		if (g_cancellable_is_cancelled (cancellable.Get ())) {
 			Finish (Outcome::Cancelled, "cancelled");
 			return;
 		}
@@ -179,13 +173,13 @@ struct SampleDownload::Impl {
 			listener->OnStarted (self);
 		if (finished)
 			return;
-		GError* error = nullptr;
-		uri = g_uri_parse (self.url.ToCString (), static_cast<GUriFlags> (SOUP_HTTP_URI_FLAGS), &error);
-		if (uri == nullptr) {
-			FinishWithError (error, "not an address");
+		KR::GErrorHandle error;
+		uri.Reset (g_uri_parse (self.url.ToCString (), static_cast<GUriFlags> (SOUP_HTTP_URI_FLAGS), error.Out ()));
+		if (!uri) {
+			FinishWithError (error.Get (), "not an address");
 			return;
 		}
-		if (!IsHttpScheme (uri)) {
+		if (!IsHttpScheme (uri.Get ())) {
 			Finish (Outcome::Failed, "only http and https addresses are downloaded");
 			return;
 		}
@@ -207,11 +201,10 @@ struct SampleDownload::Impl {
 	// The session may hold the message a while longer; it must not reach this object then.
 	void ReleaseMessage ()
 	{
-		if (message == nullptr)
+		if (!message)
 			return;
-		g_signal_handlers_disconnect_by_data (message, this);
-		g_object_unref (message);
-		message = nullptr;
+		g_signal_handlers_disconnect_by_data (message.Get (), this);
+		message.Reset ();
 	}
 
 	void Send ()
@@ -219,37 +212,38 @@ struct SampleDownload::Impl {
 		ReleaseMessage ();
 		transferred = 0;
 		windowStart = 0;
-		message = soup_message_new_from_uri (SOUP_METHOD_GET, uri);
+		message = KR::GObjectHandle<SoupMessage>::Adopt (soup_message_new_from_uri (SOUP_METHOD_GET, uri.Get ()));
 		// The metrics count the body's bytes as they come off the network, before the content
 		// decoder: the announced length counts these.
 		soup_message_add_flags (
-			message, static_cast<SoupMessageFlags> (SOUP_MESSAGE_NO_REDIRECT | SOUP_MESSAGE_COLLECT_METRICS));
-		soup_session_send_async (session, message, G_PRIORITY_DEFAULT, cancellable, &Impl::Sent, NewToken ());
+			message.Get (), static_cast<SoupMessageFlags> (SOUP_MESSAGE_NO_REDIRECT | SOUP_MESSAGE_COLLECT_METRICS));
+		soup_session_send_async (session.Get (), message.Get (), G_PRIORITY_DEFAULT, cancellable.Get (), &Impl::Sent,
+								 NewToken ());
 	}
 
 	static void Sent (GObject* source, GAsyncResult* result, gpointer data)
 	{
 		std::unique_ptr<Token> token = Adopt (data);
 		Impl& impl = *token->download->impl;
-		GError* error = nullptr;
-		GInputStream* body = soup_session_send_finish (SOUP_SESSION (source), result, &error);
+		KR::GErrorHandle error;
+		auto body = KR::GObjectHandle<GInputStream>::Adopt (
+			soup_session_send_finish (SOUP_SESSION (source), result, error.Out ()));
 		KR_GUARDED ("sample download", [&] {
-			if (body == nullptr) {
-				impl.FinishWithError (error, "the request failed");
+			if (!body) {
+				impl.FinishWithError (error.Get (), "the request failed");
 				return;
 			}
-			impl.stream = body;
+			impl.stream = std::move (body);
 			impl.Answered ();
 		});
 	}
 
 	void DropStream ()
 	{
-		if (stream == nullptr)
+		if (!stream)
 			return;
-		g_input_stream_close_async (stream, G_PRIORITY_DEFAULT, nullptr, nullptr, nullptr);
-		g_object_unref (stream);
-		stream = nullptr;
+		g_input_stream_close_async (stream.Get (), G_PRIORITY_DEFAULT, nullptr, nullptr, nullptr);
+		stream.Reset ();
 	}
 
 	void Answered ()
@@ -258,8 +252,8 @@ struct SampleDownload::Impl {
 			Finish (Outcome::Cancelled, "cancelled");
 			return;
 		}
-		guint status = soup_message_get_status (message);
-		SoupMessageHeaders* headers = soup_message_get_response_headers (message);
+		guint status = soup_message_get_status (message.Get ());
+		SoupMessageHeaders* headers = soup_message_get_response_headers (message.Get ());
 		if (IsRedirect (status)) {
 			DropStream ();
 			const char* location = soup_message_headers_get_one (headers, "Location");
@@ -271,15 +265,15 @@ struct SampleDownload::Impl {
 				Finish (Outcome::Failed, "too many redirects");
 				return;
 			}
-			GError* error = nullptr;
-			GUri* target = g_uri_parse_relative (uri, location, static_cast<GUriFlags> (SOUP_HTTP_URI_FLAGS), &error);
-			if (target == nullptr) {
-				FinishWithError (error, "a redirect to no valid address");
+			KR::GErrorHandle error;
+			KR::GUriHandle target (g_uri_parse_relative (uri.Get (), location,
+														 static_cast<GUriFlags> (SOUP_HTTP_URI_FLAGS), error.Out ()));
+			if (!target) {
+				FinishWithError (error.Get (), "a redirect to no valid address");
 				return;
 			}
-			g_uri_unref (uri);
-			uri = target;
-			if (!IsHttpScheme (uri)) {
+			uri = std::move (target);
+			if (!IsHttpScheme (uri.Get ())) {
 				Finish (Outcome::Failed, "a redirect to an address that is not http or https");
 				return;
 			}
@@ -310,7 +304,7 @@ struct SampleDownload::Impl {
 
 	void CountTransferred ()
 	{
-		SoupMessageMetrics* metrics = message != nullptr ? soup_message_get_metrics (message) : nullptr;
+		SoupMessageMetrics* metrics = message ? soup_message_get_metrics (message.Get ()) : nullptr;
 		if (metrics != nullptr)
 			transferred = static_cast<goffset> (soup_message_metrics_get_response_body_bytes_received (metrics));
 	}
@@ -332,24 +326,22 @@ struct SampleDownload::Impl {
 
 	void Read ()
 	{
-		g_input_stream_read_bytes_async (stream, chunkSize, G_PRIORITY_DEFAULT, cancellable, &Impl::ReadDone,
-										 NewToken ());
+		g_input_stream_read_bytes_async (stream.Get (), chunkSize, G_PRIORITY_DEFAULT, cancellable.Get (),
+										 &Impl::ReadDone, NewToken ());
 	}
 
 	static void ReadDone (GObject* source, GAsyncResult* result, gpointer data)
 	{
 		std::unique_ptr<Token> token = Adopt (data);
 		Impl& impl = *token->download->impl;
-		GError* error = nullptr;
-		GBytes* bytes = g_input_stream_read_bytes_finish (G_INPUT_STREAM (source), result, &error);
+		KR::GErrorHandle error;
+		KR::GBytesHandle bytes (g_input_stream_read_bytes_finish (G_INPUT_STREAM (source), result, error.Out ()));
 		KR_GUARDED ("sample download", [&] {
-			if (bytes == nullptr)
-				impl.FinishWithError (error, "the transfer broke off");
+			if (!bytes)
+				impl.FinishWithError (error.Get (), "the transfer broke off");
 			else
-				impl.Received (bytes);
+				impl.Received (bytes.Get ());
 		});
-		if (bytes != nullptr)
-			g_bytes_unref (bytes);
 	}
 
 	void Received (GBytes* bytes)
@@ -415,13 +407,13 @@ std::shared_ptr<SampleDownload> SampleDownload::Start (SoupSession* session, ILi
 
 void SampleDownload::Cancel ()
 {
-	g_cancellable_cancel (impl->cancellable);
+	g_cancellable_cancel (impl->cancellable.Get ());
 }
 
 void SampleDownload::Detach ()
 {
 	impl->listener = nullptr;
-	g_cancellable_cancel (impl->cancellable);
+	g_cancellable_cancel (impl->cancellable.Get ());
 	// Nobody takes the partial file any more, and the main loop that would end the transfer may
 	// not run again (the host is leaving): it goes now.
 	impl->Finish (Outcome::Cancelled, "cancelled");

@@ -3,6 +3,7 @@
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
+#include "KR/GLibHandles.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "Services/DataUrl.hpp"
 #include "Services/ProjectFileFormat.hpp"
@@ -53,14 +54,14 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 	};
 
 	SampleLibrary& library;
-	SoupSession* session;
+	KR::GObjectHandle<SoupSession> session;
 	std::map<KR::UniString, Running> running;
 	std::deque<KR::UniString> waiting;
 	std::size_t active = 0;
 
 	Transfers (SampleLibrary& library, const Options& options) :
-		library (library), session (soup_session_new_with_options ("timeout", options.timeoutSeconds, "user-agent",
-																   "HomeScreenHost/1.0", nullptr))
+		library (library), session (KR::GObjectHandle<SoupSession>::Adopt (soup_session_new_with_options (
+							   "timeout", options.timeoutSeconds, "user-agent", "HomeScreenHost/1.0", nullptr)))
 	{
 	}
 
@@ -69,8 +70,7 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 		for (auto& [key, transfer] : running)
 			if (transfer.download != nullptr)
 				transfer.download->Detach ();
-		soup_session_abort (session);
-		g_object_unref (session);
+		soup_session_abort (session.Get ());
 	}
 
 	void OnStarted (SampleDownload& download) override { library.Report (download.GetKey (), Status::Started, 0); }
@@ -255,7 +255,7 @@ void SampleLibrary::StartWaiting ()
 		limits.minBytesPerSecond = options.minBytesPerSecond;
 		limits.throughputWindowMs = options.throughputWindowMs;
 		found->second.download =
-			SampleDownload::Start (transfers->session, *transfers, key, found->second.url, folder, limits);
+			SampleDownload::Start (transfers->session.Get (), *transfers, key, found->second.url, folder, limits);
 		++transfers->active;
 	}
 }

@@ -1,12 +1,12 @@
 #include "Services/UsageLogWriter.hpp"
 
 #include "KR/Assert.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <glib.h>
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,10 +19,9 @@ using Json = nlohmann::json;
 
 std::string Now ()
 {
-	GDateTime* now = g_date_time_new_now_utc ();
-	std::unique_ptr<gchar, decltype (&g_free)> text (g_date_time_format_iso8601 (now), &g_free);
-	g_date_time_unref (now);
-	return text ? text.get () : "";
+	KR::GDateTimeHandle now (g_date_time_new_now_utc ());
+	KR::GCharHandle text (g_date_time_format_iso8601 (now.Get ()));
+	return text ? text.Get () : "";
 }
 
 Json Event (const char* name)

@@ -72,16 +72,14 @@ std::string FileSha256 (const std::filesystem::path& file)
 	std::ifstream stream (file, std::ios::binary);
 	if (!stream)
 		return {};
-	GChecksum* checksum = g_checksum_new (G_CHECKSUM_SHA256);
+	KR::GChecksumHandle checksum (g_checksum_new (G_CHECKSUM_SHA256));
 	std::vector<char> chunk (64 * 1024);
 	while (stream) {
 		stream.read (chunk.data (), static_cast<std::streamsize> (chunk.size ()));
 		if (stream.gcount () > 0)
-			g_checksum_update (checksum, reinterpret_cast<const guchar*> (chunk.data ()), stream.gcount ());
+			g_checksum_update (checksum.Get (), reinterpret_cast<const guchar*> (chunk.data ()), stream.gcount ());
 	}
-	std::string digest = g_checksum_get_string (checksum);
-	g_checksum_free (checksum);
-	return digest;
+	return g_checksum_get_string (checksum.Get ());
 }
 
 std::unique_ptr<PQUpdate::UpdateCheckResult> ResultOf (const nlohmann::json& feed, const std::string& installed)
@@ -185,7 +183,8 @@ std::optional<nlohmann::json> ReadKeptAnswer (const std::filesystem::path& folde
 }
 
 HostUpdateService::HostUpdateService (Options options) :
-	options (std::move (options)), session (soup_session_new ()), cancellable (g_cancellable_new ())
+	options (std::move (options)), session (KR::GObjectHandle<SoupSession>::Adopt (soup_session_new ())),
+	cancellable (KR::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ()))
 {
 	std::error_code error;
 	std::filesystem::create_directories (this->options.folder / "packages", error);
@@ -202,9 +201,7 @@ HostUpdateService::~HostUpdateService ()
 	if (pendingReport != 0)
 		g_source_remove (pendingReport);
 	// A pending feed request ends with "cancelled" and no longer touches this object.
-	g_cancellable_cancel (cancellable);
-	g_object_unref (cancellable);
-	g_object_unref (session);
+	g_cancellable_cancel (cancellable.Get ());
 }
 
 void HostUpdateService::StartCheck (bool forced)
@@ -216,39 +213,33 @@ void HostUpdateService::StartCheck (bool forced)
 		ReportKeptAnswer (false, {});
 		return;
 	}
-	SoupMessage* message = soup_message_new (SOUP_METHOD_GET, options.feedUrl.c_str ());
-	if (message == nullptr) {
+	auto message = KR::GObjectHandle<SoupMessage>::Adopt (soup_message_new (SOUP_METHOD_GET, options.feedUrl.c_str ()));
+	if (!message) {
 		ReportKeptAnswer (true, "the update feed address is not valid");
 		return;
 	}
 	soup_session_send_and_read_async (
-		session, message, G_PRIORITY_DEFAULT, cancellable,
+		session.Get (), message.Get (), G_PRIORITY_DEFAULT, cancellable.Get (),
 		[] (GObject* source, GAsyncResult* result, gpointer data) {
-			GError* error = nullptr;
-			GBytes* bytes = soup_session_send_and_read_finish (SOUP_SESSION (source), result, &error);
+			KR::GErrorHandle error;
+			KR::GBytesHandle bytes (soup_session_send_and_read_finish (SOUP_SESSION (source), result, error.Out ()));
 			SoupMessage* sent = soup_session_get_async_result_message (SOUP_SESSION (source), result);
-			if (error != nullptr && g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-				g_error_free (error);
+			if (g_error_matches (error.Get (), G_IO_ERROR, G_IO_ERROR_CANCELLED))
 				return;
-			}
 			std::string body;
 			std::string failure;
-			if (error != nullptr) {
+			if (error) {
 				failure = error->message;
-				g_error_free (error);
 			} else if (soup_message_get_status (sent) != SOUP_STATUS_OK) {
 				failure = "the update feed answered " + std::to_string (soup_message_get_status (sent));
 			} else {
 				gsize size = 0;
-				const char* text = static_cast<const char*> (g_bytes_get_data (bytes, &size));
+				const char* text = static_cast<const char*> (g_bytes_get_data (bytes.Get (), &size));
 				body.assign (text != nullptr ? text : "", size);
 			}
-			if (bytes != nullptr)
-				g_bytes_unref (bytes);
 			Guarded ([&] { static_cast<HostUpdateService*> (data)->FeedAnswered (body, failure); });
 		},
 		this);
-	g_object_unref (message);
 }
 
 void HostUpdateService::FeedAnswered (const std::string& body, const std::string& failure)
@@ -326,7 +317,7 @@ KR::Int32 HostUpdateService::StartDownload (const PQUpdate::UpdateCheckResult& r
 	// The feed's size is the most the package may have: a server that sends more is not waited for.
 	SampleDownload::Options limits;
 	limits.maxBytes = result.PackageSize > 0 ? result.PackageSize : maxPackageBytes;
-	download = SampleDownload::Start (session, *this, result.VersionText, result.PackageUrl, folder, limits);
+	download = SampleDownload::Start (session.Get (), *this, result.VersionText, result.PackageUrl, folder, limits);
 	return 0;
 }
 

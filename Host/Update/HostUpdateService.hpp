@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KR/GLibHandles.hpp"
 #include "PQUpdate/IUpdateBackend.hpp"
 #include "Services/SampleDownload.hpp"
 
@@ -69,8 +70,8 @@ private:
 	void ReportKeptAnswer (bool checkFailed, const std::string& failure);
 
 	Options options;
-	SoupSession* session;
-	GCancellable* cancellable;
+	KR::GObjectHandle<SoupSession> session;
+	KR::GObjectHandle<GCancellable> cancellable;
 	std::shared_ptr<SampleDownload> download;
 	std::string downloadVersion;
 	std::string downloadSha256;

@@ -2,6 +2,7 @@
 
 #include "FL/FileContents.hpp"
 #include "FL/PathError.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <glib.h>
 
@@ -49,14 +50,12 @@ KR::ErrorStatus WriteFileAtomically (const Location& file, std::string_view byte
 	std::error_code folderError;
 	if (path.has_parent_path ())
 		std::filesystem::create_directories (path.parent_path (), folderError);
-	GError* error = nullptr;
+	KR::GErrorHandle error;
 	if (!g_file_set_contents_full (
 			path.c_str (), bytes.data (), static_cast<gssize> (bytes.size ()),
 			static_cast<GFileSetContentsFlags> (G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE), 0600,
-			&error)) {
-		std::string why = error != nullptr ? error->message : "unknown error";
-		if (error != nullptr)
-			g_error_free (error);
+			error.Out ())) {
+		std::string why = error ? error->message : "unknown error";
 		return PathError ("cannot write", file, why, EIO);
 	}
 	return {};

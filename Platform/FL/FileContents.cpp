@@ -1,6 +1,7 @@
 #include "FL/FileContents.hpp"
 
 #include "FL/PathError.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <glib.h>
 
@@ -33,20 +34,18 @@ std::string TimeStamp ()
 KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes)
 {
 	bytes.clear ();
-	gchar* content = nullptr;
+	KR::GCharHandle content;
 	gsize size = 0;
-	GError* error = nullptr;
-	if (!g_file_get_contents (file.GetPath ().c_str (), &content, &size, &error)) {
-		int code = error != nullptr && error->domain == G_FILE_ERROR ? (error->code == G_FILE_ERROR_NOENT	? ENOENT
-																		: error->code == G_FILE_ERROR_ISDIR ? EISDIR
-																		: error->code == G_FILE_ERROR_ACCES ? EACCES
-																											: EIO)
-																	 : EIO;
-		g_clear_error (&error);
+	KR::GErrorHandle error;
+	if (!g_file_get_contents (file.GetPath ().c_str (), content.Out (), &size, error.Out ())) {
+		int code = error && error->domain == G_FILE_ERROR ? (error->code == G_FILE_ERROR_NOENT	 ? ENOENT
+															 : error->code == G_FILE_ERROR_ISDIR ? EISDIR
+															 : error->code == G_FILE_ERROR_ACCES ? EACCES
+																								 : EIO)
+														  : EIO;
 		return PathError ("cannot read", file, code);
 	}
-	bytes.assign (content, size);
-	g_free (content);
+	bytes.assign (content.Get (), size);
 	return {};
 }
 

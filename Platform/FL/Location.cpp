@@ -3,6 +3,7 @@
 #include "KR/Exceptions.hpp"
 
 #include "KR/Assert.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <glib.h>
 
@@ -56,12 +57,8 @@ KR::UniString Location::ToDisplayText () const
 
 KR::UniString Location::ToFileUri () const
 {
-	gchar* uri = g_filename_to_uri (path.c_str (), nullptr, nullptr);
-	if (uri == nullptr)
-		return {};
-	KR::UniString result (uri);
-	g_free (uri);
-	return result;
+	KR::GCharHandle uri (g_filename_to_uri (path.c_str (), nullptr, nullptr));
+	return uri ? KR::UniString (uri.Get ()) : KR::UniString ();
 }
 
 Name Location::GetLastLocalName () const

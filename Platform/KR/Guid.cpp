@@ -1,10 +1,10 @@
 #include "KR/Guid.hpp"
 
 #include "KR/Assert.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <glib.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -77,8 +77,8 @@ bool Guid::TryParse (const UniString& text, Guid& result)
 
 Guid Guid::Generate ()
 {
-	std::unique_ptr<gchar, decltype (&g_free)> random (g_uuid_string_random (), g_free);
-	std::string braced = std::string ("{") + random.get () + "}";
+	GCharHandle random (g_uuid_string_random ());
+	std::string braced = std::string ("{") + random.Get () + "}";
 	Guid result;
 	Parse (braced, result.bytes);
 	return result;

@@ -3,6 +3,7 @@
 #include "KR/RunnableTask.hpp"
 
 #include "KR/CallbackGuard.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <glib.h>
 
@@ -53,11 +54,10 @@ void DeleteTask (gpointer data)
 void MessageLoopExecutor::Execute (RunnableTask task)
 {
 	// An idle source, not g_main_context_invoke: that would run at once on the owning thread.
-	GSource* source = g_idle_source_new ();
-	g_source_set_priority (source, G_PRIORITY_DEFAULT);
-	g_source_set_callback (source, RunTask, new RunnableTask (std::move (task)), DeleteTask);
-	g_source_attach (source, g_main_context_default ());
-	g_source_unref (source);
+	GSourceHandle source (g_idle_source_new ());
+	g_source_set_priority (source.Get (), G_PRIORITY_DEFAULT);
+	g_source_set_callback (source.Get (), RunTask, new RunnableTask (std::move (task)), DeleteTask);
+	g_source_attach (source.Get (), g_main_context_default ());
 }
 
 }

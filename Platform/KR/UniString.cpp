@@ -2,21 +2,16 @@
 
 #include "KR/Array.hpp"
 #include "KR/Assert.hpp"
+#include "KR/GLibHandles.hpp"
 
 #include <glib.h>
 
-#include <memory>
 #include <ostream>
 #include <vector>
 
 namespace KR {
 
 namespace {
-
-struct GFreeDeleter {
-	void operator() (void* memory) const { g_free (memory); }
-};
-using GString = std::unique_ptr<char, GFreeDeleter>;
 
 // Invalid sequences become U+FFFD; a NUL is a character like any other and stays (GLib's own
 // validation treats it as the end of the text, so the text is validated between NULs).
@@ -30,8 +25,8 @@ std::string MakeValid (std::string_view bytes)
 		if (g_utf8_validate_len (piece.data (), piece.size (), nullptr)) {
 			valid.append (piece);
 		} else {
-			GString repaired (g_utf8_make_valid (piece.data (), static_cast<gssize> (piece.size ())));
-			valid.append (repaired.get ());
+			GCharHandle repaired (g_utf8_make_valid (piece.data (), static_cast<gssize> (piece.size ())));
+			valid.append (repaired.Get ());
 		}
 		if (nul == std::string_view::npos)
 			return valid;
@@ -90,9 +85,9 @@ UniString::UniString (const char* bytes, std::size_t length, CodePage codePage)
 		return;
 	}
 	gsize written = 0;
-	GString converted (g_convert_with_fallback (bytes, static_cast<gssize> (length), "UTF-8", charset, "\xEF\xBF\xBD",
-												nullptr, &written, nullptr));
-	text = converted ? MakeValid (std::string_view (converted.get (), written)) : MakeValid (view);
+	GCharHandle converted (g_convert_with_fallback (bytes, static_cast<gssize> (length), "UTF-8", charset,
+													"\xEF\xBF\xBD", nullptr, &written, nullptr));
+	text = converted ? MakeValid (std::string_view (converted.Get (), written)) : MakeValid (view);
 }
 
 UniString::UniString (const wchar_t* wide)
@@ -151,9 +146,9 @@ std::string UniString::ToCStr (CodePage codePage) const
 	if (std::string_view (charset) == "UTF-8")
 		return text;
 	gsize written = 0;
-	GString converted (g_convert_with_fallback (text.data (), static_cast<gssize> (text.size ()), charset, "UTF-8", "?",
-												nullptr, &written, nullptr));
-	return converted ? std::string (converted.get (), written) : std::string ();
+	GCharHandle converted (g_convert_with_fallback (text.data (), static_cast<gssize> (text.size ()), charset, "UTF-8",
+													"?", nullptr, &written, nullptr));
+	return converted ? std::string (converted.Get (), written) : std::string ();
 }
 
 std::size_t UniString::GetLength () const
@@ -163,14 +158,14 @@ std::size_t UniString::GetLength () const
 
 UniString UniString::ToLowerCase () const
 {
-	GString lower (g_utf8_strdown (text.data (), static_cast<gssize> (text.size ())));
-	return Adopt (lower.get ());
+	GCharHandle lower (g_utf8_strdown (text.data (), static_cast<gssize> (text.size ())));
+	return Adopt (lower.Get ());
 }
 
 UniString UniString::ToUpperCase () const
 {
-	GString upper (g_utf8_strup (text.data (), static_cast<gssize> (text.size ())));
-	return Adopt (upper.get ());
+	GCharHandle upper (g_utf8_strup (text.data (), static_cast<gssize> (text.size ())));
+	return Adopt (upper.Get ());
 }
 
 UniString UniString::Trim () const

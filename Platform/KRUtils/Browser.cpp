@@ -1,12 +1,12 @@
 #include "KRUtils/Browser.hpp"
 
 #include "KR/Assert.hpp"
+#include "KR/GLibHandles.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "KRUtils/ProductVersionInfo.hpp"
 
 #include <gio/gio.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -30,8 +30,8 @@ RedirectCallListener& CurrentRedirectCallListener ()
 
 std::string Escape (const KR::UniString& text)
 {
-	std::unique_ptr<char, decltype (&g_free)> escaped (g_uri_escape_string (text.ToCString (), nullptr, FALSE), g_free);
-	return escaped.get ();
+	KR::GCharHandle escaped (g_uri_escape_string (text.ToCString (), nullptr, FALSE));
+	return escaped.Get ();
 }
 
 }
@@ -41,22 +41,20 @@ bool IsWebUrl (const KR::UniString& url)
 	// What follows a NUL would not be part of the address that is opened.
 	if (url.ToUtf8 ().find ('\0') != std::string::npos)
 		return false;
-	std::unique_ptr<GUri, decltype (&g_uri_unref)> parsed (g_uri_parse (url.ToCString (), G_URI_FLAGS_NONE, nullptr),
-														   g_uri_unref);
+	KR::GUriHandle parsed (g_uri_parse (url.ToCString (), G_URI_FLAGS_NONE, nullptr));
 	if (!parsed)
 		return false;
-	KR::UniString scheme = KR::UniString (g_uri_get_scheme (parsed.get ())).ToLowerCase ();
-	const char* host = g_uri_get_host (parsed.get ());
+	KR::UniString scheme = KR::UniString (g_uri_get_scheme (parsed.Get ())).ToLowerCase ();
+	const char* host = g_uri_get_host (parsed.Get ());
 	return (scheme == "http" || scheme == "https") && host != nullptr && host[0] != '\0';
 }
 
 bool LaunchWithSystemBrowser (const KR::UniString& url)
 {
-	GError* error = nullptr;
-	if (g_app_info_launch_default_for_uri (url.ToCString (), nullptr, &error))
+	KR::GErrorHandle error;
+	if (g_app_info_launch_default_for_uri (url.ToCString (), nullptr, error.Out ()))
 		return true;
-	KR_WARNING ("cannot open the browser: %T", error != nullptr ? error->message : "");
-	g_clear_error (&error);
+	KR_WARNING ("cannot open the browser: %T", error ? error->message : "");
 	return false;
 }
 

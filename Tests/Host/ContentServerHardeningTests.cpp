@@ -32,55 +32,52 @@ class RawClient final {
 public:
 	explicit RawClient (std::uint16_t port, bool connectNow = true)
 	{
-		socket = g_socket_new (G_SOCKET_FAMILY_IPV4, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, nullptr);
+		socket = KR::GObjectHandle<GSocket>::Adopt (
+			g_socket_new (G_SOCKET_FAMILY_IPV4, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, nullptr));
 		if (connectNow)
 			Connect (port);
 	}
 	void Connect (std::uint16_t port)
 	{
-		if (socket == nullptr)
+		if (!socket)
 			return;
-		GInetAddress* loopback = g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4);
-		GSocketAddress* address = g_inet_socket_address_new (loopback, port);
+		auto loopback = KR::GObjectHandle<GInetAddress>::Adopt (g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4));
+		auto address = KR::GObjectHandle<GSocketAddress>::Adopt (g_inet_socket_address_new (loopback.Get (), port));
 		// Without waiting: a server that does not accept would keep the test here.
-		g_socket_set_blocking (socket, FALSE);
-		GError* error = nullptr;
-		connected = g_socket_connect (socket, address, nullptr, &error) ||
-					g_error_matches (error, G_IO_ERROR, G_IO_ERROR_PENDING);
-		g_clear_error (&error);
-		g_object_unref (address);
-		g_object_unref (loopback);
+		g_socket_set_blocking (socket.Get (), FALSE);
+		KR::GErrorHandle error;
+		connected = g_socket_connect (socket.Get (), address.Get (), nullptr, error.Out ()) ||
+					g_error_matches (error.Get (), G_IO_ERROR, G_IO_ERROR_PENDING);
 	}
 	~RawClient ()
 	{
-		if (socket != nullptr) {
-			g_socket_close (socket, nullptr);
-			g_object_unref (socket);
-		}
+		if (socket)
+			g_socket_close (socket.Get (), nullptr);
 	}
 	RawClient (const RawClient&) = delete;
 	RawClient& operator= (const RawClient&) = delete;
 
 	bool IsConnected () const { return connected; }
-	void Send (const std::string& bytes) { g_socket_send (socket, bytes.data (), bytes.size (), nullptr, nullptr); }
+	void Send (const std::string& bytes)
+	{
+		g_socket_send (socket.Get (), bytes.data (), bytes.size (), nullptr, nullptr);
+	}
 
 	// True once the server has closed its end (everything it sent is read and dropped).
 	bool ClosedByServer ()
 	{
 		char buffer[4096];
 		for (;;) {
-			GError* error = nullptr;
-			gssize got = g_socket_receive (socket, buffer, sizeof (buffer), nullptr, &error);
+			KR::GErrorHandle error;
+			gssize got = g_socket_receive (socket.Get (), buffer, sizeof (buffer), nullptr, error.Out ());
 			if (got > 0)
 				continue;
-			bool wouldBlock = got < 0 && g_error_matches (error, G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK);
-			g_clear_error (&error);
-			return !wouldBlock;
+			return !(got < 0 && g_error_matches (error.Get (), G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK));
 		}
 	}
 
 private:
-	GSocket* socket = nullptr;
+	KR::GObjectHandle<GSocket> socket;
 	bool connected = false;
 };
 

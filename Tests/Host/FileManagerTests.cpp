@@ -26,27 +26,26 @@ class FakeFileManager final {
 public:
 	FakeFileManager ()
 	{
-		bus = g_bus_get_sync (G_BUS_TYPE_SESSION, nullptr, nullptr);
-		if (bus == nullptr)
+		bus = KR::GObjectHandle<GDBusConnection>::Adopt (g_bus_get_sync (G_BUS_TYPE_SESSION, nullptr, nullptr));
+		if (!bus)
 			return;
-		GDBusNodeInfo* node = g_dbus_node_info_new_for_xml (introspection, nullptr);
+		KR::GLibHandle<GDBusNodeInfo, g_dbus_node_info_unref> node (
+			g_dbus_node_info_new_for_xml (introspection, nullptr));
 		static const GDBusInterfaceVTable vtable {Called, nullptr, nullptr, {}};
-		registration = g_dbus_connection_register_object (bus, "/org/freedesktop/FileManager1", node->interfaces[0],
-														  &vtable, this, nullptr, nullptr);
-		g_dbus_node_info_unref (node);
-		owner = g_bus_own_name_on_connection (bus, "org.freedesktop.FileManager1", G_BUS_NAME_OWNER_FLAGS_NONE,
+		registration = g_dbus_connection_register_object (bus.Get (), "/org/freedesktop/FileManager1",
+														  node->interfaces[0], &vtable, this, nullptr, nullptr);
+		owner = g_bus_own_name_on_connection (bus.Get (), "org.freedesktop.FileManager1", G_BUS_NAME_OWNER_FLAGS_NONE,
 											  Acquired, nullptr, this, nullptr);
 	}
 	~FakeFileManager ()
 	{
-		if (bus == nullptr)
+		if (!bus)
 			return;
 		g_bus_unown_name (owner);
-		g_dbus_connection_unregister_object (bus, registration);
-		g_object_unref (bus);
+		g_dbus_connection_unregister_object (bus.Get (), registration);
 	}
 
-	GDBusConnection* bus = nullptr;
+	KR::GObjectHandle<GDBusConnection> bus;
 	bool named = false;
 	std::vector<std::string> uris;
 
@@ -59,13 +58,12 @@ private:
 						GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self)
 	{
 		if (std::string (method) == "ShowItems") {
-			GVariantIter* iter = nullptr;
+			KR::GLibHandle<GVariantIter, g_variant_iter_free> iter;
 			const gchar* startup = nullptr;
-			g_variant_get (parameters, "(as&s)", &iter, &startup);
+			g_variant_get (parameters, "(as&s)", iter.Out (), &startup);
 			const gchar* uri = nullptr;
-			while (g_variant_iter_next (iter, "&s", &uri))
+			while (g_variant_iter_next (iter.Get (), "&s", &uri))
 				static_cast<FakeFileManager*> (self)->uris.emplace_back (uri);
-			g_variant_iter_free (iter);
 		}
 		g_dbus_method_invocation_return_value (invocation, nullptr);
 	}
@@ -82,16 +80,15 @@ TEST (HostFileManager, ShowsTheFileSelectedThroughTheFileManagerOnTheSessionBus)
 	TemporaryFolder temporary;
 	std::filesystem::path file = temporary.path / "Office Tower #2.planora";
 	FakeFileManager fileManager;
-	ASSERT_NE (fileManager.bus, nullptr);
+	ASSERT_TRUE (fileManager.bus);
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return fileManager.named; }, std::chrono::seconds (5)));
 
 	std::optional<bool> shown;
 	Host::ShowInFileManager (file, [&] (bool byFileManager) { shown = byFileManager; });
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return shown.has_value (); }, std::chrono::seconds (10)));
 	EXPECT_TRUE (*shown);
-	gchar* expected = g_filename_to_uri (file.c_str (), nullptr, nullptr);
-	EXPECT_EQ (fileManager.uris, (std::vector<std::string> {expected}));
-	g_free (expected);
+	KR::GCharHandle expected (g_filename_to_uri (file.c_str (), nullptr, nullptr));
+	EXPECT_EQ (fileManager.uris, (std::vector<std::string> {expected.Get ()}));
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KR/GLibHandles.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
 #include "Services/ILoginDialogs.hpp"
 #include "Services/IProjectDialogs.hpp"
@@ -86,6 +87,23 @@ inline std::vector<std::string> FilesIn (const std::filesystem::path& folder)
 	return names;
 }
 
+inline void FreeUriList (GSList* uris)
+{
+	g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
+}
+
+// Lets a test server listen on a free loopback port; its address, "http://127.0.0.1:<port>".
+inline std::string ListenOnLoopback (SoupServer* server)
+{
+	KR::GErrorHandle error;
+	EXPECT_TRUE (soup_server_listen_local (server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, error.Out ()))
+		<< (error ? error->message : "");
+	KR::GLibHandle<GSList, FreeUriList> uris (soup_server_get_uris (server));
+	if (!uris)
+		return {};
+	return "http://127.0.0.1:" + std::to_string (g_uri_get_port (static_cast<GUri*> (uris->data)));
+}
+
 struct HttpAnswer {
 	guint status = 0;
 	std::string body;
@@ -99,52 +117,47 @@ inline HttpAnswer Fetch (const std::string& url, const char* method = nullptr,
 						 const std::map<std::string, std::string>& requestHeaders = {})
 {
 	HttpAnswer answer;
-	SoupSession* session = soup_session_new ();
-	SoupMessage* message = soup_message_new (method != nullptr ? method : SOUP_METHOD_GET, url.c_str ());
-	if (message == nullptr) {
-		g_object_unref (session);
+	auto session = KR::GObjectHandle<SoupSession>::Adopt (soup_session_new ());
+	auto message = KR::GObjectHandle<SoupMessage>::Adopt (
+		soup_message_new (method != nullptr ? method : SOUP_METHOD_GET, url.c_str ()));
+	if (!message) {
 		answer.error = "bad address";
 		return answer;
 	}
 	for (const auto& [name, value] : requestHeaders)
-		soup_message_headers_replace (soup_message_get_request_headers (message), name.c_str (), value.c_str ());
+		soup_message_headers_replace (soup_message_get_request_headers (message.Get ()), name.c_str (), value.c_str ());
 	struct State {
-		GBytes* bytes = nullptr;
-		GError* error = nullptr;
+		KR::GBytesHandle bytes;
+		KR::GErrorHandle error;
 		bool done = false;
 	} state;
 	soup_session_send_and_read_async (
-		session, message, G_PRIORITY_DEFAULT, nullptr,
+		session.Get (), message.Get (), G_PRIORITY_DEFAULT, nullptr,
 		[] (GObject* source, GAsyncResult* result, gpointer data) {
 			auto* s = static_cast<State*> (data);
-			s->bytes = soup_session_send_and_read_finish (SOUP_SESSION (source), result, &s->error);
+			s->bytes.Reset (soup_session_send_and_read_finish (SOUP_SESSION (source), result, s->error.Out ()));
 			s->done = true;
 		},
 		&state);
 	RunMainLoopUntil ([&] { return state.done; });
-	if (state.bytes != nullptr) {
+	if (state.bytes) {
 		gsize size = 0;
-		const char* data = static_cast<const char*> (g_bytes_get_data (state.bytes, &size));
+		const char* data = static_cast<const char*> (g_bytes_get_data (state.bytes.Get (), &size));
 		answer.body.assign (data != nullptr ? data : "", size);
-		g_bytes_unref (state.bytes);
 	}
-	if (state.error != nullptr) {
+	if (state.error)
 		answer.error = state.error->message;
-		g_error_free (state.error);
-	}
-	answer.status = soup_message_get_status (message);
+	answer.status = soup_message_get_status (message.Get ());
 	SoupMessageHeadersIter iter;
 	const char* name = nullptr;
 	const char* value = nullptr;
-	soup_message_headers_iter_init (&iter, soup_message_get_response_headers (message));
+	soup_message_headers_iter_init (&iter, soup_message_get_response_headers (message.Get ()));
 	while (soup_message_headers_iter_next (&iter, &name, &value)) {
 		std::string key = name;
 		for (char& c : key)
 			c = g_ascii_tolower (c);
 		answer.headers[key] = value;
 	}
-	g_object_unref (message);
-	g_object_unref (session);
 	return answer;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Host/HostTestSupport.hpp"
+#include "KR/GLibHandles.hpp"
+
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
@@ -26,19 +29,10 @@ class MisbehavingServer final {
 public:
 	MisbehavingServer ()
 	{
-		soup_server_add_handler (server, nullptr, &MisbehavingServer::Handle, this, nullptr);
-		GError* error = nullptr;
-		EXPECT_TRUE (soup_server_listen_local (server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error));
-		g_clear_error (&error);
-		GSList* uris = soup_server_get_uris (server);
-		address = "http://127.0.0.1:" + std::to_string (g_uri_get_port (static_cast<GUri*> (uris->data)));
-		g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
+		soup_server_add_handler (server.Get (), nullptr, &MisbehavingServer::Handle, this, nullptr);
+		address = ListenOnLoopback (server.Get ());
 	}
-	~MisbehavingServer ()
-	{
-		soup_server_disconnect (server);
-		g_object_unref (server);
-	}
+	~MisbehavingServer () { soup_server_disconnect (server.Get ()); }
 	MisbehavingServer (const MisbehavingServer&) = delete;
 	MisbehavingServer& operator= (const MisbehavingServer&) = delete;
 
@@ -55,18 +49,16 @@ public:
 
 	static std::string Gzip (const std::string& bytes)
 	{
-		GZlibCompressor* compressor = g_zlib_compressor_new (G_ZLIB_COMPRESSOR_FORMAT_GZIP, 9);
-		GOutputStream* memory = g_memory_output_stream_new_resizable ();
-		GOutputStream* out = g_converter_output_stream_new (memory, G_CONVERTER (compressor));
-		g_output_stream_write_all (out, bytes.data (), bytes.size (), nullptr, nullptr, nullptr);
-		g_output_stream_close (out, nullptr, nullptr);
-		std::string result (
-			static_cast<const char*> (g_memory_output_stream_get_data (G_MEMORY_OUTPUT_STREAM (memory))),
-			g_memory_output_stream_get_data_size (G_MEMORY_OUTPUT_STREAM (memory)));
-		g_object_unref (out);
-		g_object_unref (memory);
-		g_object_unref (compressor);
-		return result;
+		auto compressor =
+			KR::GObjectHandle<GZlibCompressor>::Adopt (g_zlib_compressor_new (G_ZLIB_COMPRESSOR_FORMAT_GZIP, 9));
+		auto memory = KR::GObjectHandle<GOutputStream>::Adopt (g_memory_output_stream_new_resizable ());
+		auto out = KR::GObjectHandle<GOutputStream>::Adopt (
+			g_converter_output_stream_new (memory.Get (), G_CONVERTER (compressor.Get ())));
+		g_output_stream_write_all (out.Get (), bytes.data (), bytes.size (), nullptr, nullptr, nullptr);
+		g_output_stream_close (out.Get (), nullptr, nullptr);
+		auto* written = G_MEMORY_OUTPUT_STREAM (memory.Get ());
+		return std::string (static_cast<const char*> (g_memory_output_stream_get_data (written)),
+							g_memory_output_stream_get_data_size (written));
 	}
 
 	std::string address;
@@ -204,7 +196,7 @@ private:
 		}
 	}
 
-	SoupServer* server = soup_server_new (nullptr, nullptr);
+	KR::GObjectHandle<SoupServer> server = KR::GObjectHandle<SoupServer>::Adopt (soup_server_new (nullptr, nullptr));
 };
 
 }

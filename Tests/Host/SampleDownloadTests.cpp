@@ -41,18 +41,10 @@ class RedirectServer final {
 public:
 	explicit RedirectServer (std::string target) : target (std::move (target))
 	{
-		soup_server_add_handler (server, nullptr, &RedirectServer::Handle, this, nullptr);
-		GError* error = nullptr;
-		EXPECT_TRUE (soup_server_listen_local (server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error));
-		GSList* uris = soup_server_get_uris (server);
-		address = "http://127.0.0.1:" + std::to_string (g_uri_get_port (static_cast<GUri*> (uris->data)));
-		g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
+		soup_server_add_handler (server.Get (), nullptr, &RedirectServer::Handle, this, nullptr);
+		address = HostTesting::ListenOnLoopback (server.Get ());
 	}
-	~RedirectServer ()
-	{
-		soup_server_disconnect (server);
-		g_object_unref (server);
-	}
+	~RedirectServer () { soup_server_disconnect (server.Get ()); }
 
 	std::string address;
 	int requests = 0;
@@ -75,7 +67,7 @@ private:
 			soup_server_message_set_status (message, SOUP_STATUS_NOT_FOUND, nullptr);
 	}
 
-	SoupServer* server = soup_server_new (nullptr, nullptr);
+	KR::GObjectHandle<SoupServer> server = KR::GObjectHandle<SoupServer>::Adopt (soup_server_new (nullptr, nullptr));
 	std::string target;
 };
 
@@ -84,24 +76,24 @@ class EarlyClosingServer final {
 public:
 	EarlyClosingServer ()
 	{
-		GInetAddress* loopback = g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4);
-		GSocketAddress* wanted = g_inet_socket_address_new (loopback, 0);
-		GSocketAddress* bound = nullptr;
-		GError* error = nullptr;
-		EXPECT_TRUE (g_socket_listener_add_address (G_SOCKET_LISTENER (service), wanted, G_SOCKET_TYPE_STREAM,
-													G_SOCKET_PROTOCOL_TCP, nullptr, &bound, &error));
-		address = "http://127.0.0.1:" + std::to_string (g_inet_socket_address_get_port (G_INET_SOCKET_ADDRESS (bound)));
-		g_object_unref (bound);
-		g_object_unref (wanted);
-		g_object_unref (loopback);
-		g_signal_connect (service, "incoming", G_CALLBACK (&EarlyClosingServer::Incoming), nullptr);
-		g_socket_service_start (service);
+		auto loopback = KR::GObjectHandle<GInetAddress>::Adopt (g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4));
+		auto wanted = KR::GObjectHandle<GSocketAddress>::Adopt (g_inet_socket_address_new (loopback.Get (), 0));
+		GSocketAddress* effective = nullptr;
+		KR::GErrorHandle error;
+		EXPECT_TRUE (g_socket_listener_add_address (G_SOCKET_LISTENER (service.Get ()), wanted.Get (),
+													G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, nullptr, &effective,
+													error.Out ()))
+			<< (error ? error->message : "");
+		auto bound = KR::GObjectHandle<GSocketAddress>::Adopt (effective);
+		address = "http://127.0.0.1:" +
+				  std::to_string (g_inet_socket_address_get_port (G_INET_SOCKET_ADDRESS (bound.Get ())));
+		g_signal_connect (service.Get (), "incoming", G_CALLBACK (&EarlyClosingServer::Incoming), nullptr);
+		g_socket_service_start (service.Get ());
 	}
 	~EarlyClosingServer ()
 	{
-		g_socket_service_stop (service);
-		g_socket_listener_close (G_SOCKET_LISTENER (service));
-		g_object_unref (service);
+		g_socket_service_stop (service.Get ());
+		g_socket_listener_close (G_SOCKET_LISTENER (service.Get ()));
 	}
 
 	std::string address;
@@ -118,7 +110,7 @@ private:
 		return TRUE;
 	}
 
-	GSocketService* service = g_socket_service_new ();
+	KR::GObjectHandle<GSocketService> service = KR::GObjectHandle<GSocketService>::Adopt (g_socket_service_new ());
 };
 
 class HostSampleDownload : public testing::Test {

@@ -31,18 +31,10 @@ class FeedServer final {
 public:
 	explicit FeedServer (std::string body) : body (std::move (body))
 	{
-		soup_server_add_handler (server, "/updates", &FeedServer::Handle, this, nullptr);
-		GError* error = nullptr;
-		EXPECT_TRUE (soup_server_listen_local (server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error));
-		GSList* uris = soup_server_get_uris (server);
-		address = "http://127.0.0.1:" + std::to_string (g_uri_get_port (static_cast<GUri*> (uris->data)));
-		g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
+		soup_server_add_handler (server.Get (), "/updates", &FeedServer::Handle, this, nullptr);
+		address = HostTesting::ListenOnLoopback (server.Get ());
 	}
-	~FeedServer ()
-	{
-		soup_server_disconnect (server);
-		g_object_unref (server);
-	}
+	~FeedServer () { soup_server_disconnect (server.Get ()); }
 	FeedServer (const FeedServer&) = delete;
 	FeedServer& operator= (const FeedServer&) = delete;
 
@@ -58,7 +50,7 @@ private:
 										  self->body.size ());
 	}
 
-	SoupServer* server = soup_server_new (nullptr, nullptr);
+	KR::GObjectHandle<SoupServer> server = KR::GObjectHandle<SoupServer>::Adopt (soup_server_new (nullptr, nullptr));
 };
 
 // The update service against the demo feed of a local content server.
@@ -111,10 +103,9 @@ TEST_F (HostUpdateService, TheFeedRouteAnnouncesThePackageAndItsChecksum)
 
 	HttpAnswer package = Fetch (json["latest"]["packageUrl"]);
 	ASSERT_EQ (package.body.size (), json["latest"]["size"].get<std::size_t> ());
-	gchar* digest = g_compute_checksum_for_data (
-		G_CHECKSUM_SHA256, reinterpret_cast<const guchar*> (package.body.data ()), package.body.size ());
-	EXPECT_EQ (json["latest"]["sha256"], digest);
-	g_free (digest);
+	KR::GCharHandle digest (g_compute_checksum_for_data (
+		G_CHECKSUM_SHA256, reinterpret_cast<const guchar*> (package.body.data ()), package.body.size ()));
+	EXPECT_EQ (json["latest"]["sha256"], digest.Get ());
 
 	EXPECT_EQ (Fetch (server->GetAddress () + "/updates/release-notes.html").headers["content-type"],
 			   "text/html; charset=utf-8");

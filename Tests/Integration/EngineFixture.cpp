@@ -2,6 +2,7 @@
 
 #include "KR/Assert.hpp"
 #include "KR/Exceptions.hpp"
+#include "KR/GLibHandles.hpp"
 #include "LD/Resources.hpp"
 #include "WB/Function.hpp"
 #include "WB/Value.hpp"
@@ -58,10 +59,8 @@ void WriteDocuments ()
 std::string EngineFixture::DocumentUrl (const std::string& file, const std::string& route)
 {
 	std::string path = (Desktop ().GetDocumentFolder () / file).string ();
-	char* uri = g_filename_to_uri (path.c_str (), nullptr, nullptr);
-	std::string url = std::string (uri) + route;
-	g_free (uri);
-	return url;
+	KR::GCharHandle uri (g_filename_to_uri (path.c_str (), nullptr, nullptr));
+	return std::string (uri.Get ()) + route;
 }
 
 void EngineFixture::SetUp ()

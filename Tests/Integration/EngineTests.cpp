@@ -3,6 +3,7 @@
 #include "KRUtils/BrowserTesting.hpp"
 #include "Runner/Input.hpp"
 
+#include "KR/GLibHandles.hpp"
 #include "WK/Gtk/KeyMapping.hpp"
 #include <initializer_list>
 
@@ -141,7 +142,8 @@ TEST_F (Engine, AWebLinkTheUserClicksOpensInTheSystemBrowser)
 	GdkWindow* window = gtk_widget_get_window (view);
 	ASSERT_NE (window, nullptr);
 	for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-		GdkEvent* event = gdk_event_new (type);
+		KR::GLibHandle<GdkEvent, gdk_event_free> owned (gdk_event_new (type));
+		GdkEvent* event = owned.Get ();
 		event->button.window = GDK_WINDOW (g_object_ref (window));
 		event->button.time = GDK_CURRENT_TIME;
 		event->button.x = 50;
@@ -150,7 +152,6 @@ TEST_F (Engine, AWebLinkTheUserClicksOpensInTheSystemBrowser)
 		event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
 		gdk_event_set_device (event, gdk_seat_get_pointer (gdk_display_get_default_seat (gdk_display_get_default ())));
 		gtk_main_do_event (event);
-		gdk_event_free (event);
 	}
 	ASSERT_TRUE (
 		HS::Integration::RunUntil ([] { return !KRUtils::Testing::OpenedUrls ().empty (); }, std::chrono::seconds (5)));
@@ -280,9 +281,8 @@ TEST_F (Engine, ADocumentInAFolderWithABlankHashAndPercentIsTheDocument)
 	std::filesystem::create_directories (folder);
 	std::filesystem::copy_file (Desktop ().GetDocumentFolder () / "app.html", folder / "app.html",
 								std::filesystem::copy_options::overwrite_existing);
-	char* uri = g_filename_to_uri ((folder / "app.html").c_str (), nullptr, nullptr);
-	browser->LoadUrl ((std::string (uri) + "#/learn").c_str ());
-	g_free (uri);
+	KR::GCharHandle uri (g_filename_to_uri ((folder / "app.html").c_str (), nullptr, nullptr));
+	browser->LoadUrl ((std::string (uri.Get ()) + "#/learn").c_str ());
 	ASSERT_TRUE (WaitForDocument ());
 	EXPECT_EQ (Run ("return [document.title, location.hash];"), std::optional<std::string> ("[\"App\",\"#/learn\"]"));
 	EXPECT_EQ (Run ("return hostApp.echo ('here');"), std::optional<std::string> ("\"here\""));

@@ -1,6 +1,7 @@
 #include "EngineFixture.hpp"
 
-#include "WK/Gtk/SignalConnection.hpp"
+#include "KR/GLibHandles.hpp"
+#include "KR/SignalConnection.hpp"
 #include "WK/PictureAllowList.hpp"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -28,10 +29,8 @@ public:
 	ResponseRecorder& operator= (const ResponseRecorder&) = delete;
 	~ResponseRecorder ()
 	{
-		for (WebKitWebResource* resource : watched) {
-			g_signal_handlers_disconnect_by_data (resource, this);
-			g_object_unref (resource);
-		}
+		for (const KR::GObjectHandle<WebKitWebResource>& resource : watched)
+			g_signal_handlers_disconnect_by_data (resource.Get (), this);
 	}
 
 	const std::map<std::string, Response>& Get () const { return responses; }
@@ -40,7 +39,7 @@ private:
 	static void OnStarted (WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest*, gpointer data)
 	{
 		auto* recorder = static_cast<ResponseRecorder*> (data);
-		recorder->watched.push_back (WEBKIT_WEB_RESOURCE (g_object_ref (resource)));
+		recorder->watched.push_back (KR::GObjectHandle<WebKitWebResource>::Take (resource));
 		g_signal_connect (resource, "finished", G_CALLBACK (OnFinished), data);
 	}
 
@@ -56,8 +55,8 @@ private:
 	}
 
 	std::map<std::string, Response> responses;
-	std::vector<WebKitWebResource*> watched;
-	WK::Gtk::SignalConnection started;
+	std::vector<KR::GObjectHandle<WebKitWebResource>> watched;
+	KR::SignalConnection started;
 };
 
 // The natural width of the picture at the URL once the page's image has loaded it, or -1 when
@@ -80,10 +79,9 @@ protected:
 	void SetUp () override
 	{
 		EngineFixture::SetUp ();
-		GdkPixbuf* pixbuf = gdk_pixbuf_new (GDK_COLORSPACE_RGB, FALSE, 8, 7, 5);
-		gdk_pixbuf_fill (pixbuf, 0x336699ff);
-		ASSERT_TRUE (gdk_pixbuf_save (pixbuf, (folder.Path () / "plan.png").c_str (), "png", nullptr, nullptr));
-		g_object_unref (pixbuf);
+		auto pixbuf = KR::GObjectHandle<GdkPixbuf>::Adopt (gdk_pixbuf_new (GDK_COLORSPACE_RGB, FALSE, 8, 7, 5));
+		gdk_pixbuf_fill (pixbuf.Get (), 0x336699ff);
+		ASSERT_TRUE (gdk_pixbuf_save (pixbuf.Get (), (folder.Path () / "plan.png").c_str (), "png", nullptr, nullptr));
 		std::ofstream (folder.Path () / "view.svg")
 			<< "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"33\" height=\"20\"><rect width=\"33\" "
 			   "height=\"20\" fill=\"#369\"/></svg>";

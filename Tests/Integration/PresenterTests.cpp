@@ -1,5 +1,6 @@
 // The GTK presenter: the model's records mirrored into widgets, user actions back into the model.
 #include "IntegrationEnvironment.hpp"
+#include "KR/GLibHandles.hpp"
 #include "LD/Resources.hpp"
 #include "ModuleResources.hpp"
 #include "Runner/Input.hpp"
@@ -79,10 +80,10 @@ TEST_F (Presenter, MirrorsRecordsIntoWidgets)
 		ASSERT_NE (presenter.GetItemWidget (dialog, index), nullptr);
 		EXPECT_TRUE (GTK_IS_BUTTON (Content (index)));
 		// The icon shows at the screen's scale from the module's PNG pair.
-		GList* children = gtk_container_get_children (GTK_CONTAINER (gtk_bin_get_child (GTK_BIN (Content (index)))));
-		ASSERT_NE (children, nullptr);
+		KR::GLibHandle<GList, g_list_free> children (
+			gtk_container_get_children (GTK_CONTAINER (gtk_bin_get_child (GTK_BIN (Content (index))))));
+		ASSERT_TRUE (children);
 		EXPECT_EQ (gtk_image_get_storage_type (GTK_IMAGE (children->data)), GTK_IMAGE_SURFACE);
-		g_list_free (children);
 	}
 	// A run-time item takes its widget with it.
 	EXPECT_EQ (presenter.GetItemWidget (dialog, 5), nullptr);

@@ -2,6 +2,7 @@
 
 #include "FL/Location.hpp"
 #include "KR/Assert.hpp"
+#include "KR/GLibHandles.hpp"
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
 #include "Model/ISpecFolderGetter.hpp"
@@ -234,10 +235,9 @@ TEST_F (UserInterfaceWebAppPage, FolderNamesWithBlankHashAndPercentStillNameTheF
 	ASSERT_TRUE (url.ends_with ("#/learn")) << url;
 	std::string uri = url.substr (0, url.size () - std::string ("#/learn").size ());
 	EXPECT_EQ (uri.find ('#'), std::string::npos) << url;
-	gchar* path = g_filename_from_uri (uri.c_str (), nullptr, nullptr);
-	ASSERT_NE (path, nullptr) << url;
-	EXPECT_EQ (std::string (path), (specFolder / "HomeScreenWebApp" / "WebApp.html").string ());
-	g_free (path);
+	KR::GCharHandle path (g_filename_from_uri (uri.c_str (), nullptr, nullptr));
+	ASSERT_TRUE (path) << url;
+	EXPECT_EQ (std::string (path.Get ()), (specFolder / "HomeScreenWebApp" / "WebApp.html").string ());
 	EXPECT_TRUE (std::filesystem::exists (specFolder / "HomeScreenWebApp" / "WebApp.html"));
 }
 

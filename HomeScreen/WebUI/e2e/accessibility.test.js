@@ -1,23 +1,9 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { AxeBuilder } from '@axe-core/playwright';
+import { describe, it } from 'node:test';
 import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
-import { startContentServer } from './support/contentServer.js';
-
-// The document's fixed viewport (no zoom) is on purpose; everything else serious must go.
-const allowedRules = new Set(['meta-viewport']);
-
-async function seriousViolations(page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => ['serious', 'critical'].includes(violation.impact) && !allowedRules.has(violation.id))
-    .map((violation) => ({
-      rule: violation.id,
-      impact: violation.impact,
-      targets: violation.nodes.map((node) => node.target.join(' ')).slice(0, 5),
-    }));
-}
+import { seriousViolations } from './support/axe.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 
 const cases = [];
 for (const route of ['/home', '/recent', '/learn', '/news']) {
@@ -29,21 +15,12 @@ for (const route of ['/home', '/recent', '/learn', '/news']) {
 }
 
 describe('accessibility (axe)', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startContentServer(fixtureContent);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const shared = sharedFixtures({ content: fixtureContent });
 
   for (const { route, theme, panel } of cases) {
     it(`${route}, ${theme}, panel ${panel}: no serious or critical violation`, async () => {
-      const page = await openWithHost(browser.context, route, {
-        answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+      const page = await openWithHost(shared.context, route, {
+        answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
       });
       await page.evaluate((name) => {
         document.documentElement.dataset.theme = name;

@@ -1,19 +1,14 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, launchBrowser, openWithHost } from './support/browser.js';
+import { documentUrl, fakeHostScript, openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 
 describe('boot', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const shared = sharedFixtures();
 
   it('keeps the start spinner until a host with a function appears, then renders', async () => {
-    const page = await browser.context.newPage();
+    const page = await shared.context.newPage();
     await page.goto(documentUrl('/home'));
     await page.waitForSelector('#root .first-loading');
     await page.waitForTimeout(300);
@@ -43,7 +38,7 @@ describe('boot', () => {
   for (const { route, id, title, panel } of routes) {
     it(`renders ${route} from the document alone`, async () => {
       const requested = [];
-      const page = await browser.context.newPage();
+      const page = await shared.context.newPage();
       page.on('request', (request) => requested.push(request.url()));
       await page.addInitScript({ content: fakeHostScript({ answers: fixtureAnswers() }) });
       await page.goto(documentUrl(route));
@@ -54,14 +49,17 @@ describe('boot', () => {
       await page.waitForTimeout(50);
       assert.equal(await page.locator('#sidebar-open').count(), panel ? 1 : 0);
       assert.equal(await page.locator('#sidebar').count(), panel ? 1 : 0);
-      assert.deepEqual(requested.map((url) => url.split('#')[0]), [documentUrl('').split('#')[0]],
-        'nothing but the document is loaded');
+      assert.deepEqual(
+        requested.map((url) => url.split('#')[0]),
+        [documentUrl('').split('#')[0]],
+        'nothing but the document is loaded',
+      );
       await page.close();
     });
   }
 
   it('applies a stored theme when it first renders, and keeps "velin" otherwise', async () => {
-    const plain = await openWithHost(browser.context, '/home', { answers: fixtureAnswers() });
+    const plain = await openWithHost(shared.context, '/home', { answers: fixtureAnswers() });
     assert.equal(await plain.evaluate(() => document.documentElement.dataset.theme), 'velin');
     await plain.evaluate(() => localStorage.setItem('theme', 'velin-dark'));
     await plain.reload();
@@ -72,7 +70,7 @@ describe('boot', () => {
   });
 
   it('shows the bare layout for "/" and nothing for an unknown route', async () => {
-    const page = await openWithHost(browser.context, '/', { answers: fixtureAnswers() });
+    const page = await openWithHost(shared.context, '/', { answers: fixtureAnswers() });
     await page.waitForSelector('#scroll_container__content');
     assert.equal(await page.locator('[id$="-page"]').count(), 0);
     await page.evaluate(() => {

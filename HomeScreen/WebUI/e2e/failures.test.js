@@ -1,8 +1,9 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, launchBrowser, openWithHost } from './support/browser.js';
-import { startContentServer } from './support/contentServer.js';
+import { documentUrl, fakeHostScript, openWithHost } from './support/browser.js';
+import { sharedFixtures, withFixtures } from './support/browserAndServer.js';
+import { waitUntilCached } from './support/contentCache.js';
 
 const newsTitle = fixtureContent['news/sidebar'][0].title;
 // The side panel's news show the news fallback when they cannot be loaded.
@@ -10,48 +11,28 @@ const errorText = 'News could not be loaded';
 const loadingText = 'Loading';
 const sidebarShows = (page, text) => page.waitForSelector(`#sidebar-news >> text=${text}`, { state: 'attached' });
 
-// Waits until the side panel's news answer is in the browser's cache.
-const cached = (page) => page.waitForFunction(() => new Promise((resolve) => {
-  const open = indexedDB.open('HomeScreenDb', 3);
-  open.onsuccess = () => {
-    const get = open.result.transaction('strapi').objectStore('strapi').get('news%2Fsidebar');
-    get.onsuccess = () => resolve(get.result !== undefined);
-    get.onerror = () => resolve(false);
-  };
-  open.onerror = () => resolve(false);
-}));
-
-// A browser of its own (its own cache) for each case.
-async function withBrowser(run) {
-  const browser = await launchBrowser();
-  try {
-    await run(browser.context);
-  } finally {
-    await browser.close();
-  }
-}
-
 describe('failure paths', () => {
-  let server;
-  before(async () => {
-    server = await startContentServer(fixtureContent);
-  });
-  after(async () => {
-    await server?.close();
-  });
-  const answers = (overrides) => fixtureAnswers({ getCMSHostUrl: server.url, ...overrides });
+  // A browser of its own (its own cache) for each case.
+  const shared = sharedFixtures({ browser: false, content: fixtureContent });
+  const answers = (overrides) => fixtureAnswers({ getCMSHostUrl: shared.server.url, ...overrides });
 
   const refusals = [
-    ['a newer database version on disk', () => {
-      indexedDB.open('HomeScreenDb', 9).onsuccess = (event) => event.target.result.close();
-    }],
-    ['storage that never opens', () => {
-      indexedDB.open = () => ({});
-    }],
+    [
+      'a newer database version on disk',
+      () => {
+        indexedDB.open('HomeScreenDb', 9).onsuccess = (event) => event.target.result.close();
+      },
+    ],
+    [
+      'storage that never opens',
+      () => {
+        indexedDB.open = () => ({});
+      },
+    ],
   ];
   for (const [label, refuse] of refusals) {
     it(`a database that cannot be opened (${label}) works as an empty cache`, async () => {
-      await withBrowser(async (context) => {
+      await withFixtures({}, async ({ context }) => {
         await context.addInitScript(refuse);
         const page = await openWithHost(context, '/home', { answers: answers() });
         await sidebarShows(page, newsTitle);
@@ -65,12 +46,12 @@ describe('failure paths', () => {
   }
 
   it('a server that never answers: the error view after the time-out, or the cached answer', async () => {
-    await withBrowser(async (context) => {
+    await withFixtures({}, async ({ context }) => {
       const page = await context.newPage();
       await page.clock.install();
       // Page timers under the test's control: the request time-out is one of them.
       await page.addInitScript({ content: fakeHostScript({ answers: answers(), route: 'home' }) });
-      server.setStalled(true);
+      shared.server.setStalled(true);
       try {
         await page.goto(documentUrl('/home'));
         await sidebarShows(page, loadingText);
@@ -80,36 +61,36 @@ describe('failure paths', () => {
         await page.clock.fastForward(1500);
         await sidebarShows(page, errorText);
 
-        server.setStalled(false);
+        shared.server.setStalled(false);
         await page.reload();
         await sidebarShows(page, newsTitle);
-        await cached(page);
+        await waitUntilCached(page, ['news%2Fsidebar']);
 
-        server.setStalled(true);
+        shared.server.setStalled(true);
         await page.reload();
         await sidebarShows(page, loadingText);
         await page.clock.fastForward(15500);
         await sidebarShows(page, newsTitle);
       } finally {
-        server.setStalled(false);
+        shared.server.setStalled(false);
       }
     });
   });
 
   it('a failing getCMSHostUrl: cached answers at once, the error view offline, polling online', async () => {
-    await withBrowser(async (context) => {
+    await withFixtures({}, async ({ context }) => {
       const first = await openWithHost(context, '/home', { answers: answers() });
       await sidebarShows(first, newsTitle);
-      await cached(first);
+      await waitUntilCached(first, ['news%2Fsidebar']);
       await first.close();
-      const requests = server.requests.length;
+      const requests = shared.server.requests.length;
 
       const failing = await openWithHost(context, '/home', { answers: answers(), fail: ['getCMSHostUrl'] });
       await sidebarShows(failing, newsTitle);
-      assert.equal(server.requests.length, requests, 'shown from the cache');
+      assert.equal(shared.server.requests.length, requests, 'shown from the cache');
       await failing.close();
     });
-    await withBrowser(async (context) => {
+    await withFixtures({}, async ({ context }) => {
       const online = await openWithHost(context, '/home', { answers: answers(), fail: ['getCMSHostUrl'] });
       await sidebarShows(online, loadingText);
       await online.waitForFunction(() => window.fakeHost.callsOf('getCMSHostUrl').length >= 3);
@@ -121,23 +102,19 @@ describe('failure paths', () => {
   });
 
   it('malformed news leave the rest of the page working', async () => {
-    const bad = await startContentServer({ ...fixtureContent, 'news/sidebar': [{ title: { x: 1 } }, null, 7] });
-    try {
-      await withBrowser(async (context) => {
-        const page = await openWithHost(context, '/home', { answers: fixtureAnswers({ getCMSHostUrl: bad.url }) });
-        await page.waitForSelector('#home-page');
-        await page.waitForSelector('#sidebar-open');
-        await page.waitForFunction(() => !document.getElementById('sidebar-news').textContent.includes('Loading'));
-        // The Home page asks for its examples too; the news are asked once.
-        assert.equal(bad.requests.filter((path) => path.includes('/news')).length, 1);
-      });
-    } finally {
-      await bad.close();
-    }
+    const content = { ...fixtureContent, 'news/sidebar': [{ title: { x: 1 } }, null, 7] };
+    await withFixtures({ content }, async ({ context, server: bad }) => {
+      const page = await openWithHost(context, '/home', { answers: fixtureAnswers({ getCMSHostUrl: bad.url }) });
+      await page.waitForSelector('#home-page');
+      await page.waitForSelector('#sidebar-open');
+      await page.waitForFunction(() => !document.getElementById('sidebar-news').textContent.includes('Loading'));
+      // The Home page asks for its examples too; the news are asked once.
+      assert.equal(bad.requests.filter((path) => path.includes('/news')).length, 1);
+    });
   });
 
   it('storage that throws leaves the application running', async () => {
-    await withBrowser(async (context) => {
+    await withFixtures({}, async ({ context }) => {
       await context.addInitScript(() => {
         Object.defineProperty(window, 'localStorage', {
           configurable: true,
@@ -154,7 +131,7 @@ describe('failure paths', () => {
   });
 
   it('routes match case-sensitively', async () => {
-    await withBrowser(async (context) => {
+    await withFixtures({}, async ({ context }) => {
       const page = await openWithHost(context, '/HOME', { answers: answers() });
       await page.waitForTimeout(100);
       assert.equal(await page.evaluate(() => document.getElementById('root').children.length), 0);

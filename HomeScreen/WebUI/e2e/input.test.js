@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 
 // Records, after the application's own handlers ran, whether each event was cancelled.
 function recordCancellations(page) {
@@ -18,16 +19,12 @@ function recordCancellations(page) {
 const takeCancellations = (page) => page.evaluate(() => window.cancelled.splice(0));
 
 describe('document-wide input', () => {
-  let browser;
+  const shared = sharedFixtures();
   let page;
   before(async () => {
-    browser = await launchBrowser();
-    page = await openWithHost(browser.context, '/home', { answers: fixtureAnswers() });
+    page = await openWithHost(shared.context, '/home', { answers: fixtureAnswers() });
     await page.waitForSelector('#home-page');
     await recordCancellations(page);
-  });
-  after(async () => {
-    await browser?.close();
   });
 
   it('cancels Ctrl with "+", "=", "-" and "_" but not the keys alone', async () => {
@@ -73,10 +70,11 @@ describe('document-wide input', () => {
       window.scrollTo(0, 400);
     });
     const content = page.locator('#scroll_container__content');
-    const state = () => page.evaluate(() => ({
-      document: window.scrollY,
-      content: document.getElementById('scroll_container__content').scrollTop,
-    }));
+    const state = () =>
+      page.evaluate(() => ({
+        document: window.scrollY,
+        content: document.getElementById('scroll_container__content').scrollTop,
+      }));
     await page.mouse.move(300, 200);
     await page.mouse.wheel(0, -300);
     await page.waitForTimeout(300);
@@ -103,8 +101,9 @@ describe('document-wide input', () => {
 
   it('cancels the context menu and text selection', async () => {
     await page.mouse.click(300, 200, { button: 'right' });
-    await page.evaluate(() => document.getElementById('home-page')
-      .dispatchEvent(new Event('selectstart', { bubbles: true, cancelable: true })));
+    await page.evaluate(() =>
+      document.getElementById('home-page').dispatchEvent(new Event('selectstart', { bubbles: true, cancelable: true })),
+    );
     const events = await takeCancellations(page);
     for (const type of ['contextmenu', 'selectstart']) {
       const matching = events.filter((event) => event.type === type);

@@ -1,25 +1,27 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { fixtureAnswers, fixtureContent } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
-import { startContentServer } from './support/contentServer.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 import { buildHarness } from './support/harness.js';
 
 // Where the focus is: the element's id (or tag) and whether it lies inside the side panel.
-const focused = (page) => page.evaluate(() => {
-  const element = document.activeElement;
-  return {
-    id: element?.id || element?.tagName.toLowerCase(),
-    inPanel: Boolean(element?.closest('#sidebar')),
-  };
-});
+const focused = (page) =>
+  page.evaluate(() => {
+    const element = document.activeElement;
+    return {
+      id: element?.id || element?.tagName.toLowerCase(),
+      inPanel: Boolean(element?.closest('#sidebar')),
+    };
+  });
 
 // Nothing may have moved sideways: the clipping wrapper, the document and the closed panel.
-const sideways = (page) => page.evaluate(() => ({
-  wrapper: document.getElementById('scroll_container__content').parentElement.scrollLeft,
-  document: document.scrollingElement.scrollLeft,
-  panelLeft: document.getElementById('sidebar')?.getBoundingClientRect().left ?? Infinity,
-}));
+const sideways = (page) =>
+  page.evaluate(() => ({
+    wrapper: document.getElementById('scroll_container__content').parentElement.scrollLeft,
+    document: document.scrollingElement.scrollLeft,
+    panelLeft: document.getElementById('sidebar')?.getBoundingClientRect().left ?? Infinity,
+  }));
 
 async function tabUntil(page, id, limit = 40) {
   for (let i = 0; i < limit; i += 1) {
@@ -34,20 +36,12 @@ async function tabUntil(page, id, limit = 40) {
 const settle = (page) => page.waitForTimeout(450);
 
 describe('keyboard', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startContentServer(fixtureContent);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const shared = sharedFixtures({ content: fixtureContent });
 
-  const open = (route) => openWithHost(browser.context, route, {
-    answers: fixtureAnswers({ getCMSHostUrl: server.url }),
-  });
+  const open = (route) =>
+    openWithHost(shared.context, route, {
+      answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
+    });
 
   for (const route of ['/home', '/recent', '/learn']) {
     it(`Tab on ${route} never enters the closed panel nor moves the page sideways`, async () => {
@@ -58,8 +52,15 @@ describe('keyboard', () => {
         await page.keyboard.press('Tab');
         seen.push(await focused(page));
       }
-      assert.ok(seen.some((entry) => entry.id === 'sidebar-open'), 'the open button takes the focus');
-      assert.deepEqual(seen.filter((entry) => entry.inPanel), [], 'nothing inside the closed panel');
+      assert.ok(
+        seen.some((entry) => entry.id === 'sidebar-open'),
+        'the open button takes the focus',
+      );
+      assert.deepEqual(
+        seen.filter((entry) => entry.inPanel),
+        [],
+        'nothing inside the closed panel',
+      );
       await settle(page);
       const moved = await sideways(page);
       assert.equal(moved.wrapper, 0);
@@ -114,18 +115,17 @@ describe('keyboard', () => {
 });
 
 describe('SimpleAccordion by keyboard', () => {
-  let browser;
+  const shared = sharedFixtures();
   let harness;
   before(async () => {
-    [browser, harness] = await Promise.all([launchBrowser(), buildHarness('accordion')]);
+    harness = await buildHarness('accordion');
   });
   after(async () => {
-    await browser?.close();
     await harness?.remove();
   });
 
   it('opens and closes with Enter and Space, remembers it, and skips closed content', async () => {
-    const page = await browser.context.newPage();
+    const page = await shared.context.newPage();
     await page.goto(harness.url);
     const header = page.getByRole('button', { name: 'Section' });
     await header.waitFor();

@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 
 async function panelLeft(page) {
   // Wait for the 0.3 s transition to end before measuring.
@@ -10,26 +11,20 @@ async function panelLeft(page) {
 }
 
 describe('side panel', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const shared = sharedFixtures();
 
   it('starts closed outside the viewport and opens and closes with its buttons', async () => {
-    const page = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers() });
+    const page = await openWithHost(shared.context, '/learn', { answers: fixtureAnswers() });
     await page.waitForSelector('#sidebar-open');
     const width = page.viewportSize().width;
-    assert.ok(await panelLeft(page) >= width, 'closed panel is out of view');
+    assert.ok((await panelLeft(page)) >= width, 'closed panel is out of view');
 
     await page.click('#sidebar-open');
     const openLeft = await panelLeft(page);
     assert.ok(openLeft < width && openLeft <= width - 400, `open panel is in view (left ${openLeft})`);
 
     await page.click('#sidebar-close');
-    assert.ok(await panelLeft(page) >= width, 'closed again');
+    assert.ok((await panelLeft(page)) >= width, 'closed again');
     // The panel waiting beside the page must not widen the document.
     const overflow = await page.evaluate(() => ({
       scroll: document.documentElement.scrollWidth,
@@ -40,7 +35,7 @@ describe('side panel', () => {
   });
 
   it('is absent with its open button when the host answers 0', async () => {
-    const page = await openWithHost(browser.context, '/home', {
+    const page = await openWithHost(shared.context, '/home', {
       answers: fixtureAnswers({ isSidePanelVisible: 0 }),
     });
     await page.waitForSelector('#home-page');
@@ -50,7 +45,7 @@ describe('side panel', () => {
   });
 
   it('comes back when the page switches from News to Home', async () => {
-    const page = await openWithHost(browser.context, '/news', { answers: fixtureAnswers() });
+    const page = await openWithHost(shared.context, '/news', { answers: fixtureAnswers() });
     await page.waitForSelector('#news-page');
     await page.waitForTimeout(50);
     assert.equal(await page.locator('#sidebar-open').count(), 0);

@@ -1,13 +1,14 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fixtureAnswers, fixtureContent, fixtureVersionInfo } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
-import { startContentServer } from './support/contentServer.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures, withFixtures } from './support/browserAndServer.js';
 import { startPictureServer, tinyPng } from './support/pictureServer.js';
 
-const coursesPath = (filter) => (filter
-  ? `/api/homescreen/pq27/full/int/online-courses/${encodeURI(JSON.stringify(filter))}`
-  : '/api/homescreen/pq27/full/int/online-courses');
+const coursesPath = (filter) =>
+  filter
+    ? `/api/homescreen/pq27/full/int/online-courses/${encodeURI(JSON.stringify(filter))}`
+    : '/api/homescreen/pq27/full/int/online-courses';
 
 const courseRequests = (server) => server.requests.filter((url) => url.includes('/online-courses'));
 
@@ -19,131 +20,111 @@ async function waitForRequest(page, server, path) {
 }
 
 describe('Learn page', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startContentServer(fixtureContent);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const shared = sharedFixtures({ content: fixtureContent });
 
   it('in GER asks for the courses without a filter and shows no toggles', async () => {
-    const page = await openWithHost(browser.context, '/learn', {
+    const page = await openWithHost(shared.context, '/learn', {
       answers: fixtureAnswers({
-        getCMSHostUrl: server.url,
+        getCMSHostUrl: shared.server.url,
         getPlanoraVersionInfo: { ...fixtureVersionInfo, krlanguage: 'ger' },
       }),
     });
     await page.waitForSelector('#learn-online-cards article');
-    assert.deepEqual(courseRequests(server), ['/api/homescreen/pq27/full/ger/online-courses']);
+    assert.deepEqual(courseRequests(shared.server), ['/api/homescreen/pq27/full/ger/online-courses']);
     assert.equal(await page.locator('#skill-container, #topic-container').count(), 0);
     await page.close();
   });
 
   it('in INT asks with the filter, and again when the skill changes to expert', async () => {
-    server.requests.length = 0;
-    const page = await openWithHost(browser.context, '/learn', {
-      answers: fixtureAnswers({ getCMSHostUrl: server.url }),
+    shared.server.requests.length = 0;
+    const page = await openWithHost(shared.context, '/learn', {
+      answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
     });
     await page.waitForSelector('#learn-online-cards article');
-    assert.deepEqual(courseRequests(server), [coursesPath({ skill: 'beginner', topics: 'modelling' })]);
+    assert.deepEqual(courseRequests(shared.server), [coursesPath({ skill: 'beginner', topics: 'modelling' })]);
     const expert = page.locator('#skill-container').getByRole('button', { name: 'Expert' });
     await expert.click();
-    await waitForRequest(page, server, coursesPath({ skill: 'expert', topics: 'modelling' }));
+    await waitForRequest(page, shared.server, coursesPath({ skill: 'expert', topics: 'modelling' }));
     assert.equal(await expert.getAttribute('aria-pressed'), 'true');
     assert.equal(await page.locator('#skill-container [aria-pressed="true"]').count(), 1);
 
     // Choosing the selected skill again asks nothing new; a topic asks with both.
     await expert.click();
     await page.locator('#topic-container').getByRole('button', { name: 'Visualization' }).click();
-    await waitForRequest(page, server, coursesPath({ skill: 'expert', topics: 'visualization' }));
-    assert.equal(courseRequests(server).length, 3);
+    await waitForRequest(page, shared.server, coursesPath({ skill: 'expert', topics: 'visualization' }));
+    assert.equal(courseRequests(shared.server).length, 3);
     await page.close();
   });
 
   it('asks again for courses, samples and host samples on "reinit"; the News page for its news', async () => {
-    const page = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    const page = await openWithHost(shared.context, '/learn', {
+      answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
+    });
     await page.waitForSelector('#learn-online-cards article');
-    server.requests.length = 0;
+    shared.server.requests.length = 0;
     await page.evaluate(() => window.fakeHost.push({ key: 'learn', type: 'reinit', payload: '' }));
-    await waitForRequest(page, server, coursesPath({ skill: 'beginner', topics: 'modelling' }));
-    await waitForRequest(page, server, '/api/homescreen/pq27/full/int/sample-projects');
+    await waitForRequest(page, shared.server, coursesPath({ skill: 'beginner', topics: 'modelling' }));
+    await waitForRequest(page, shared.server, '/api/homescreen/pq27/full/int/sample-projects');
     assert.equal(await page.evaluate(() => window.fakeHost.callsOf('getExampleProjects').length), 2);
     await page.close();
 
-    const news = await openWithHost(browser.context, '/news', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    const news = await openWithHost(shared.context, '/news', {
+      answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
+    });
     await news.waitForSelector('#news-page article');
-    server.requests.length = 0;
+    shared.server.requests.length = 0;
     await news.evaluate(() => window.fakeHost.push({ key: 'news', type: 'reinit', payload: '' }));
-    await waitForRequest(news, server, '/api/homescreen/pq27/full/int/news');
+    await waitForRequest(news, shared.server, '/api/homescreen/pq27/full/int/news');
     await news.close();
   });
 
   it('shows the failure in the courses section while examples exist, else the learn fallback', async () => {
-    const failing = await startContentServer({ 'sample-projects': fixtureContent['sample-projects'] });
-    const fresh = await launchBrowser();
-    try {
-      const withExamples = await openWithHost(fresh.context, '/learn', {
+    const onlySamples = { 'sample-projects': fixtureContent['sample-projects'] };
+    await withFixtures({ content: onlySamples }, async ({ context, server: failing }) => {
+      const withExamples = await openWithHost(context, '/learn', {
         answers: fixtureAnswers({ getCMSHostUrl: failing.url }),
       });
       await withExamples.waitForSelector('text=No online courses are available.');
       const section = withExamples.locator('form', { hasText: 'Online courses' });
       assert.equal(await section.getByText('No online courses are available.').count(), 1);
       assert.equal(await withExamples.locator('#skill-container').count(), 0, 'the failed mark hides the toggles');
-      assert.ok(await withExamples.locator('#example-project-cards article').count() >= 1);
+      assert.ok((await withExamples.locator('#example-project-cards article').count()) >= 1);
       await withExamples.close();
+    });
 
-      // A profile of its own: the first one has cached the samples.
-      const empty = await startContentServer({});
-      const second = await launchBrowser();
-      try {
-        const page = await openWithHost(second.context, '/learn', {
-          answers: fixtureAnswers({ getCMSHostUrl: empty.url, getExampleProjects: [] }),
-        });
-        await page.waitForSelector('#fallback-learn');
-        assert.equal(await page.locator('form').count(), 0, 'no accordions beside the fallback');
-        const before = empty.requests.length;
-        await page.locator('#fallback-learn').getByRole('button', { name: 'Try again' }).click();
-        for (let i = 0; i < 40 && empty.requests.length < before + 2; i += 1) {
-          await page.waitForTimeout(50);
-        }
-        assert.ok(empty.requests.length >= before + 2, 'courses and samples are asked again');
-        const calls = await page.evaluate(() => window.fakeHost.callsOf('getExampleProjects').length);
-        assert.equal(calls, 2);
-        await page.close();
-      } finally {
-        await second.close();
-        await empty.close();
+    // A profile of its own: the first one has cached the samples.
+    await withFixtures({ content: {} }, async ({ context, server: empty }) => {
+      const page = await openWithHost(context, '/learn', {
+        answers: fixtureAnswers({ getCMSHostUrl: empty.url, getExampleProjects: [] }),
+      });
+      await page.waitForSelector('#fallback-learn');
+      assert.equal(await page.locator('form').count(), 0, 'no accordions beside the fallback');
+      const before = empty.requests.length;
+      await page.locator('#fallback-learn').getByRole('button', { name: 'Try again' }).click();
+      for (let i = 0; i < 40 && empty.requests.length < before + 2; i += 1) {
+        await page.waitForTimeout(50);
       }
-    } finally {
-      await fresh.close();
-      await failing.close();
-    }
+      assert.ok(empty.requests.length >= before + 2, 'courses and samples are asked again');
+      const calls = await page.evaluate(() => window.fakeHost.callsOf('getExampleProjects').length);
+      assert.equal(calls, 2);
+      await page.close();
+    });
   });
 });
 
 describe('news cards', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startContentServer(fixtureContent);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const shared = sharedFixtures({ content: fixtureContent });
 
-  const logged = (page) => page.evaluate(() => ({
-    log: window.fakeHost.callsOf('logOpenNews'),
-    open: window.fakeHost.callsOf('openNews'),
-  }));
+  const logged = (page) =>
+    page.evaluate(() => ({
+      log: window.fakeHost.callsOf('logOpenNews'),
+      open: window.fakeHost.callsOf('openNews'),
+    }));
 
   it('log position 1 in the side panel and 0 on the News page', async () => {
-    const learn = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    const learn = await openWithHost(shared.context, '/learn', {
+      answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
+    });
     await learn.click('#sidebar-open');
     const card = learn.locator('#sidebar-news article').first();
     await card.getByRole('button', { name: 'Read more' }).click();
@@ -155,10 +136,15 @@ describe('news cards', () => {
     assert.deepEqual(await learn.evaluate(() => window.fakeHost.callsOf('navigate')), [['news']]);
     await learn.close();
 
-    const news = await openWithHost(browser.context, '/news', { answers: fixtureAnswers({ getCMSHostUrl: server.url }) });
+    const news = await openWithHost(shared.context, '/news', {
+      answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
+    });
     await news.waitForSelector('#news-page article');
     const titles = await news.locator('#news-page article h3').allTextContents();
-    assert.deepEqual(titles, fixtureContent.news.map((entry) => entry.title));
+    assert.deepEqual(
+      titles,
+      fixtureContent.news.map((entry) => entry.title),
+    );
     const second = fixtureContent.news[1];
     await news.locator('#news-page article', { hasText: second.title }).getByRole('button').click();
     await news.waitForFunction(() => window.fakeHost.callsOf('openNews').length === 1);
@@ -167,10 +153,10 @@ describe('news cards', () => {
   });
 
   it('show the news fallback on the News page and retry', async () => {
-    const empty = await startContentServer({});
-    const fresh = await launchBrowser();
-    try {
-      const page = await openWithHost(fresh.context, '/news', { answers: fixtureAnswers({ getCMSHostUrl: empty.url }) });
+    await withFixtures({ content: {} }, async ({ context, server: empty }) => {
+      const page = await openWithHost(context, '/news', {
+        answers: fixtureAnswers({ getCMSHostUrl: empty.url }),
+      });
       await page.waitForSelector('#fallback-news');
       const before = empty.requests.length;
       await page.locator('#fallback-news').getByRole('button').click();
@@ -180,10 +166,7 @@ describe('news cards', () => {
       assert.equal(empty.requests.length, before + 1);
       await page.waitForSelector('#fallback-news');
       await page.close();
-    } finally {
-      await fresh.close();
-      await empty.close();
-    }
+    });
   });
 });
 
@@ -197,36 +180,42 @@ describe('sample download from a card', () => {
       thumbnail: { url: `${pictures.url}/courtyard.png` },
       SampleFile: [{ download_url: 'https://files.example/courtyard.zip', size: 4096 }],
     };
-    const server = await startContentServer({ ...fixtureContent, 'sample-projects': [sample] });
-    const browser = await launchBrowser();
+    const content = { ...fixtureContent, 'sample-projects': [sample] };
     try {
-      const page = await openWithHost(browser.context, '/learn', {
-        answers: fixtureAnswers({ getCMSHostUrl: server.url, getExampleProjects: [] }),
-      });
-      const card = page.locator('#example-project-cards article', { hasText: 'Courtyard School' });
-      await card.getByRole('button', { name: 'Download' }).click();
-      await page.waitForFunction(() => window.fakeHost.callsOf('downloadFile').length === 1);
-      const names = await page.evaluate(() => window.fakeHost.names()
-        .filter((name) => name === 'logSampleProjectDownload' || name === 'downloadFile'));
-      assert.deepEqual(names, ['logSampleProjectDownload', 'downloadFile']);
-      const [log] = await page.evaluate(() => window.fakeHost.callsOf('logSampleProjectDownload'));
-      assert.deepEqual(log, [42, 'Courtyard School']);
-      const [[url, key, picture]] = await page.evaluate(() => window.fakeHost.callsOf('downloadFile'));
-      assert.equal(url, 'https://files.example/courtyard.zip');
-      assert.equal(key, 'example@Courtyard School');
-      assert.equal(picture, `data:image/png;base64,${tinyPng.toString('base64')}`);
+      await withFixtures({ content }, async ({ context, server }) => {
+        const page = await openWithHost(context, '/learn', {
+          answers: fixtureAnswers({ getCMSHostUrl: server.url, getExampleProjects: [] }),
+        });
+        const card = page.locator('#example-project-cards article', { hasText: 'Courtyard School' });
+        await card.getByRole('button', { name: 'Download' }).click();
+        await page.waitForFunction(() => window.fakeHost.callsOf('downloadFile').length === 1);
+        const names = await page.evaluate(() =>
+          window.fakeHost.names().filter((name) => name === 'logSampleProjectDownload' || name === 'downloadFile'),
+        );
+        assert.deepEqual(names, ['logSampleProjectDownload', 'downloadFile']);
+        const [log] = await page.evaluate(() => window.fakeHost.callsOf('logSampleProjectDownload'));
+        assert.deepEqual(log, [42, 'Courtyard School']);
+        const [[url, key, picture]] = await page.evaluate(() => window.fakeHost.callsOf('downloadFile'));
+        assert.equal(url, 'https://files.example/courtyard.zip');
+        assert.equal(key, 'example@Courtyard School');
+        assert.equal(picture, `data:image/png;base64,${tinyPng.toString('base64')}`);
 
-      // The host reports progress under the key; the card shows it and then offers to open.
-      await page.evaluate(() => window.fakeHost.push({ key: 'example@Courtyard School', type: 'started', payload: '0' }));
-      await page.evaluate(() => window.fakeHost.push({ key: 'example@Courtyard School', type: 'updateProgress', payload: '55' }));
-      assert.equal(await card.locator('progress').getAttribute('value'), '55');
-      await page.evaluate(() => window.fakeHost.push({ key: 'example@Courtyard School', type: 'success', payload: '100' }));
-      await card.getByRole('button', { name: 'Open' }).click();
-      await page.waitForFunction(() => window.fakeHost.callsOf('openExampleProject').length === 1);
-      await page.close();
+        // The host reports progress under the key; the card shows it and then offers to open.
+        await page.evaluate(() =>
+          window.fakeHost.push({ key: 'example@Courtyard School', type: 'started', payload: '0' }),
+        );
+        await page.evaluate(() =>
+          window.fakeHost.push({ key: 'example@Courtyard School', type: 'updateProgress', payload: '55' }),
+        );
+        assert.equal(await card.locator('progress').getAttribute('value'), '55');
+        await page.evaluate(() =>
+          window.fakeHost.push({ key: 'example@Courtyard School', type: 'success', payload: '100' }),
+        );
+        await card.getByRole('button', { name: 'Open' }).click();
+        await page.waitForFunction(() => window.fakeHost.callsOf('openExampleProject').length === 1);
+        await page.close();
+      });
     } finally {
-      await browser.close();
-      await server.close();
       await pictures.close();
     }
   });

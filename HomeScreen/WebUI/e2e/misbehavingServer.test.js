@@ -1,8 +1,10 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import { fixtureAnswers, fixtureContent, fixtureExampleProjects } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, launchBrowser } from './support/browser.js';
-import { refusedAddress, startContentServer } from './support/contentServer.js';
+import { documentUrl, fakeHostScript } from './support/browser.js';
+import { sharedFixtures, withFixtures } from './support/browserAndServer.js';
+import { waitUntilCached } from './support/contentCache.js';
+import { refusedAddress } from './support/contentServer.js';
 
 const newsTitle = fixtureContent['news/sidebar'][0].title;
 const courseTitle = 'Modelling basics';
@@ -27,27 +29,12 @@ const rows = [
   { label: 'redirect to ftp:', mode: 'redirectToFtp' },
 ];
 
-// Both answers the Learn page shows are in the browser's cache.
-const cachedBoth = (page) => page.waitForFunction(() => new Promise((resolve) => {
-  const open = indexedDB.open('HomeScreenDb', 3);
-  open.onsuccess = () => {
-    const keys = open.result.transaction('strapi').objectStore('strapi').getAllKeys();
-    keys.onsuccess = () => resolve(['news', 'online-courses'].every((name) => keys.result.some((key) => key.startsWith(name))));
-    keys.onerror = () => resolve(false);
-  };
-  open.onerror = () => resolve(false);
-}), undefined, { polling: 100 });
-
 describe('a misbehaving content server', () => {
-  let server;
+  // A browser of its own (its own cache) for each row.
+  const shared = sharedFixtures({ browser: false, content: fixtureContent });
   let refused;
   before(async () => {
-    server = await startContentServer(fixtureContent);
     refused = await refusedAddress();
-  });
-  after(async () => {
-    server.setMode(undefined);
-    await server?.close();
   });
 
   // The Learn page (courses, and the side panel's news) with the page's timers under the test's
@@ -67,9 +54,13 @@ describe('a misbehaving content server', () => {
       await page.waitForSelector('#sidebar-news >> text=Loading', { state: 'attached' });
       await page.clock.fastForward(pastTimeoutMs);
     }
-    await page.waitForFunction(() => !document.getElementById('learn-page')?.textContent.includes('Loading')
-      && !document.getElementById('sidebar-news')?.textContent.includes('Loading'),
-    undefined, { polling: 100, timeout: settleMs });
+    await page.waitForFunction(
+      () =>
+        !document.getElementById('learn-page')?.textContent.includes('Loading') &&
+        !document.getElementById('sidebar-news')?.textContent.includes('Loading'),
+      undefined,
+      { polling: 100, timeout: settleMs },
+    );
   }
 
   async function showsContent(page) {
@@ -90,39 +81,44 @@ describe('a misbehaving content server', () => {
     const expanded = await examples.getAttribute('aria-expanded');
     await examples.focus();
     await page.keyboard.press('Enter');
-    await page.waitForFunction(([was]) => [...document.querySelectorAll('#learn-page button[aria-expanded]')]
-      .some((button) => button.textContent.trim() === 'Example projects' && button.getAttribute('aria-expanded') !== was),
-    [expanded], { polling: 100, timeout: settleMs });
+    await page.waitForFunction(
+      ([was]) =>
+        [...document.querySelectorAll('#learn-page button[aria-expanded]')].some(
+          (button) => button.textContent.trim() === 'Example projects' && button.getAttribute('aria-expanded') !== was,
+        ),
+      [expanded],
+      { polling: 100, timeout: settleMs },
+    );
   }
 
   for (const row of rows) {
     it(`${row.label}: no hang, no crash, the fallback (or the answer), then the cached answer`, async () => {
-      const browser = await launchBrowser();
-      const address = row.refused ? refused : server.url;
-      try {
-        server.setMode(row.mode);
-        const fresh = await openLearn(browser.context, address);
-        await leavesLoading(fresh, row);
-        await (row.served ? showsContent(fresh) : showsFallback(fresh));
-        await stillWorks(fresh);
-        await fresh.close();
+      const address = row.refused ? refused : shared.server.url;
+      await withFixtures({}, async ({ context }) => {
+        try {
+          shared.server.setMode(row.mode);
+          const fresh = await openLearn(context, address);
+          await leavesLoading(fresh, row);
+          await (row.served ? showsContent(fresh) : showsFallback(fresh));
+          await stillWorks(fresh);
+          await fresh.close();
 
-        server.setMode(undefined);
-        const good = await openLearn(browser.context, server.url);
-        await showsContent(good);
-        await cachedBoth(good);
-        await good.close();
+          shared.server.setMode(undefined);
+          const good = await openLearn(context, shared.server.url);
+          await showsContent(good);
+          await waitUntilCached(good, ['news*', 'online-courses*']);
+          await good.close();
 
-        server.setMode(row.mode);
-        const cached = await openLearn(browser.context, address);
-        await leavesLoading(cached, row);
-        await showsContent(cached);
-        await stillWorks(cached);
-        await cached.close();
-      } finally {
-        server.setMode(undefined);
-        await browser.close();
-      }
+          shared.server.setMode(row.mode);
+          const cached = await openLearn(context, address);
+          await leavesLoading(cached, row);
+          await showsContent(cached);
+          await stillWorks(cached);
+          await cached.close();
+        } finally {
+          shared.server.setMode(undefined);
+        }
+      });
     });
   }
 });

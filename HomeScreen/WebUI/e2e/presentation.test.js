@@ -1,22 +1,17 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { launchBrowser, openWithHost } from './support/browser.js';
+import { openWithHost } from './support/browser.js';
+import { sharedFixtures } from './support/browserAndServer.js';
 
 const toggle = '#presentation-mode-toggle';
 const pressed = (page) => page.locator(toggle).getAttribute('aria-pressed');
 
 describe('presentation mode', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const shared = sharedFixtures();
 
   it('stays on across a reload, per page, and is announced', async () => {
-    const recent = await openWithHost(browser.context, '/recent', { answers: fixtureAnswers() });
+    const recent = await openWithHost(shared.context, '/recent', { answers: fixtureAnswers() });
     assert.equal(await pressed(recent), 'false');
     await recent.getByRole('button', { name: 'Presentation mode' }).click();
     assert.equal(await pressed(recent), 'true');
@@ -36,7 +31,7 @@ describe('presentation mode', () => {
     assert.match(opened[0].path, /\.pln$/);
 
     // Another page keeps its own choice.
-    const learn = await openWithHost(browser.context, '/learn', { answers: fixtureAnswers() });
+    const learn = await openWithHost(shared.context, '/learn', { answers: fixtureAnswers() });
     assert.equal(await pressed(learn), 'false');
 
     // Switched off, it stays off after the next reload.
@@ -51,8 +46,8 @@ describe('presentation mode', () => {
     await learn.close();
   });
 
-  it('is switched on by the host\'s setting', async () => {
-    const home = await openWithHost(browser.context, '/home', { answers: fixtureAnswers({ isPresentationMode: 1 }) });
+  it("is switched on by the host's setting", async () => {
+    const home = await openWithHost(shared.context, '/home', { answers: fixtureAnswers({ isPresentationMode: 1 }) });
     await home.waitForSelector(`${toggle}[aria-pressed="true"]`);
     await home.close();
   });

@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { fixtureAnswers, fixtureRecentProjects } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, hostOptionsFor, launchBrowser } from './support/browser.js';
+import { describe, it } from 'node:test';
+import { fixtureRecentProjects } from '../src/testing/fixtures.js';
+import { sharedFixtures } from './support/browserAndServer.js';
+import { openRecentProjects } from './support/recentPage.js';
 import { makeRecentProjects, namedProjects } from './support/recentProjects.js';
 
 const card = (page, name) => page.locator('#grid-recent-files [role="gridcell"]', { hasText: name });
@@ -10,35 +11,18 @@ const calls = (page, name) => page.evaluate((n) => window.fakeHost.callsOf(n), n
 // Longer than the 200 ms that tell a click from a double click.
 const settle = (page) => page.waitForTimeout(350);
 
-async function openRecent(context, projects, { view = 'grid', ...hostOptions } = {}) {
-  const page = await context.newPage();
-  await page.addInitScript((mode) => localStorage.setItem('recent-container-type', mode), view);
-  const options = { answers: fixtureAnswers({ getRecentProjects: projects }), ...hostOptions };
-  await page.addInitScript({ content: fakeHostScript(hostOptionsFor('/recent', options)) });
-  await page.goto(documentUrl('/recent'));
-  await page.waitForFunction(() => window.isInitialized === true);
-  if (projects.length > 0) {
-    await page.waitForSelector(view === 'list' ? '#list-recent-files tbody tr' : '#grid-recent-files [role="gridcell"]');
-  }
-  return page;
-}
-
 describe('Recent page', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const shared = sharedFixtures();
 
   it('opens a double-clicked project once and keeps the selection', async () => {
-    const page = await openRecent(browser.context, namedProjects(['Alpha', 'Beta', 'Gamma']));
+    const page = await openRecentProjects(shared.context, namedProjects(['Alpha', 'Beta', 'Gamma']));
     await card(page, 'Alpha').click();
     await settle(page);
     await card(page, 'Beta').dblclick();
     await settle(page);
-    assert.deepEqual(await calls(page, 'openExistingProject'), [[[{ path: '/home/user/Projects/Beta.pln', isRecovery: 0 }]]]);
+    assert.deepEqual(await calls(page, 'openExistingProject'), [
+      [[{ path: '/home/user/Projects/Beta.pln', isRecovery: 0 }]],
+    ]);
     assert.deepEqual(await calls(page, 'logProjectAction'), [['OpenProject']]);
     assert.equal(await card(page, 'Alpha').getAttribute('aria-selected'), 'true');
     assert.equal(await card(page, 'Beta').getAttribute('aria-selected'), 'false');
@@ -47,7 +31,7 @@ describe('Recent page', () => {
   });
 
   it('removes the only selected project with Delete by one "removeRecent"', async () => {
-    const page = await openRecent(browser.context, namedProjects(['Alpha', 'Beta']));
+    const page = await openRecentProjects(shared.context, namedProjects(['Alpha', 'Beta']));
     await card(page, 'Alpha').click();
     await settle(page);
     await page.keyboard.press('Delete');
@@ -67,7 +51,7 @@ describe('Recent page', () => {
 
   it('shows the bar to open several from two cards in grid view and from one row in list view', async () => {
     const projects = namedProjects(['Alpha', 'Beta', 'Gamma'], { Beta: { isRecovery: 1 } });
-    const grid = await openRecent(browser.context, projects);
+    const grid = await openRecentProjects(shared.context, projects);
     await card(grid, 'Gamma').click();
     await settle(grid);
     assert.equal(await grid.locator('#open-all-selected-button').count(), 0);
@@ -75,13 +59,17 @@ describe('Recent page', () => {
     await settle(grid);
     assert.equal(await grid.locator('#open-all-selected-button').textContent(), 'Open 2 projects');
     await grid.click('#open-all-selected-button');
-    assert.deepEqual(await calls(grid, 'openExistingProject'), [[[
-      { path: '/home/user/Projects/Gamma.pln', isRecovery: 0 },
-      { path: '/home/user/Projects/Beta.pln', isRecovery: 1 },
-    ]]]);
+    assert.deepEqual(await calls(grid, 'openExistingProject'), [
+      [
+        [
+          { path: '/home/user/Projects/Gamma.pln', isRecovery: 0 },
+          { path: '/home/user/Projects/Beta.pln', isRecovery: 1 },
+        ],
+      ],
+    ]);
     await grid.close();
 
-    const list = await openRecent(browser.context, projects, { view: 'list' });
+    const list = await openRecentProjects(shared.context, projects, { view: 'list' });
     await row(list, 'Alpha').click();
     await settle(list);
     assert.equal(await list.locator('#open-all-selected-button').textContent(), 'Open 1 projects');
@@ -96,7 +84,7 @@ describe('Recent page', () => {
   });
 
   it('shows a missing project in list view without check box and size, with the capital text', async () => {
-    const page = await openRecent(browser.context, fixtureRecentProjects, { view: 'list' });
+    const page = await openRecentProjects(shared.context, fixtureRecentProjects, { view: 'list' });
     const missing = row(page, 'Old Mill');
     await missing.hover();
     assert.equal(await missing.locator('input[type="checkbox"]').count(), 0);
@@ -118,7 +106,7 @@ describe('Recent page', () => {
     const projects = namedProjects(['Alpha', 'Beta'], {
       Alpha: { isRecovery: 1, metadata: [{ Client: 'City of Linz' }, { Phase: '' }] },
     });
-    const page = await openRecent(browser.context, projects);
+    const page = await openRecentProjects(shared.context, projects);
     const alpha = card(page, 'Alpha');
     await alpha.hover();
     await page.waitForTimeout(600);
@@ -126,14 +114,23 @@ describe('Recent page', () => {
     const tooltip = page.locator('#recent-grid-tooltip');
     await tooltip.waitFor({ timeout: 1500 });
     const lines = await tooltip.locator('p').allTextContents();
-    assert.deepEqual([lines[0], lines[1], lines[2], lines[4]], ['Alpha', '/home/user/Projects/Alpha.pln', 'Recovery file', 'Client City of Linz']);
+    assert.deepEqual(
+      [lines[0], lines[1], lines[2], lines[4]],
+      ['Alpha', '/home/user/Projects/Alpha.pln', 'Recovery file', 'Client City of Linz'],
+    );
     assert.equal(lines.length, 5, 'empty metadata values are left out');
-    const [cardBox, tipBox, gridBox] = await Promise.all([alpha, tooltip, page.locator('#grid-recent-files')].map((l) => l.boundingBox()));
+    const [cardBox, tipBox, gridBox] = await Promise.all(
+      [alpha, tooltip, page.locator('#grid-recent-files')].map((l) => l.boundingBox()),
+    );
     assert.ok(Math.abs(tipBox.y - (cardBox.y + cardBox.height + 10)) <= 1, 'below the card');
     assert.ok(tipBox.x >= gridBox.x - 30, 'within 30 px of the left edge');
     const key = `tooltip-${encodeURIComponent('/home/user/Projects/Alpha.pln')}`;
     const stored = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), key));
-    assert.deepEqual(stored, [String(Math.round(tipBox.y - gridBox.y)), String(Math.round(tipBox.x - gridBox.x)), '50%']);
+    assert.deepEqual(stored, [
+      String(Math.round(tipBox.y - gridBox.y)),
+      String(Math.round(tipBox.x - gridBox.x)),
+      '50%',
+    ]);
     assert.ok(Math.abs(tipBox.x + tipBox.width / 2 - (cardBox.x + cardBox.width / 2)) <= 1, 'centred on the card');
     await page.mouse.move(5, 700);
     assert.equal(await page.locator('[role="tooltip"]').count(), 0);
@@ -142,7 +139,7 @@ describe('Recent page', () => {
   });
 
   it('reads the two options once and writes a change', async () => {
-    const page = await openRecent(browser.context, fixtureRecentProjects, { settings: { recent_legacy: 1 } });
+    const page = await openRecentProjects(shared.context, fixtureRecentProjects, { settings: { recent_legacy: 1 } });
     await page.click('#show-settings-button');
     const legacy = page.locator('#recent_settings_legacy');
     const archive = page.locator('#recent_settings_archive');
@@ -163,7 +160,7 @@ describe('Recent page', () => {
   });
 
   it('lets the filter box select, copy and paste its text', async () => {
-    const page = await openRecent(browser.context, fixtureRecentProjects);
+    const page = await openRecentProjects(shared.context, fixtureRecentProjects);
     const input = page.locator('#recent_search_input');
     await input.fill('mill');
     await input.press('Control+A');
@@ -182,7 +179,7 @@ describe('Recent page', () => {
 
   it('keeps only the rows in view of ten thousand projects and finds one far down', async () => {
     const projects = makeRecentProjects(10000, { metadata: (i) => [{ Client: i === 9876 ? 'Needle Ltd' : 'Acme' }] });
-    const page = await openRecent(browser.context, projects);
+    const page = await openRecentProjects(shared.context, projects);
     const cards = await page.locator('#grid-recent-files [role="gridcell"]').count();
     assert.ok(cards > 0 && cards < 200, `cards in the page: ${cards}`);
     assert.equal(await page.locator('#grid-recent-files').getAttribute('aria-rowcount'), String(Math.ceil(10000 / 4)));

@@ -1,56 +1,39 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { AxeBuilder } from '@axe-core/playwright';
+import { describe, it } from 'node:test';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { documentUrl, fakeHostScript, hostOptionsFor, launchBrowser } from './support/browser.js';
+import { seriousViolations } from './support/axe.js';
+import { sharedFixtures } from './support/browserAndServer.js';
+import { openRecentProjects } from './support/recentPage.js';
 import { makeRecentProjects, namedProjects } from './support/recentProjects.js';
 
 const cards = '#grid-recent-files [role="gridcell"]';
 const rows = '#list-recent-files tbody tr[data-path]';
 const calls = (page, name) => page.evaluate((n) => window.fakeHost.callsOf(n), name);
 const pathOf = (name) => `/home/user/Projects/${name}.pln`;
-const namesIn = (page, selector) => page.$$eval(selector, (items) => items.map((item) => item.dataset.path
-  .replace('/home/user/Projects/', '').replace('.pln', '')));
+const namesIn = (page, selector) =>
+  page.$$eval(selector, (items) =>
+    items.map((item) => item.dataset.path.replace('/home/user/Projects/', '').replace('.pln', '')),
+  );
 
 // The Recent or Home page with a host that offers the further recent-list actions.
-async function openWithActions(context, route, projects, { view = 'grid', ...hostOptions } = {}) {
-  const page = await context.newPage();
-  await page.addInitScript((mode) => localStorage.setItem('recent-container-type', mode), view);
-  const options = {
-    answers: fixtureAnswers({ getRecentProjects: projects }), recentActions: true, ...hostOptions,
-  };
-  await page.addInitScript({ content: fakeHostScript(hostOptionsFor(route, options)) });
-  await page.goto(documentUrl(route));
-  await page.waitForFunction(() => window.isInitialized === true);
-  await page.waitForSelector({ list: rows, home: '#recent-project-card [data-path]' }[view] ?? cards);
-  return page;
-}
+const openWithActions = (context, route, projects, options = {}) =>
+  openRecentProjects(context, projects, { route, recentActions: true, ...options });
 
-async function seriousViolations(page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => ['serious', 'critical'].includes(violation.impact) && violation.id !== 'meta-viewport')
-    .map((violation) => ({ rule: violation.id, targets: violation.nodes.map((node) => node.target.join(' ')) }));
-}
+describe("Recent page with the host's further actions", () => {
+  const shared = sharedFixtures();
 
-describe('Recent page with the host\'s further actions', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
-
-  it('keeps a pin across a reload, after the recovery copy, and fills Home\'s places with pins first', async () => {
+  it("keeps a pin across a reload, after the recovery copy, and fills Home's places with pins first", async () => {
     const projects = namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta', 'Rescued'], { Rescued: { isRecovery: 1 } });
-    const page = await openWithActions(browser.context, '/recent', projects, { persist: 'pins-case' });
+    const page = await openWithActions(shared.context, '/recent', projects, { persist: 'pins-case' });
     assert.deepEqual(await namesIn(page, cards), ['Rescued', 'Alpha', 'Beta', 'Gamma', 'Delta']);
     await page.click(`${cards}[data-path="${pathOf('Delta')}"] .recent-pin`);
     await page.click(`${cards}[data-path="${pathOf('Gamma')}"] .recent-pin`);
     await page.waitForFunction(() => window.fakeHost.pinned.length === 2);
     assert.deepEqual(await namesIn(page, cards), ['Rescued', 'Delta', 'Gamma', 'Alpha', 'Beta']);
-    assert.deepEqual(await calls(page, 'setProjectPinned'), [[pathOf('Delta'), 1], [pathOf('Gamma'), 1]]);
+    assert.deepEqual(await calls(page, 'setProjectPinned'), [
+      [pathOf('Delta'), 1],
+      [pathOf('Gamma'), 1],
+    ]);
 
     await page.reload();
     await page.waitForSelector(`${cards}[data-path="${pathOf('Gamma')}"] .recent-pin[aria-pressed="true"]`);
@@ -61,14 +44,15 @@ describe('Recent page with the host\'s further actions', () => {
     assert.deepEqual(await namesIn(page, cards), ['Rescued', 'Delta', 'Beta']);
     await page.close();
 
-    const home = await openWithActions(browser.context, '/home', projects, { view: 'home', pinned: [pathOf('Gamma')] });
+    const home = await openWithActions(shared.context, '/home', projects, { view: 'home', pinned: [pathOf('Gamma')] });
     assert.deepEqual((await namesIn(home, '#recent-project-card [data-path]')).slice(0, 3), ['Gamma', 'Alpha', 'Beta']);
     await home.close();
   });
 
   it('opens, selects a range, removes and undoes by keyboard alone, every project back at its place', async () => {
-    const page = await openWithActions(browser.context, '/recent', namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta']),
-      { view: 'list' });
+    const page = await openWithActions(shared.context, '/recent', namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta']), {
+      view: 'list',
+    });
     await page.focus('#recent_search_input');
     await page.keyboard.press('Escape');
     // From the filter box the next tab stops lead to the table's one stop.
@@ -107,9 +91,15 @@ describe('Recent page with the host\'s further actions', () => {
     const pathAt = (i) => projects[i].path;
     const focusedPath = (page) => page.evaluate(() => document.activeElement?.dataset.path);
     const inPage = (page, selector, path) => page.locator(`${selector}[data-path="${path}"]`).count();
-    for (const [view, items] of [['list', rows], ['grid', cards]]) {
-      const page = await openWithActions(browser.context, '/recent', projects, { view });
-      assert.ok((await page.locator(items).count()) < projects.length, `${view}: only the rows in view are in the page`);
+    for (const [view, items] of [
+      ['list', rows],
+      ['grid', cards],
+    ]) {
+      const page = await openWithActions(shared.context, '/recent', projects, { view });
+      assert.ok(
+        (await page.locator(items).count()) < projects.length,
+        `${view}: only the rows in view are in the page`,
+      );
       await page.locator(items).first().click();
       assert.equal(await focusedPath(page), pathAt(0), view);
 
@@ -126,10 +116,15 @@ describe('Recent page with the host\'s further actions', () => {
       const rendered = await page.$$eval(items, (elements) => elements.map((element) => element.dataset.path));
       const next = projects.findIndex((project) => !rendered.includes(project.path));
       assert.ok(next > 0, view);
-      const perStep = view === 'list' ? 1 : await page.evaluate((selector) => {
-        const tops = [...document.querySelectorAll(selector)].map((element) => element.getBoundingClientRect().top);
-        return tops.filter((top) => top === tops[0]).length;
-      }, items);
+      const perStep =
+        view === 'list'
+          ? 1
+          : await page.evaluate((selector) => {
+              const tops = [...document.querySelectorAll(selector)].map(
+                (element) => element.getBoundingClientRect().top,
+              );
+              return tops.filter((top) => top === tops[0]).length;
+            }, items);
       const steps = Math.ceil(next / perStep);
       for (let i = 0; i < steps; i += 1) {
         await page.keyboard.press('ArrowDown');
@@ -146,15 +141,20 @@ describe('Recent page with the host\'s further actions', () => {
 
   it('removes missing projects but never unreachable ones, and offers only "Copy path" for a missing one', async () => {
     const projects = namedProjects(['Alpha', 'Gone', 'Share'], { Gone: { isMissing: 1 } });
-    const page = await openWithActions(browser.context, '/recent', projects, {
+    const page = await openWithActions(shared.context, '/recent', projects, {
       answers: fixtureAnswers({
         getRecentProjects: projects,
-        getUnavailableProjects: [{ path: pathOf('Gone'), state: 'missing' }, { path: pathOf('Share'), state: 'unreachable' }],
+        getUnavailableProjects: [
+          { path: pathOf('Gone'), state: 'missing' },
+          { path: pathOf('Share'), state: 'unreachable' },
+        ],
       }),
     });
     await page.waitForSelector(`${cards}[data-path="${pathOf('Share')}"] .recent-unreachable`);
-    assert.match(await page.locator(`${cards}[data-path="${pathOf('Share')}"] .recent-accessible-marks`).textContent(),
-      /unreachable/);
+    assert.match(
+      await page.locator(`${cards}[data-path="${pathOf('Share')}"] .recent-accessible-marks`).textContent(),
+      /unreachable/,
+    );
     // The missing card is aria-disabled, which Playwright extends to its buttons; a user can click them.
     await page.click(`${cards}[data-path="${pathOf('Gone')}"] .recent-menu-button`, { force: true });
     assert.deepEqual(await page.locator('[role="menuitem"]').allTextContents(), ['Copy path']);
@@ -175,10 +175,12 @@ describe('Recent page with the host\'s further actions', () => {
     const projects = makeRecentProjects(8);
     for (const view of ['grid', 'list']) {
       for (const theme of ['velin', 'velin-dark']) {
-        const page = await openWithActions(browser.context, '/recent', projects,
-          { view, pinned: [projects[3].path] });
+        const page = await openWithActions(shared.context, '/recent', projects, { view, pinned: [projects[3].path] });
         await page.evaluate((name) => document.documentElement.setAttribute('data-theme', name), theme);
-        await page.locator(view === 'list' ? rows : cards).first().click();
+        await page
+          .locator(view === 'list' ? rows : cards)
+          .first()
+          .click();
         await page.waitForTimeout(350);
         await page.keyboard.press('Delete');
         await page.waitForSelector('#recent-undo-toast');
@@ -189,7 +191,7 @@ describe('Recent page with the host\'s further actions', () => {
   });
 
   it('shows none of it to a host without the functions', async () => {
-    const page = await openWithActions(browser.context, '/recent', namedProjects(['Alpha']), { recentActions: false });
+    const page = await openWithActions(shared.context, '/recent', namedProjects(['Alpha']), { recentActions: false });
     assert.equal(await page.locator('.recent-pin, .recent-menu-button, #recent-extra-toolbar').count(), 0);
     assert.equal(await page.locator('.recent-accessible-marks').count(), 0);
     await page.close();

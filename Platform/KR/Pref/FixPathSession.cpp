@@ -2,6 +2,7 @@
 
 #include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
+#include "KR/GLibHandles.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
 
 #include <glib.h>
@@ -21,8 +22,6 @@ std::filesystem::path& PreferencesFilePath ()
 	static std::filesystem::path file;
 	return file;
 }
-
-using GCharPtr = std::unique_ptr<gchar, decltype (&g_free)>;
 
 bool ParseLong (const char* text, long& result)
 {
@@ -54,8 +53,7 @@ const std::filesystem::path& GetPreferencesFile ()
 }
 
 struct FixPathSession::KeyFile {
-	GKeyFile* file = g_key_file_new ();
-	~KeyFile () { g_key_file_unref (file); }
+	KR::GKeyFileHandle file {g_key_file_new ()};
 };
 
 FixPathSession::FixPathSession (const KR::UniString& section, bool writeAccess) :
@@ -73,19 +71,17 @@ FixPathSession::FixPathSession (const KR::UniString& section, bool writeAccess) 
 		PutDamagedFileAside ();
 		return;
 	}
-	GError* error = nullptr;
-	if (g_key_file_load_from_file (keyFile->file, path.c_str (), G_KEY_FILE_KEEP_COMMENTS, &error))
+	KR::GErrorHandle error;
+	if (g_key_file_load_from_file (keyFile->file.Get (), path.c_str (), G_KEY_FILE_KEEP_COMMENTS, error.Out ()))
 		return;
-	if (g_error_matches (error, G_FILE_ERROR, G_FILE_ERROR_NOENT))
+	if (g_error_matches (error.Get (), G_FILE_ERROR, G_FILE_ERROR_NOENT))
 		openError = FileNotFound;
-	else if (error != nullptr && error->domain == G_KEY_FILE_ERROR)
+	else if (error && error->domain == G_KEY_FILE_ERROR)
 		openError = FileCorrupt;
 	else
 		openError = FileUnreadable;
-	g_clear_error (&error);
 	// Whatever was read of a broken file is dropped: every read falls back to its default.
-	g_key_file_unref (keyFile->file);
-	keyFile->file = g_key_file_new ();
+	keyFile->file.Reset (g_key_file_new ());
 	// A file not written yet is no damage: the first write creates it.
 	if (openError != FileNotFound)
 		PutDamagedFileAside ();
@@ -119,14 +115,14 @@ ErrorCode FixPathSession::GetLongValue (const KR::UniString& key, long& value, l
 	value = defaultValue;
 	if (openError != NoError && openError != FileNotFound)
 		return openError;
-	GCharPtr text (g_key_file_get_value (keyFile->file, section.ToCString (), key.ToCString (), nullptr), g_free);
+	KR::GCharHandle text (g_key_file_get_value (keyFile->file.Get (), section.ToCString (), key.ToCString (), nullptr));
 	if (!text) {
 		if (mode == WriteBackMode::WriteBackDefault && writeAccess)
 			SetLongValue (key, defaultValue);
 		return openError != NoError ? openError : KeyNotFound;
 	}
 	long parsed = 0;
-	if (!ParseLong (text.get (), parsed))
+	if (!ParseLong (text.Get (), parsed))
 		return InvalidValue;
 	value = parsed;
 	return NoError;
@@ -138,19 +134,19 @@ ErrorCode FixPathSession::GetStringValue (const KR::UniString& key, KR::UniStrin
 	value = defaultValue;
 	if (openError != NoError && openError != FileNotFound)
 		return openError;
-	GError* error = nullptr;
-	GCharPtr text (g_key_file_get_string (keyFile->file, section.ToCString (), key.ToCString (), &error), g_free);
+	KR::GErrorHandle error;
+	KR::GCharHandle text (
+		g_key_file_get_string (keyFile->file.Get (), section.ToCString (), key.ToCString (), error.Out ()));
 	if (!text) {
-		bool missing = error == nullptr || g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_KEY_NOT_FOUND) ||
-					   g_error_matches (error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_GROUP_NOT_FOUND);
-		g_clear_error (&error);
+		bool missing = !error || g_error_matches (error.Get (), G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_KEY_NOT_FOUND) ||
+					   g_error_matches (error.Get (), G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_GROUP_NOT_FOUND);
 		if (!missing)
 			return InvalidValue;
 		if (mode == WriteBackMode::WriteBackDefault && writeAccess)
 			SetStringValue (key, defaultValue);
 		return openError != NoError ? openError : KeyNotFound;
 	}
-	value = KR::UniString (text.get ());
+	value = KR::UniString (text.Get ());
 	return NoError;
 }
 
@@ -158,7 +154,7 @@ ErrorCode FixPathSession::SetLongValue (const KR::UniString& key, long value)
 {
 	if (!writeAccess)
 		return NoWriteAccess;
-	g_key_file_set_int64 (keyFile->file, section.ToCString (), key.ToCString (), value);
+	g_key_file_set_int64 (keyFile->file.Get (), section.ToCString (), key.ToCString (), value);
 	return Save ();
 }
 
@@ -166,7 +162,7 @@ ErrorCode FixPathSession::SetStringValue (const KR::UniString& key, const KR::Un
 {
 	if (!writeAccess)
 		return NoWriteAccess;
-	g_key_file_set_string (keyFile->file, section.ToCString (), key.ToCString (), value.ToCString ());
+	g_key_file_set_string (keyFile->file.Get (), section.ToCString (), key.ToCString (), value.ToCString ());
 	return Save ();
 }
 
@@ -182,7 +178,7 @@ ErrorCode FixPathSession::Save ()
 	if (path.has_parent_path ())
 		std::filesystem::create_directories (path.parent_path (), ignored);
 	// g_key_file_save_to_file writes a temporary file and renames it over the old one.
-	if (!g_key_file_save_to_file (keyFile->file, path.c_str (), nullptr))
+	if (!g_key_file_save_to_file (keyFile->file.Get (), path.c_str (), nullptr))
 		return WriteFailed;
 	if (openError == FileNotFound)
 		openError = NoError;

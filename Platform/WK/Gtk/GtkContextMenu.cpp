@@ -3,9 +3,9 @@
 #include "WK/Gtk/GtkPresenter.hpp"
 
 #include "KR/CallbackGuard.hpp"
+#include "KR/GLibHandles.hpp"
+#include "KR/SignalConnection.hpp"
 #include "WK/ContextMenu.hpp"
-#include "WK/Gtk/GObjectHandle.hpp"
-#include "WK/Gtk/SignalConnection.hpp"
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@ namespace WK::Gtk {
 namespace {
 
 struct MenuRun {
-	GMainLoop* loop = nullptr;
+	KR::GMainLoopHandle loop;
 	std::optional<short> chosen;
 	guint quitSource = 0;
 };
@@ -40,7 +40,7 @@ void OnDeactivate (GtkMenuShell*, gpointer data)
 			[] (gpointer data) -> gboolean {
 				auto* run = static_cast<MenuRun*> (data);
 				run->quitSource = 0;
-				g_main_loop_quit (run->loop);
+				g_main_loop_quit (run->loop.Get ());
 				return G_SOURCE_REMOVE;
 			},
 			run);
@@ -55,8 +55,8 @@ std::optional<short> GtkPresenter::DisplayContextMenu (const ContextMenu& menu, 
 		return std::nullopt;
 	MenuRun run;
 	std::vector<std::unique_ptr<EntryChoice>> choices;
-	std::vector<SignalConnection> connections;
-	GObjectHandle<GtkWidget> popup = GObjectHandle<GtkWidget>::Take (gtk_menu_new ());
+	std::vector<KR::SignalConnection> connections;
+	KR::GObjectHandle<GtkWidget> popup = KR::GObjectHandle<GtkWidget>::Take (gtk_menu_new ());
 	for (const MenuSimpleItem& item : menu.GetMenu ().GetItems ()) {
 		const CommandDescriptor* descriptor = menu.FindEnabled (item.GetCommand ());
 		GtkWidget* entry = gtk_menu_item_new ();
@@ -75,7 +75,7 @@ std::optional<short> GtkPresenter::DisplayContextMenu (const ContextMenu& menu, 
 		gtk_menu_shell_append (GTK_MENU_SHELL (popup.Get ()), entry);
 	}
 	gtk_widget_show_all (popup.Get ());
-	run.loop = g_main_loop_new (nullptr, FALSE);
+	run.loop.Reset (g_main_loop_new (nullptr, FALSE));
 	connections.emplace_back (popup.Get (), "deactivate", G_CALLBACK (OnDeactivate), &run);
 
 	GdkWindow* root = gdk_screen_get_root_window (gdk_display_get_default_screen (display));
@@ -84,12 +84,11 @@ std::optional<short> GtkPresenter::DisplayContextMenu (const ContextMenu& menu, 
 							nullptr);
 	// A menu that could not be shown (no pointer grab) is dismissed at once.
 	if (gtk_widget_get_visible (popup.Get ()))
-		g_main_loop_run (run.loop);
+		g_main_loop_run (run.loop.Get ());
 	if (run.quitSource != 0)
 		g_source_remove (run.quitSource);
 	connections.clear ();
 	gtk_widget_destroy (popup.Get ());
-	g_main_loop_unref (run.loop);
 	return run.chosen;
 }
 

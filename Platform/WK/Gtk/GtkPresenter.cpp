@@ -18,11 +18,11 @@ struct GtkPresenter::PanelView {
 	GtkPresenter* presenter = nullptr;
 	Panel* panel = nullptr;
 	bool isDialog = false;
-	GObjectHandle<GtkWidget> window;
+	KR::GObjectHandle<GtkWidget> window;
 	GtkWidget* viewport = nullptr;
-	GObjectHandle<GtkWidget> fixed;
+	KR::GObjectHandle<GtkWidget> fixed;
 	std::map<short, std::unique_ptr<ItemWidget>> items;
-	std::vector<SignalConnection> connections;
+	std::vector<KR::SignalConnection> connections;
 	guint sizeCheckSource = 0;
 	Point allocated;
 
@@ -59,11 +59,11 @@ void GtkPresenter::PanelCreated (Panel& panel)
 	auto view = std::make_unique<PanelView> ();
 	view->presenter = this;
 	view->panel = &panel;
-	view->fixed = GObjectHandle<GtkWidget>::Take (gtk_fixed_new ());
+	view->fixed = KR::GObjectHandle<GtkWidget>::Take (gtk_fixed_new ());
 	gtk_widget_show (view->fixed.Get ());
 	if (dynamic_cast<Dialog*> (&panel) != nullptr) {
 		view->isDialog = true;
-		view->window = GObjectHandle<GtkWidget>::Take (gtk_window_new (GTK_WINDOW_TOPLEVEL));
+		view->window = KR::GObjectHandle<GtkWidget>::Take (gtk_window_new (GTK_WINDOW_TOPLEVEL));
 		GtkWindow* window = GTK_WINDOW (view->window.Get ());
 		gtk_window_set_title (window, panel.GetTitle ().ToCString ());
 		gtk_window_set_default_size (window, panel.GetSize ().GetX (), panel.GetSize ().GetY ());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "WK/Gtk/GObjectHandle.hpp"
+#include "KR/GLibHandles.hpp"
+#include "KR/SignalConnection.hpp"
 #include "WK/Gtk/IconImages.hpp"
-#include "WK/Gtk/SignalConnection.hpp"
 #include "WK/Presenter.hpp"
 
 #include <gtk/gtk.h>

@@ -10,28 +10,26 @@ namespace WK::Gtk {
 
 namespace {
 
-GObjectHandle<GdkPixbuf> Decode (long long module, int id, int dpi)
+KR::GObjectHandle<GdkPixbuf> Decode (long long module, int id, int dpi)
 {
 	std::string name = "I" + std::to_string (id) + "&" + std::to_string (dpi);
 	const LD::EmbeddedResource* resource = LD::FindNamedResource (module, LD::IconType, name);
 	if (resource == nullptr)
 		return {};
-	GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type ("png", nullptr);
-	if (loader == nullptr)
+	auto loader = KR::GObjectHandle<GdkPixbufLoader>::Adopt (gdk_pixbuf_loader_new_with_type ("png", nullptr));
+	if (!loader)
 		return {};
-	GError* error = nullptr;
-	bool written = gdk_pixbuf_loader_write (loader, resource->bytes, resource->size, &error) &&
-				   gdk_pixbuf_loader_close (loader, &error);
-	GObjectHandle<GdkPixbuf> pixbuf;
+	KR::GErrorHandle error;
+	bool written = gdk_pixbuf_loader_write (loader.Get (), resource->bytes, resource->size, error.Out ()) &&
+				   gdk_pixbuf_loader_close (loader.Get (), error.Out ());
+	KR::GObjectHandle<GdkPixbuf> pixbuf;
 	if (written)
-		pixbuf = GObjectHandle<GdkPixbuf>::Take (gdk_pixbuf_loader_get_pixbuf (loader));
-	if (error != nullptr) {
+		pixbuf = KR::GObjectHandle<GdkPixbuf>::Take (gdk_pixbuf_loader_get_pixbuf (loader.Get ()));
+	if (error) {
 		KR_WARNING ("icon %T cannot be decoded: %T", name, error->message);
-		g_error_free (error);
 		if (!written)
-			gdk_pixbuf_loader_close (loader, nullptr);
+			gdk_pixbuf_loader_close (loader.Get (), nullptr);
 	}
-	g_object_unref (loader);
 	return pixbuf;
 }
 
@@ -72,9 +70,9 @@ void IconImages::Show (GtkImage* image, const Icon& icon)
 		gtk_image_clear (image);
 		return;
 	}
-	cairo_surface_t* surface = gdk_cairo_surface_create_from_pixbuf (pixbuf, drawnFor, nullptr);
-	gtk_image_set_from_surface (image, surface);
-	cairo_surface_destroy (surface);
+	KR::GLibHandle<cairo_surface_t, cairo_surface_destroy> surface (
+		gdk_cairo_surface_create_from_pixbuf (pixbuf, drawnFor, nullptr));
+	gtk_image_set_from_surface (image, surface.Get ());
 }
 
 std::pair<int, int> IconImages::LogicalSize (const Icon& icon, int scale)

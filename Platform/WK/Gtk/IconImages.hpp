@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WK/Gtk/GObjectHandle.hpp"
+#include "KR/GLibHandles.hpp"
 #include "WK/Icon.hpp"
 
 #include <gtk/gtk.h>
@@ -29,7 +29,7 @@ private:
 	// The pixbuf and the scale it was drawn for.
 	std::pair<GdkPixbuf*, int> Find (const Icon& icon, int scale);
 
-	std::map<std::tuple<long long, int, int>, GObjectHandle<GdkPixbuf>> cache;
+	std::map<std::tuple<long long, int, int>, KR::GObjectHandle<GdkPixbuf>> cache;
 };
 
 }

@@ -15,6 +15,8 @@ namespace WK::Gtk {
 
 namespace {
 
+using AttributesHandle = KR::GLibHandle<PangoAttrList, pango_attr_list_unref>;
+
 // Pixels between a button's icon and its text.
 constexpr int ButtonSpacing = 6;
 
@@ -26,17 +28,16 @@ bool IsBold (short fontStyle)
 void SetLabelText (GtkLabel* label, const ItemRecord& record, bool asLink)
 {
 	if (asLink) {
-		std::unique_ptr<char, decltype (&g_free)> escaped (g_markup_escape_text (record.text.ToCString (), -1), g_free);
-		std::string markup = std::string ("<a href=\"#\">") + escaped.get () + "</a>";
+		KR::GCharHandle escaped (g_markup_escape_text (record.text.ToCString (), -1));
+		std::string markup = std::string ("<a href=\"#\">") + escaped.Get () + "</a>";
 		gtk_label_set_markup (label, markup.c_str ());
 	} else {
 		gtk_label_set_text (label, record.text.ToCString ());
 	}
-	PangoAttrList* attributes = pango_attr_list_new ();
+	AttributesHandle attributes (pango_attr_list_new ());
 	if (IsBold (record.fontStyle))
-		pango_attr_list_insert (attributes, pango_attr_weight_new (PANGO_WEIGHT_BOLD));
-	gtk_label_set_attributes (label, attributes);
-	pango_attr_list_unref (attributes);
+		pango_attr_list_insert (attributes.Get (), pango_attr_weight_new (PANGO_WEIGHT_BOLD));
+	gtk_label_set_attributes (label, attributes.Get ());
 }
 
 float TextAlignment (ItemKind kind)
@@ -164,7 +165,7 @@ void ItemWidget::Build (const ItemRecord& record)
 			content = widget;
 			break;
 	}
-	outer = GObjectHandle<GtkWidget>::Take (widget);
+	outer = KR::GObjectHandle<GtkWidget>::Take (widget);
 	if (kind != ItemKind::Browser) {
 		gtk_widget_set_has_tooltip (widget, TRUE);
 		connections.emplace_back (widget, "query-tooltip", G_CALLBACK (OnQueryToolTip), this);
@@ -211,7 +212,7 @@ void ItemWidget::SetPage (TabSlot& slot, GtkWidget* page)
 		return;
 	if (slot.page && gtk_widget_get_parent (slot.page.Get ()) == slot.box)
 		gtk_container_remove (GTK_CONTAINER (slot.box), slot.page.Get ());
-	slot.page = GObjectHandle<GtkWidget>::Take (page);
+	slot.page = KR::GObjectHandle<GtkWidget>::Take (page);
 	if (page != nullptr) {
 		if (GtkWidget* parent = gtk_widget_get_parent (page))
 			gtk_container_remove (GTK_CONTAINER (parent), page);
@@ -270,7 +271,7 @@ void ItemWidget::UpdateBrowser (const ItemRecord& record)
 		return;
 	if (browserWidget && gtk_widget_get_parent (browserWidget.Get ()) == content)
 		gtk_container_remove (GTK_CONTAINER (content), browserWidget.Get ());
-	browserWidget = GObjectHandle<GtkWidget>::Take (view);
+	browserWidget = KR::GObjectHandle<GtkWidget>::Take (view);
 	if (view != nullptr) {
 		if (GtkWidget* parent = gtk_widget_get_parent (view))
 			gtk_container_remove (GTK_CONTAINER (parent), view);
@@ -286,8 +287,8 @@ std::optional<Point> ItemWidget::Measure (const ItemRecord& record, IconImages& 
 	switch (kind) {
 		case ItemKind::Button: {
 			// A button of the same content without a size of its own gives the natural size.
-			GtkWidget* probe = gtk_button_new ();
-			g_object_ref_sink (probe);
+			auto probeHandle = KR::GObjectHandle<GtkWidget>::Adopt (gtk_button_new ());
+			GtkWidget* probe = probeHandle.Get ();
 			GtkWidget* probeImage = nullptr;
 			GtkWidget* probeLabel = nullptr;
 			GtkWidget* box = NewButtonContent (probeImage, probeLabel);
@@ -300,7 +301,6 @@ std::optional<Point> ItemWidget::Measure (const ItemRecord& record, IconImages& 
 			GtkRequisition natural;
 			gtk_widget_get_preferred_size (probe, nullptr, &natural);
 			gtk_widget_destroy (probe);
-			g_object_unref (probe);
 			return Point (clampShort (natural.width), clampShort (natural.height));
 		}
 		case ItemKind::LeftText:
@@ -309,17 +309,16 @@ std::optional<Point> ItemWidget::Measure (const ItemRecord& record, IconImages& 
 		case ItemKind::LinkText: {
 			if (record.text.IsEmpty ())
 				return Point (0, 0);
-			PangoLayout* layout = gtk_widget_create_pango_layout (label, record.text.ToCString ());
+			auto layout = KR::GObjectHandle<PangoLayout>::Adopt (
+				gtk_widget_create_pango_layout (label, record.text.ToCString ()));
 			if (IsBold (record.fontStyle)) {
-				PangoAttrList* attributes = pango_attr_list_new ();
-				pango_attr_list_insert (attributes, pango_attr_weight_new (PANGO_WEIGHT_BOLD));
-				pango_layout_set_attributes (layout, attributes);
-				pango_attr_list_unref (attributes);
+				AttributesHandle attributes (pango_attr_list_new ());
+				pango_attr_list_insert (attributes.Get (), pango_attr_weight_new (PANGO_WEIGHT_BOLD));
+				pango_layout_set_attributes (layout.Get (), attributes.Get ());
 			}
 			int width = 0;
 			int height = 0;
-			pango_layout_get_pixel_size (layout, &width, &height);
-			g_object_unref (layout);
+			pango_layout_get_pixel_size (layout.Get (), &width, &height);
 			return Point (clampShort (width), clampShort (height));
 		}
 		case ItemKind::IconItem: {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WK/Gtk/GObjectHandle.hpp"
-#include "WK/Gtk/SignalConnection.hpp"
+#include "KR/GLibHandles.hpp"
+#include "KR/SignalConnection.hpp"
 #include "WK/ItemKind.hpp"
 #include "WK/ItemRecord.hpp"
 #include "WK/Point.hpp"
@@ -46,7 +46,7 @@ private:
 	struct TabSlot {
 		unsigned long long serial;
 		GtkWidget* box;
-		GObjectHandle<GtkWidget> page;
+		KR::GObjectHandle<GtkWidget> page;
 	};
 
 	void Build (const ItemRecord& record);
@@ -63,14 +63,14 @@ private:
 	short index;
 	ItemKind kind;
 	unsigned long long serial;
-	GObjectHandle<GtkWidget> outer;
+	KR::GObjectHandle<GtkWidget> outer;
 	GtkWidget* content = nullptr;
 	GtkWidget* image = nullptr;
 	GtkWidget* label = nullptr;
 	GtkWidget* buttonBox = nullptr;
 	std::vector<TabSlot> tabSlots;
-	GObjectHandle<GtkWidget> browserWidget;
-	std::vector<SignalConnection> connections;
+	KR::GObjectHandle<GtkWidget> browserWidget;
+	std::vector<KR::SignalConnection> connections;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "WK/Gtk/PictureScheme.hpp"
 
 #include "KR/CallbackGuard.hpp"
+#include "KR/GLibHandles.hpp"
 #include "WK/PictureAllowList.hpp"
 
 #include <gio/gunixinputstream.h>
@@ -17,29 +18,28 @@ constexpr const char* PicturePolicy = "default-src 'none'; style-src 'unsafe-inl
 
 void Answer (WebKitURISchemeRequest* request, PictureAllowList::Answer& answer)
 {
-	GInputStream* stream = nullptr;
+	KR::GObjectHandle<GInputStream> stream;
 	gint64 length = 0;
 	if (answer.status == 200) {
 		// The engine reads the stream asynchronously; a file's reads run on GIO's worker threads.
-		stream = g_unix_input_stream_new (answer.descriptor, TRUE);
+		stream = KR::GObjectHandle<GInputStream>::Adopt (g_unix_input_stream_new (answer.descriptor, TRUE));
 		answer.descriptor = -1;
 		length = static_cast<gint64> (answer.size);
 	} else {
-		stream = g_memory_input_stream_new ();
+		stream = KR::GObjectHandle<GInputStream>::Adopt (g_memory_input_stream_new ());
 	}
-	WebKitURISchemeResponse* response = webkit_uri_scheme_response_new (stream, length);
-	webkit_uri_scheme_response_set_status (response, static_cast<guint> (answer.status),
+	auto response =
+		KR::GObjectHandle<WebKitURISchemeResponse>::Adopt (webkit_uri_scheme_response_new (stream.Get (), length));
+	webkit_uri_scheme_response_set_status (response.Get (), static_cast<guint> (answer.status),
 										   answer.status == 200 ? "OK" : "Not Found");
-	webkit_uri_scheme_response_set_content_type (response,
+	webkit_uri_scheme_response_set_content_type (response.Get (),
 												 answer.status == 200 ? answer.mimeType.c_str () : "text/plain");
 	SoupMessageHeaders* headers = soup_message_headers_new (SOUP_MESSAGE_HEADERS_RESPONSE);
 	soup_message_headers_append (headers, "X-Content-Type-Options", "nosniff");
 	soup_message_headers_append (headers, "Content-Security-Policy", PicturePolicy);
 	// The response takes the headers over.
-	webkit_uri_scheme_response_set_http_headers (response, headers);
-	webkit_uri_scheme_request_finish_with_response (request, response);
-	g_object_unref (response);
-	g_object_unref (stream);
+	webkit_uri_scheme_response_set_http_headers (response.Get (), headers);
+	webkit_uri_scheme_request_finish_with_response (request, response.Get ());
 }
 
 void OnPictureRequest (WebKitURISchemeRequest* request, gpointer)
@@ -54,9 +54,9 @@ void OnPictureRequest (WebKitURISchemeRequest* request, gpointer)
 	if (!answered) {
 		if (answer.descriptor >= 0)
 			::close (answer.descriptor);
-		GError* error = g_error_new_literal (G_IO_ERROR, G_IO_ERROR_FAILED, "The picture could not be served.");
-		webkit_uri_scheme_request_finish_error (request, error);
-		g_error_free (error);
+		KR::GErrorHandle error (
+			g_error_new_literal (G_IO_ERROR, G_IO_ERROR_FAILED, "The picture could not be served."));
+		webkit_uri_scheme_request_finish_error (request, error.Get ());
 	}
 }
 

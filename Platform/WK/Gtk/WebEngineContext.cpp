@@ -34,10 +34,10 @@ WebEngineContext::WebEngineContext (WebEngineSettings settingsIn) : settings (st
 {
 	std::string data = (settings.dataFolder / "data").string ();
 	std::string cache = (settings.dataFolder / "cache").string ();
-	dataManager = GObjectHandle<WebKitWebsiteDataManager>::Adopt (webkit_website_data_manager_new (
+	dataManager = KR::GObjectHandle<WebKitWebsiteDataManager>::Adopt (webkit_website_data_manager_new (
 		"base-data-directory", data.c_str (), "base-cache-directory", cache.c_str (), nullptr));
-	context =
-		GObjectHandle<WebKitWebContext>::Adopt (webkit_web_context_new_with_website_data_manager (dataManager.Get ()));
+	context = KR::GObjectHandle<WebKitWebContext>::Adopt (
+		webkit_web_context_new_with_website_data_manager (dataManager.Get ()));
 	// One document per view: no memory cache or page cache is worth its memory.
 	webkit_web_context_set_cache_model (context.Get (), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 	webkit_web_context_set_sandbox_enabled (context.Get (), TRUE);
@@ -45,7 +45,7 @@ WebEngineContext::WebEngineContext (WebEngineSettings settingsIn) : settings (st
 	for (const std::filesystem::path& folder : settings.readOnlyFolders)
 		AllowReading (folder);
 
-	viewSettings = GObjectHandle<WebKitSettings>::Adopt (webkit_settings_new ());
+	viewSettings = KR::GObjectHandle<WebKitSettings>::Adopt (webkit_settings_new ());
 	WebKitSettings* viewSettingsObject = viewSettings.Get ();
 	webkit_settings_set_enable_developer_extras (viewSettingsObject, settings.developerExtras);
 	webkit_settings_set_allow_file_access_from_file_urls (viewSettingsObject, FALSE);
@@ -57,8 +57,8 @@ WebEngineContext::WebEngineContext (WebEngineSettings settingsIn) : settings (st
 
 WebEngineContext::~WebEngineContext () = default;
 
-GObjectHandle<WebKitWebView> WebEngineContext::CreateView (const void* dialog, WebKitUserContentManager* contentManager,
-														   const std::string& policy)
+KR::GObjectHandle<WebKitWebView>
+WebEngineContext::CreateView (const void* dialog, WebKitUserContentManager* contentManager, const std::string& policy)
 {
 	sandboxFixed = true;
 	std::vector<WebKitWebView*>& views = dialogViews[dialog];
@@ -74,7 +74,7 @@ GObjectHandle<WebKitWebView> WebEngineContext::CreateView (const void* dialog, W
 										   contentManager, "settings", viewSettings.Get (),
 										   "default-content-security-policy", defaultPolicy, nullptr));
 	}
-	GObjectHandle<WebKitWebView> view = GObjectHandle<WebKitWebView>::Take (WEBKIT_WEB_VIEW (widget));
+	KR::GObjectHandle<WebKitWebView> view = KR::GObjectHandle<WebKitWebView>::Take (WEBKIT_WEB_VIEW (widget));
 	views.push_back (view.Get ());
 	return view;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WK/Gtk/GObjectHandle.hpp"
+#include "KR/GLibHandles.hpp"
 #include "WK/Gtk/WebEngineSettings.hpp"
 
 #include <webkit2/webkit2.h>
@@ -29,8 +29,8 @@ public:
 	// A new view for a dialog: related to a live view of that dialog when there is one, with
 	// its own user content manager.
 	// `policy`: the view's default Content-Security-Policy; empty for none.
-	GObjectHandle<WebKitWebView> CreateView (const void* dialog, WebKitUserContentManager* contentManager,
-											 const std::string& policy = {});
+	KR::GObjectHandle<WebKitWebView> CreateView (const void* dialog, WebKitUserContentManager* contentManager,
+												 const std::string& policy = {});
 	void ViewDestroyed (const void* dialog, WebKitWebView* view);
 
 	// Lets the web process read a folder. Only possible before the first view is made; later it
@@ -43,9 +43,9 @@ private:
 	bool CanRead (const std::filesystem::path& folder) const;
 
 	WebEngineSettings settings;
-	GObjectHandle<WebKitWebsiteDataManager> dataManager;
-	GObjectHandle<WebKitWebContext> context;
-	GObjectHandle<WebKitSettings> viewSettings;
+	KR::GObjectHandle<WebKitWebsiteDataManager> dataManager;
+	KR::GObjectHandle<WebKitWebContext> context;
+	KR::GObjectHandle<WebKitSettings> viewSettings;
 	std::vector<std::filesystem::path> readableFolders;
 	std::map<const void*, std::vector<WebKitWebView*>> dialogViews;
 	bool sandboxFixed = false;

@@ -22,6 +22,8 @@ namespace WK::Gtk {
 
 namespace {
 
+using UserScriptHandle = KR::GLibHandle<WebKitUserScript, webkit_user_script_unref>;
+
 // Crashes in a row without a finished load after which the engine stops reloading.
 constexpr int MaxReloadsAfterCrash = 3;
 
@@ -40,21 +42,20 @@ std::optional<DocumentKey> DocumentKeyOf (const char* uri)
 {
 	if (uri == nullptr)
 		return std::nullopt;
-	std::unique_ptr<GUri, decltype (&g_uri_unref)> parsed (g_uri_parse (uri, G_URI_FLAGS_PARSE_RELAXED, nullptr),
-														   g_uri_unref);
+	KR::GUriHandle parsed (g_uri_parse (uri, G_URI_FLAGS_PARSE_RELAXED, nullptr));
 	if (!parsed)
 		return std::nullopt;
 	auto text = [] (const char* value) { return value != nullptr ? std::string (value) : std::string (); };
 	auto lower = [] (std::string value) {
-		std::unique_ptr<char, decltype (&g_free)> folded (g_ascii_strdown (value.c_str (), -1), g_free);
-		return std::string (folded.get ());
+		KR::GCharHandle folded (g_ascii_strdown (value.c_str (), -1));
+		return std::string (folded.Get ());
 	};
 	DocumentKey key;
-	key.scheme = lower (text (g_uri_get_scheme (parsed.get ())));
-	key.host = lower (text (g_uri_get_host (parsed.get ())));
-	key.port = g_uri_get_port (parsed.get ());
-	key.path = text (g_uri_get_path (parsed.get ()));
-	key.query = text (g_uri_get_query (parsed.get ()));
+	key.scheme = lower (text (g_uri_get_scheme (parsed.Get ())));
+	key.host = lower (text (g_uri_get_host (parsed.Get ())));
+	key.port = g_uri_get_port (parsed.Get ());
+	key.path = text (g_uri_get_path (parsed.Get ()));
+	key.query = text (g_uri_get_query (parsed.Get ()));
 	if (key.scheme == "file" && key.host == "localhost")
 		key.host.clear ();
 	return key;
@@ -172,15 +173,11 @@ std::string BootedFlagScript (const std::string& globalName)
 void ScriptFinished (GObject* source, GAsyncResult* result, gpointer)
 {
 	KR_GUARDED ("WebKitBrowserEngine::ExecuteScript", [&] {
-		GError* error = nullptr;
-		JSCValue* value = webkit_web_view_evaluate_javascript_finish (WEBKIT_WEB_VIEW (source), result, &error);
-		if (value != nullptr)
-			g_object_unref (value);
-		if (error != nullptr) {
-			if (!g_error_matches (error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-				KR_WARNING ("a script failed in the page: %T", error->message);
-			g_error_free (error);
-		}
+		KR::GErrorHandle error;
+		auto value = KR::GObjectHandle<JSCValue>::Adopt (
+			webkit_web_view_evaluate_javascript_finish (WEBKIT_WEB_VIEW (source), result, error.Out ()));
+		if (error && !g_error_matches (error.Get (), G_IO_ERROR, G_IO_ERROR_CANCELLED))
+			KR_WARNING ("a script failed in the page: %T", error->message);
 	});
 }
 
@@ -191,7 +188,7 @@ struct WebKitBrowserEngine::ScriptObjectBinding {
 	WebKitBrowserEngine* engine;
 	KR::Ref<WB::Object> object;
 	std::string handlerName;
-	SignalConnection connection;
+	KR::SignalConnection connection;
 };
 
 WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> contextIn, const void* dialog,
@@ -199,14 +196,13 @@ WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> cont
 	context (std::move (contextIn)),
 	dialog (dialog)
 {
-	contentManager = GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
+	contentManager = KR::GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
 	view = context->CreateView (dialog, contentManager.Get (), policy);
-	cancellable = GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
+	cancellable = KR::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
 
-	WebKitUserScript* guard = webkit_user_script_new (ScriptLinkGuard, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-													  WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-	webkit_user_content_manager_add_script (contentManager.Get (), guard);
-	webkit_user_script_unref (guard);
+	UserScriptHandle guard (webkit_user_script_new (ScriptLinkGuard, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+													WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+	webkit_user_content_manager_add_script (contentManager.Get (), guard.Get ());
 
 	WebKitWebView* webView = view.Get ();
 	connections.emplace_back (webView, "decide-policy", G_CALLBACK (OnDecidePolicy), this);
@@ -253,13 +249,12 @@ void WebKitBrowserEngine::RegisterScriptObject (const KR::Ref<WB::Object>& objec
 	}
 	std::string signal = "script-message-with-reply-received::" + binding->handlerName;
 	binding->connection =
-		SignalConnection (contentManager.Get (), signal.c_str (), G_CALLBACK (OnScriptMessage), binding.get ());
+		KR::SignalConnection (contentManager.Get (), signal.c_str (), G_CALLBACK (OnScriptMessage), binding.get ());
 	std::string source = HostObjectScript (ScriptLiteral (object->GetName ()), ScriptLiteral (binding->handlerName),
 										   FunctionNamesLiteral (*object));
-	WebKitUserScript* script = webkit_user_script_new (source.c_str (), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-													   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-	webkit_user_content_manager_add_script (contentManager.Get (), script);
-	webkit_user_script_unref (script);
+	UserScriptHandle script (webkit_user_script_new (source.c_str (), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+													 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+	webkit_user_content_manager_add_script (contentManager.Get (), script.Get ());
 	scriptObjects.push_back (std::move (binding));
 }
 
@@ -298,12 +293,12 @@ void WebKitBrowserEngine::SetBootedFlag (const KR::UniString& globalName)
 		return;
 	}
 	std::string signal = std::string ("script-message-received::") + BootedHandlerName;
-	bootedConnection = SignalConnection (contentManager.Get (), signal.c_str (), G_CALLBACK (OnBootedMessage), this);
+	bootedConnection =
+		KR::SignalConnection (contentManager.Get (), signal.c_str (), G_CALLBACK (OnBootedMessage), this);
 	std::string source = BootedFlagScript (ScriptLiteral (globalName));
-	WebKitUserScript* script = webkit_user_script_new (source.c_str (), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-													   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-	webkit_user_content_manager_add_script (contentManager.Get (), script);
-	webkit_user_script_unref (script);
+	UserScriptHandle script (webkit_user_script_new (source.c_str (), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+													 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+	webkit_user_content_manager_add_script (contentManager.Get (), script.Get ());
 	hasBootedFlag = true;
 }
 
@@ -395,9 +390,9 @@ void WebKitBrowserEngine::AnswerCall (const ScriptObjectBinding& binding, JSCVal
 		return;
 	}
 	// Every byte of the message, with its length: read as a C string, a NUL would hide the rest.
-	std::unique_ptr<GBytes, decltype (&g_bytes_unref)> bytes (jsc_value_to_string_as_bytes (message), g_bytes_unref);
+	KR::GBytesHandle bytes (jsc_value_to_string_as_bytes (message));
 	gsize size = 0;
-	const char* data = bytes != nullptr ? static_cast<const char*> (g_bytes_get_data (bytes.get (), &size)) : nullptr;
+	const char* data = bytes ? static_cast<const char*> (g_bytes_get_data (bytes.Get (), &size)) : nullptr;
 	std::string_view call = data != nullptr ? std::string_view (data, size) : std::string_view ();
 	std::size_t lineBreak = call.find ('\n');
 	if (lineBreak == std::string_view::npos) {
@@ -410,9 +405,9 @@ void WebKitBrowserEngine::AnswerCall (const ScriptObjectBinding& binding, JSCVal
 		webkit_script_message_reply_return_error_message (reply, answer.text.c_str ());
 		return;
 	}
-	JSCValue* result = jsc_value_new_string (jsc_value_get_context (message), answer.text.c_str ());
-	webkit_script_message_reply_return_value (reply, result);
-	g_object_unref (result);
+	auto result = KR::GObjectHandle<JSCValue>::Adopt (
+		jsc_value_new_string (jsc_value_get_context (message), answer.text.c_str ()));
+	webkit_script_message_reply_return_value (reply, result.Get ());
 }
 
 gboolean WebKitBrowserEngine::OnScriptMessage (WebKitUserContentManager*, JSCValue* message,

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "KR/GLibHandles.hpp"
 #include "KR/Ref.hpp"
+#include "KR/SignalConnection.hpp"
 #include "KR/UniString.hpp"
 #include "WK/BrowserEngine.hpp"
-#include "WK/Gtk/GObjectHandle.hpp"
-#include "WK/Gtk/SignalConnection.hpp"
 
 #include <webkit2/webkit2.h>
 
@@ -67,12 +67,12 @@ private:
 
 	std::shared_ptr<WebEngineContext> context;
 	const void* dialog;
-	GObjectHandle<WebKitUserContentManager> contentManager;
-	GObjectHandle<WebKitWebView> view;
-	GObjectHandle<GCancellable> cancellable;
+	KR::GObjectHandle<WebKitUserContentManager> contentManager;
+	KR::GObjectHandle<WebKitWebView> view;
+	KR::GObjectHandle<GCancellable> cancellable;
 	std::vector<std::unique_ptr<ScriptObjectBinding>> scriptObjects;
-	std::vector<SignalConnection> connections;
-	SignalConnection bootedConnection;
+	std::vector<KR::SignalConnection> connections;
+	KR::SignalConnection bootedConnection;
 	bool hasBootedFlag = false;
 	KR::UniString documentUrl;
 	int webProcessTerminations = 0;

@@ -1,10 +1,14 @@
 #include "Runner/Input.hpp"
 
+#include "KR/GLibHandles.hpp"
+
 #include <initializer_list>
 
 namespace HS::Integration {
 
 namespace {
+
+using EventHandle = KR::GLibHandle<GdkEvent, gdk_event_free>;
 
 GdkDevice* Pointer ()
 {
@@ -18,7 +22,8 @@ GdkDevice* Keyboard ()
 
 void SendButton (GdkWindow* window, GdkEventType type, double x, double y)
 {
-	GdkEvent* event = gdk_event_new (type);
+	EventHandle owned (gdk_event_new (type));
+	GdkEvent* event = owned.Get ();
 	event->button.window = GDK_WINDOW (g_object_ref (window));
 	event->button.send_event = FALSE;
 	event->button.time = GDK_CURRENT_TIME;
@@ -33,7 +38,6 @@ void SendButton (GdkWindow* window, GdkEventType type, double x, double y)
 	event->button.x_root = originX + x;
 	event->button.y_root = originY + y;
 	gtk_main_do_event (event);
-	gdk_event_free (event);
 }
 
 }
@@ -58,24 +62,23 @@ void PressKey (GtkWidget* widget, guint keyval, GdkModifierType state)
 {
 	GdkWindow* window = gtk_widget_get_window (widget);
 	for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-		GdkEvent* event = gdk_event_new (type);
+		EventHandle owned (gdk_event_new (type));
+		GdkEvent* event = owned.Get ();
 		event->key.window = GDK_WINDOW (g_object_ref (window));
 		event->key.send_event = FALSE;
 		event->key.time = GDK_CURRENT_TIME;
 		event->key.keyval = keyval;
 		event->key.state = state;
-		GdkKeymapKey* keys = nullptr;
+		KR::GLibHandle<GdkKeymapKey, g_free> keys;
 		gint count = 0;
-		if (gdk_keymap_get_entries_for_keyval (gdk_keymap_get_for_display (gdk_display_get_default ()), keyval, &keys,
-											   &count) &&
+		if (gdk_keymap_get_entries_for_keyval (gdk_keymap_get_for_display (gdk_display_get_default ()), keyval,
+											   keys.Out (), &count) &&
 			count > 0) {
-			event->key.hardware_keycode = static_cast<guint16> (keys[0].keycode);
-			event->key.group = static_cast<guint8> (keys[0].group);
+			event->key.hardware_keycode = static_cast<guint16> (keys->keycode);
+			event->key.group = static_cast<guint8> (keys->group);
 		}
-		g_free (keys);
 		gdk_event_set_device (event, Keyboard ());
 		gtk_main_do_event (event);
-		gdk_event_free (event);
 	}
 }
 

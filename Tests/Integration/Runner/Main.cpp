@@ -1,6 +1,7 @@
 // HomeScreenRunner: the home screen with recording host services in a real window, on the
 // current display or, without one, on a virtual display of its own.
 //   HomeScreenRunner [--seconds N] [--pages home,recent,learn,news] [--screenshot file.png]
+#include "KR/GLibHandles.hpp"
 #include "Runner/DesktopSession.hpp"
 #include "Runner/HomeScreenSession.hpp"
 #include "Runner/MainLoop.hpp"
@@ -54,12 +55,10 @@ int main (int argc, char** argv)
 		presenter.closeRequested = nullptr;
 		if (!screenshot.empty () && !closed) {
 			GdkWindow* window = gtk_widget_get_window (GTK_WIDGET (presenter.GetWindow (session.GetDialog ())));
-			GdkPixbuf* image = gdk_pixbuf_get_from_window (window, 0, 0, gdk_window_get_width (window),
-														   gdk_window_get_height (window));
-			if (image == nullptr || !gdk_pixbuf_save (image, screenshot.c_str (), "png", nullptr, nullptr))
+			auto image = KR::GObjectHandle<GdkPixbuf>::Adopt (gdk_pixbuf_get_from_window (
+				window, 0, 0, gdk_window_get_width (window), gdk_window_get_height (window)));
+			if (!image || !gdk_pixbuf_save (image.Get (), screenshot.c_str (), "png", nullptr, nullptr))
 				std::cerr << "HomeScreenRunner: no screenshot\n";
-			if (image != nullptr)
-				g_object_unref (image);
 		}
 		for (const std::string& entry : record.logEntries)
 			std::cout << entry << "\n";

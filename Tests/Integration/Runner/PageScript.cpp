@@ -1,5 +1,6 @@
 #include "Runner/PageScript.hpp"
 
+#include "KR/GLibHandles.hpp"
 #include "Runner/MainLoop.hpp"
 #include "WK/Gtk/WebKitBrowserEngine.hpp"
 
@@ -18,22 +19,19 @@ struct Outcome {
 void Finished (GObject* source, GAsyncResult* result, gpointer data)
 {
 	auto outcome = std::unique_ptr<std::shared_ptr<Outcome>> (static_cast<std::shared_ptr<Outcome>*> (data));
-	GError* error = nullptr;
-	JSCValue* value = webkit_web_view_call_async_javascript_function_finish (WEBKIT_WEB_VIEW (source), result, &error);
-	if (value != nullptr) {
-		if (jsc_value_is_undefined (value)) {
+	KR::GErrorHandle error;
+	auto value = KR::GObjectHandle<JSCValue>::Adopt (
+		webkit_web_view_call_async_javascript_function_finish (WEBKIT_WEB_VIEW (source), result, error.Out ()));
+	if (value) {
+		if (jsc_value_is_undefined (value.Get ())) {
 			(*outcome)->result = "undefined";
 		} else {
-			char* json = jsc_value_to_json (value, 0);
-			(*outcome)->result = json != nullptr ? json : "null";
-			g_free (json);
+			KR::GCharHandle json (jsc_value_to_json (value.Get (), 0));
+			(*outcome)->result = json ? json.Get () : "null";
 		}
-		g_object_unref (value);
 	}
-	if (error != nullptr) {
+	if (error)
 		(*outcome)->error = error->message;
-		g_error_free (error);
-	}
 	(*outcome)->done = true;
 }
 

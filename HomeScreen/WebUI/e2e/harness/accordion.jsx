@@ -6,10 +6,16 @@ import { SimpleAccordion } from '../../src/components/SimpleAccordion.jsx';
 createRoot(document.getElementById('root')).render(
   <main className="p-8">
     <h1>Accordion</h1>
-    <button id="before" type="button">Before</button>
+    <button id="before" type="button">
+      Before
+    </button>
     <SimpleAccordion title="Section" uniqueId="harness">
-      <a id="inside" href="#inside">Inside</a>
+      <a id="inside" href="#inside">
+        Inside
+      </a>
     </SimpleAccordion>
-    <button id="after" type="button">After</button>
+    <button id="after" type="button">
+      After
+    </button>
   </main>,
 );

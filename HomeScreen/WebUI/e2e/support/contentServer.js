@@ -77,9 +77,7 @@ export async function startContentServer(collections) {
       return;
     }
     const prefix = '/api/homescreen';
-    const answer = request.url.startsWith(prefix)
-      ? answerOf(request.url.slice(prefix.length), collections)
-      : undefined;
+    const answer = request.url.startsWith(prefix) ? answerOf(request.url.slice(prefix.length), collections) : undefined;
     if (mode) {
       misbehaviours[mode](answer, response);
       return;
@@ -112,11 +110,12 @@ export async function startContentServer(collections) {
     setFailing(status) {
       failing = status;
     },
-    close: () => new Promise((resolve) => {
-      for (const socket of sockets) {
-        socket.destroy();
-      }
-      server.close(() => resolve());
-    }),
+    close: () =>
+      new Promise((resolve) => {
+        for (const socket of sockets) {
+          socket.destroy();
+        }
+        server.close(() => resolve());
+      }),
   };
 }

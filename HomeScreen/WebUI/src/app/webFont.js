@@ -14,7 +14,5 @@ export function loadWebFont(fonts = typeof document !== 'undefined' ? document.f
   if (!fonts || typeof fonts.load !== 'function') {
     return Promise.resolve([]);
   }
-  return Promise.allSettled(
-    webFontWeights.map((weight) => fonts.load(`${weight} 1em "${webFontFamily}"`, sampleText)),
-  );
+  return Promise.allSettled(webFontWeights.map((weight) => fonts.load(`${weight} 1em "${webFontFamily}"`, sampleText)));
 }

@@ -22,7 +22,9 @@ describe('the web font', () => {
   });
 
   it('loads each weight and settles even when a face fails', async () => {
-    const load = vi.fn((font) => (font.startsWith('500') ? Promise.reject(new Error('bad face')) : Promise.resolve([])));
+    const load = vi.fn((font) =>
+      font.startsWith('500') ? Promise.reject(new Error('bad face')) : Promise.resolve([]),
+    );
     const results = await loadWebFont({ load });
     expect(load.mock.calls.map(([font]) => font)).toEqual(webFontWeights.map((w) => `${w} 1em "Proxima Nova"`));
     expect(results.map((r) => r.status)).toEqual(['fulfilled', 'rejected', 'fulfilled']);

@@ -38,7 +38,11 @@ describe('HostBridge caches', () => {
     const host = installFakeHost(window, { answers: { getPlanoraVersionInfo: 'pq27' } });
     const bridge = new HostBridge();
     expect(await bridge.getPlanoraVersionInfo()).toEqual({ pqversion: '', krprodtype: '', krlanguage: '' });
-    host.hostApp.getPlanoraVersionInfo = vi.fn(async () => ({ pqversion: 'pq27', krprodtype: 'full', krlanguage: 'int' }));
+    host.hostApp.getPlanoraVersionInfo = vi.fn(async () => ({
+      pqversion: 'pq27',
+      krprodtype: 'full',
+      krlanguage: 'int',
+    }));
     await bridge.getPlanoraVersionInfo();
     expect(await bridge.getPlanoraVersionInfo()).toEqual({ pqversion: 'pq27', krprodtype: 'full', krlanguage: 'int' });
     expect(host.hostApp.getPlanoraVersionInfo).toHaveBeenCalledTimes(1);
@@ -106,7 +110,13 @@ describe('HostBridge fallbacks for absent host functions', () => {
   });
 
   it('treats only the number 1 as a yes', async () => {
-    for (const [answer, expected] of [[1, true], [0, false], ['1', false], [true, false], [null, false]]) {
+    for (const [answer, expected] of [
+      [1, true],
+      [0, false],
+      ['1', false],
+      [true, false],
+      [null, false],
+    ]) {
       installFakeHost(window, { answers: { isNewProjectButtonVisible: answer } });
       expect(await new HostBridge().isNewProjectButtonVisible()).toBe(expected);
     }
@@ -123,24 +133,83 @@ describe('HostBridge fallbacks for absent host functions', () => {
 
 describe('HostBridge actions', () => {
   const cases = [
-    ['newProject', (b) => b.newProject(), [['logProjectAction', ['NewProject']], ['newProject', []]]],
-    ['openProject', (b) => b.openProject(), [['logProjectAction', ['BrowseProject']], ['openProject', []]]],
-    ['openSyncoraProject', (b) => b.openSyncoraProject(),
-      [['logProjectAction', ['JoinSyncoraProject']], ['openSyncoraProject', []]]],
-    ['openExistingProject', (b) => b.openExistingProject([{ path: '/p', isRecovery: 1 }]),
-      [['logProjectAction', ['OpenProject']], ['openExistingProject', [[{ path: '/p', isRecovery: 1 }]]]]],
-    ['openNews', (b) => b.openNews(3, 'T', 1, 'https://n'),
-      [['logOpenNews', [3, 'T', 1]], ['openNews', ['https://n']]]],
-    ['openOnlineCourse', (b) => b.openOnlineCourse(4, 'C', 'https://c'),
-      [['logOpenOnlineCourse', [4, 'C']], ['openOnlineCourse', ['https://c']]]],
-    ['discoverMoreOnlineCourses', (b) => b.discoverMoreOnlineCourses(),
-      [['logDiscoverMoreOnlineCourses', []], ['discoverMoreOnlineCourses', []]]],
-    ['discoverMoreSampleProjects', (b) => b.discoverMoreSampleProjects(),
-      [['logDiscoverMoreSampleProjects', []], ['discoverMoreSampleProjects', []]]],
-    ['downloadExample', (b) => b.downloadExample('https://f', 'example@A', 'data:', 0, 'A'),
-      [['logSampleProjectDownload', [0, 'A']], ['downloadFile', ['https://f', 'example@A', 'data:']]]],
-    ['downloadUpdate', (b) => b.downloadUpdate({ releaseLink: 'https://u' }, 'later'),
-      [['downloadUpdate', ['https://u', 'later']]]],
+    [
+      'newProject',
+      (b) => b.newProject(),
+      [
+        ['logProjectAction', ['NewProject']],
+        ['newProject', []],
+      ],
+    ],
+    [
+      'openProject',
+      (b) => b.openProject(),
+      [
+        ['logProjectAction', ['BrowseProject']],
+        ['openProject', []],
+      ],
+    ],
+    [
+      'openSyncoraProject',
+      (b) => b.openSyncoraProject(),
+      [
+        ['logProjectAction', ['JoinSyncoraProject']],
+        ['openSyncoraProject', []],
+      ],
+    ],
+    [
+      'openExistingProject',
+      (b) => b.openExistingProject([{ path: '/p', isRecovery: 1 }]),
+      [
+        ['logProjectAction', ['OpenProject']],
+        ['openExistingProject', [[{ path: '/p', isRecovery: 1 }]]],
+      ],
+    ],
+    [
+      'openNews',
+      (b) => b.openNews(3, 'T', 1, 'https://n'),
+      [
+        ['logOpenNews', [3, 'T', 1]],
+        ['openNews', ['https://n']],
+      ],
+    ],
+    [
+      'openOnlineCourse',
+      (b) => b.openOnlineCourse(4, 'C', 'https://c'),
+      [
+        ['logOpenOnlineCourse', [4, 'C']],
+        ['openOnlineCourse', ['https://c']],
+      ],
+    ],
+    [
+      'discoverMoreOnlineCourses',
+      (b) => b.discoverMoreOnlineCourses(),
+      [
+        ['logDiscoverMoreOnlineCourses', []],
+        ['discoverMoreOnlineCourses', []],
+      ],
+    ],
+    [
+      'discoverMoreSampleProjects',
+      (b) => b.discoverMoreSampleProjects(),
+      [
+        ['logDiscoverMoreSampleProjects', []],
+        ['discoverMoreSampleProjects', []],
+      ],
+    ],
+    [
+      'downloadExample',
+      (b) => b.downloadExample('https://f', 'example@A', 'data:', 0, 'A'),
+      [
+        ['logSampleProjectDownload', [0, 'A']],
+        ['downloadFile', ['https://f', 'example@A', 'data:']],
+      ],
+    ],
+    [
+      'downloadUpdate',
+      (b) => b.downloadUpdate({ releaseLink: 'https://u' }, 'later'),
+      [['downloadUpdate', ['https://u', 'later']]],
+    ],
     ['setSettings', (b) => b.setSettings('recent_legacy', 1), [['setSettings', ['recent_legacy', 1]]]],
     ['navigate', (b) => b.navigate('recent'), [['navigate', ['recent']]]],
   ];
@@ -167,7 +236,11 @@ describe('HostBridge actions', () => {
   });
 
   it('turns a host function that throws into a rejection', async () => {
-    window.hostApp = { navigate: () => { throw new Error('Null reference.'); } };
+    window.hostApp = {
+      navigate: () => {
+        throw new Error('Null reference.');
+      },
+    };
     await expect(new HostBridge().navigate()).rejects.toThrow('Null reference.');
   });
 });
@@ -175,7 +248,9 @@ describe('HostBridge actions', () => {
 describe('HostBridge.getString', () => {
   function bridgeWith(texts, sections) {
     const bridge = new HostBridge();
-    bridge.languages = sections ?? [{ name: 'Recent', resources: Object.entries(texts).map(([id, res]) => ({ id: Number(id), res })) }];
+    bridge.languages = sections ?? [
+      { name: 'Recent', resources: Object.entries(texts).map(([id, res]) => ({ id: Number(id), res })) },
+    ];
     return bridge;
   }
 
@@ -203,7 +278,7 @@ describe('HostBridge.getString', () => {
     expect(bridge.getString('recent_sort_last')).toBe('Zuletzt geöffnet');
   });
 
-  it('gives icon buttons a built-in name when the host has none, and the host\'s text otherwise', () => {
+  it("gives icon buttons a built-in name when the host has none, and the host's text otherwise", () => {
     expect(new HostBridge().getLabel('sidebar_toggle')).toBe('Show or hide the news');
     const bridge = bridgeWith({}, [{ name: 'SideBar', resources: [{ id: 2, res: 'News ein/aus' }] }]);
     expect(bridge.getLabel('sidebar_toggle')).toBe('News ein/aus');
@@ -245,7 +320,16 @@ describe('HostBridge.getString', () => {
       expect(Number(name.slice(name.lastIndexOf('_') + 1))).toBe(counts[section]);
     }
     expect(counts).toEqual({
-      SideBar: 4, Loading: 2, News: 3, NewsCard: 2, Learn: 22, Update: 8, Home: 15, ProjectCard: 7, Recent: 24, Display: 8,
+      SideBar: 4,
+      Loading: 2,
+      News: 3,
+      NewsCard: 2,
+      Learn: 22,
+      Update: 8,
+      Home: 15,
+      ProjectCard: 7,
+      Recent: 24,
+      Display: 8,
     });
   });
 });
@@ -258,7 +342,10 @@ describe('HostBridge messages', () => {
     bridge.registerListener('example@Tower', (type, payload) => seen.push(['second', type, payload]));
     bridge.registerListener('home', () => seen.push(['home']));
     expect(bridge.onMessage({ key: 'example@Tower', type: 'success', payload: '' })).toBe(true);
-    expect(seen).toEqual([['first', 'success', ''], ['second', 'success', '']]);
+    expect(seen).toEqual([
+      ['first', 'success', ''],
+      ['second', 'success', ''],
+    ]);
   });
 
   it('drops a message without listeners', () => {
@@ -320,7 +407,9 @@ describe('HostBridge data sources', () => {
   });
 
   it('converts the sizes of example projects', async () => {
-    installFakeHost(window, { answers: { getExampleProjects: [{ title: 'T', path: '', image: '', size: '31457280' }] } });
+    installFakeHost(window, {
+      answers: { getExampleProjects: [{ title: 'T', path: '', image: '', size: '31457280' }] },
+    });
     const { data, map } = new HostBridge().exampleProjects;
     expect((await data()).map(map)[0].size).toBe(31457280);
   });
@@ -329,13 +418,17 @@ describe('HostBridge data sources', () => {
     ['seconds as text', '1767323045', 1767323045000],
     ['an empty text', '', undefined],
     ['not a number', 'soon', undefined],
-  ])('reads the downloaded file\'s time from %s', (_label, modified, expected) => {
+  ])("reads the downloaded file's time from %s", (_label, modified, expected) => {
     const [converted] = [{ title: 'T', path: '/s/T.pln', image: '', size: '1', modified }].map(exampleProjectsMap);
     expect(converted.modified).toBe(expected);
   });
 
   it('leaves samples without a file time as they are', () => {
-    expect(Object.keys(exampleProjectsMap({ title: 'T', path: '', image: '', size: '0' }))).toEqual(['title', 'path', 'image', 'size']);
+    expect(Object.keys(exampleProjectsMap({ title: 'T', path: '', image: '', size: '0' }))).toEqual([
+      'title',
+      'path',
+      'image',
+      'size',
+    ]);
   });
 });
-

@@ -73,21 +73,21 @@ export function SimpleAccordion({
   };
 
   const arrow = (
-    <span className={joinClassNames([
-      'inline-flex transition-transform duration-500',
-      open ? 'rotate-90' : '',
-    ])}>
+    <span className={joinClassNames(['inline-flex transition-transform duration-500', open ? 'rotate-90' : ''])}>
       <ArrowIcon />
     </span>
   );
 
   return (
     <form onSubmit={(event) => event.preventDefault()} className="w-full">
-      <div className={joinClassNames([
-        'relative w-full rounded-box',
-        isBorderless ? '' : 'border border-primary',
-        clipped ? 'overflow-hidden' : 'overflow-visible',
-      ])} data-open={open ? 'true' : 'false'}>
+      <div
+        className={joinClassNames([
+          'relative w-full rounded-box',
+          isBorderless ? '' : 'border border-primary',
+          clipped ? 'overflow-hidden' : 'overflow-visible',
+        ])}
+        data-open={open ? 'true' : 'false'}
+      >
         {/* The header is the button: Enter and Space toggle like a click. */}
         <button
           type="button"
@@ -106,10 +106,14 @@ export function SimpleAccordion({
           <span>{title}</span>
           {position !== 'left' && arrow}
         </button>
-        <div id={contentId} className={joinClassNames([
-          'transition-all duration-300',
-          open ? 'py-4 opacity-100' : 'pointer-events-none h-0 overflow-hidden opacity-0',
-        ])} inert={open ? undefined : ''}>
+        <div
+          id={contentId}
+          className={joinClassNames([
+            'transition-all duration-300',
+            open ? 'py-4 opacity-100' : 'pointer-events-none h-0 overflow-hidden opacity-0',
+          ])}
+          inert={open ? undefined : ''}
+        >
           {children}
         </div>
       </div>

@@ -76,7 +76,11 @@ describe('SimpleAccordion', () => {
   it('follows defaultClosed until the user or a stored state decides', async () => {
     const { rerender } = renderAccordion({ defaultClosed: false });
     expect(isOpen(await findToggle())).toBe(true);
-    rerender(<SimpleAccordion title="Recent projects" uniqueId="home recent/1" defaultClosed><p>Content</p></SimpleAccordion>);
+    rerender(
+      <SimpleAccordion title="Recent projects" uniqueId="home recent/1" defaultClosed>
+        <p>Content</p>
+      </SimpleAccordion>,
+    );
     expect(isOpen(await findToggle())).toBe(false);
   });
 
@@ -88,7 +92,11 @@ describe('SimpleAccordion', () => {
     ['false', false],
     ['only false and null children', [false, null]],
   ])('renders nothing for %s content', async (_label, children) => {
-    const { container } = render(<SimpleAccordion title="T" uniqueId="u">{children}</SimpleAccordion>);
+    const { container } = render(
+      <SimpleAccordion title="T" uniqueId="u">
+        {children}
+      </SimpleAccordion>,
+    );
     await act(async () => {});
     expect(container.innerHTML).toBe('');
   });

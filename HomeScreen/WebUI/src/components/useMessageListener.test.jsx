@@ -5,10 +5,10 @@ import { hostBridge } from '../bridge/HostBridge.js';
 import { messageHandler, useMessageListener } from './useMessageListener.js';
 
 function Card({ downloadKey, onProgress, onSuccess }) {
-  const handlers = useMemo(() => [
-    messageHandler('updateProgress', onProgress),
-    messageHandler('success', onSuccess),
-  ], [onProgress, onSuccess]);
+  const handlers = useMemo(
+    () => [messageHandler('updateProgress', onProgress), messageHandler('success', onSuccess)],
+    [onProgress, onSuccess],
+  );
   useMessageListener(downloadKey, handlers);
   return null;
 }

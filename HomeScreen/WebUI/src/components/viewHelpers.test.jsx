@@ -28,7 +28,11 @@ describe('Button', () => {
   });
 
   it('places the icon and the fixed width', () => {
-    render(<Button icon={<i data-testid="icon" />} iconPosition="right" width={206}>Go</Button>);
+    render(
+      <Button icon={<i data-testid="icon" />} iconPosition="right" width={206}>
+        Go
+      </Button>,
+    );
     const button = screen.getByRole('button');
     expect(button.lastChild).toBe(screen.getByTestId('icon'));
     expect(button.style.width).toBe('206px');
@@ -81,10 +85,18 @@ describe('useHostData', () => {
 
 describe('PromiseView with a view that throws', () => {
   it('shows the error view for that view only, and the view again for a new promise', async () => {
-    installFakeHost(window, { answers: { getLocalization: [{ name: 'Loading', resources: [{ id: 1, res: 'Failed' }] }] } });
+    installFakeHost(window, {
+      answers: { getLocalization: [{ name: 'Loading', resources: [{ id: 1, res: 'Failed' }] }] },
+    });
     await hostBridge.getLocalization();
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const show = (items) => <ul>{items.map((item) => <li key={item}>{item.title.toUpperCase()}</li>)}</ul>;
+    const show = (items) => (
+      <ul>
+        {items.map((item) => (
+          <li key={item}>{item.title.toUpperCase()}</li>
+        ))}
+      </ul>
+    );
     const bad = Promise.resolve([{ title: { x: 1 } }]);
     const { rerender } = render(
       <div>
@@ -95,8 +107,11 @@ describe('PromiseView with a view that throws', () => {
     expect(await screen.findByText('Failed')).toBeTruthy();
     expect(screen.getByText('rest of the page')).toBeTruthy();
     const good = Promise.resolve([{ title: 'fine' }]);
-    rerender(<div><PromiseView promise={good} onLoad={(items) => <p>{items[0].title}</p>} /></div>);
+    rerender(
+      <div>
+        <PromiseView promise={good} onLoad={(items) => <p>{items[0].title}</p>} />
+      </div>,
+    );
     expect(await screen.findByText('fine')).toBeTruthy();
   });
 });
-

@@ -25,10 +25,7 @@ function settleWithin(promise, timeoutMs, fallback) {
 
 // Each operation falls back to the stand-by store when the database could not be opened, when
 // the library's operation fails, and when it does not settle in time: every operation settles.
-export function withStandby(store, {
-  available = Promise.resolve(true),
-  timeoutMs = cacheOperationTimeoutMs,
-} = {}) {
+export function withStandby(store, { available = Promise.resolve(true), timeoutMs = cacheOperationTimeoutMs } = {}) {
   const guarded = {};
   for (const name of Object.keys(standbyStore)) {
     const standby = (...args) => standbyStore[name](...args);
@@ -42,7 +39,11 @@ export function withStandby(store, {
       } catch {
         return standby(...args);
       }
-      return settleWithin(operation.catch(() => standby(...args)), timeoutMs, () => standby(...args));
+      return settleWithin(
+        operation.catch(() => standby(...args)),
+        timeoutMs,
+        () => standby(...args),
+      );
     };
   }
   return guarded;
@@ -70,9 +71,10 @@ function browserHasIndexedDB() {
 export function useContentCache() {
   const hasIndexedDB = browserHasIndexedDB();
   const libraryStore = hasIndexedDB ? openLibraryStore() : undefined;
-  return useMemo(() => (libraryStore
-    ? withStandby(libraryStore, { available: contentDbAvailable() })
-    : standbyStore), [libraryStore]);
+  return useMemo(
+    () => (libraryStore ? withStandby(libraryStore, { available: contentDbAvailable() }) : standbyStore),
+    [libraryStore],
+  );
 }
 
 export async function readCachedAnswer(cache, id) {

@@ -24,7 +24,11 @@ describe('initContentDb', () => {
         const index = store.index(name);
         return [name, index.keyPath, index.unique];
       });
-      expect(indexes).toEqual([['data', 'data', false], ['id', 'id', true], ['path', 'path', false]]);
+      expect(indexes).toEqual([
+        ['data', 'data', false],
+        ['id', 'id', true],
+        ['path', 'path', false],
+      ]);
     } finally {
       db.close();
     }

@@ -8,7 +8,14 @@ import { useContentCache, withStandby } from './contentCache.js';
 import { httpGetJson, offlineMessage, requestContent } from './requestContent.js';
 
 const versionInfo = { pqversion: 'pq27', krprodtype: 'full', krlanguage: 'int' };
-const newsItem = { id: 1, title: 'Cached news', description: '', image: '', link: 'https://news.example/1', isNew: false };
+const newsItem = {
+  id: 1,
+  title: 'Cached news',
+  description: '',
+  image: '',
+  link: 'https://news.example/1',
+  isNew: false,
+};
 const hanging = () => new Promise(() => {});
 
 function openDb(name, version) {
@@ -22,7 +29,8 @@ function openDb(name, version) {
 // A cache holding `data` for "news", and the bridge whose address the test controls.
 function setting({ cachedData, address = async () => 'https://cms.example' } = {}) {
   const cache = {
-    getByID: async (id) => (cachedData !== undefined && id === 'news' ? { id, data: cachedData, path: 'news' } : undefined),
+    getByID: async (id) =>
+      cachedData !== undefined && id === 'news' ? { id, data: cachedData, path: 'news' } : undefined,
     add: async () => 0,
     update: async () => undefined,
   };
@@ -42,9 +50,12 @@ describe('a browser database that cannot be opened', () => {
     const bridge = setting().bridge;
     const get = vi.fn(async () => [newsItem]);
     const base = async () => 'https://cms.example/api/homescreen';
-    expect(await requestContent('news', cache, { bridge, get, baseAddress: base, online: () => true })).toEqual([newsItem]);
-    await expect(requestContent('news', cache, { bridge, get, baseAddress: base, online: () => false }))
-      .rejects.toThrow(offlineMessage);
+    expect(await requestContent('news', cache, { bridge, get, baseAddress: base, online: () => true })).toEqual([
+      newsItem,
+    ]);
+    await expect(
+      requestContent('news', cache, { bridge, get, baseAddress: base, online: () => false }),
+    ).rejects.toThrow(offlineMessage);
   });
 
   it('counts as absent when opening waits too long (another document holds an older version)', async () => {
@@ -74,12 +85,15 @@ describe('a content server that never answers', () => {
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     base = `http://127.0.0.1:${server.address().port}/api/homescreen`;
   });
-  afterAll(() => new Promise((resolve) => {
-    for (const socket of open) {
-      socket.destroy();
-    }
-    server.close(resolve);
-  }));
+  afterAll(
+    () =>
+      new Promise((resolve) => {
+        for (const socket of open) {
+          socket.destroy();
+        }
+        server.close(resolve);
+      }),
+  );
 
   const stalled = (cachedData) => {
     const { cache, bridge } = setting({ cachedData });
@@ -145,13 +159,24 @@ describe('malformed answers', () => {
     const { cache, bridge } = setting();
     cache.add = vi.fn(async () => 0);
     const get = async () => [{ title: { x: 1 } }, null, newsItem];
-    expect(await requestContent('news', cache, { bridge, get, baseAddress: base, online: () => true })).toEqual([newsItem]);
-    await vi.waitFor(() => expect(cache.add).toHaveBeenCalledWith({ id: 'news', data: [newsItem], path: 'news', storedAt: expect.any(Number) }));
+    expect(await requestContent('news', cache, { bridge, get, baseAddress: base, online: () => true })).toEqual([
+      newsItem,
+    ]);
+    await vi.waitFor(() =>
+      expect(cache.add).toHaveBeenCalledWith({
+        id: 'news',
+        data: [newsItem],
+        path: 'news',
+        storedAt: expect.any(Number),
+      }),
+    );
   });
 
   it('fall back to the cached answer when the whole answer is unusable, which is cleaned too', async () => {
     const { cache, bridge } = setting({ cachedData: [null, newsItem] });
     const get = async () => ({ error: 'not a list' });
-    expect(await requestContent('news', cache, { bridge, get, baseAddress: base, online: () => true })).toEqual([newsItem]);
+    expect(await requestContent('news', cache, { bridge, get, baseAddress: base, online: () => true })).toEqual([
+      newsItem,
+    ]);
   });
 });

@@ -48,19 +48,23 @@ function isOnline() {
 // One content-server query: fetched while online (and cached), else read from the cache. While
 // the host names no server yet, a cached answer is shown at once; offline without one, the
 // query fails instead of waiting.
-export function requestContent(queryPath, cache, {
-  bridge = hostBridge,
-  get = httpGetJson,
-  online = isOnline,
-  baseAddress = (waiting) => waitForBaseAddress(bridge, 100, waiting),
-  collection = collectionOfQueryPath(queryPath),
-  // Told where the answer came from: { fromCache: false } from the server, { fromCache: true,
-  // storedAt } from the cache (storedAt undefined for records written without a time).
-  onAnswer = () => {},
-  // False: the server only (a background refresh): no cached answer, no waiting for an address.
-  useCache = true,
-  now = Date.now,
-} = {}) {
+export function requestContent(
+  queryPath,
+  cache,
+  {
+    bridge = hostBridge,
+    get = httpGetJson,
+    online = isOnline,
+    baseAddress = (waiting) => waitForBaseAddress(bridge, 100, waiting),
+    collection = collectionOfQueryPath(queryPath),
+    // Told where the answer came from: { fromCache: false } from the server, { fromCache: true,
+    // storedAt } from the cache (storedAt undefined for records written without a time).
+    onAnswer = () => {},
+    // False: the server only (a background refresh): no cached answer, no waiting for an address.
+    useCache = true,
+    now = Date.now,
+  } = {},
+) {
   const id = cacheKeyOf(queryPath);
   // The cached answer, cleaned; undefined when there is none or it is unusable.
   const cached = async () => {
@@ -86,8 +90,10 @@ export function requestContent(queryPath, cache, {
     if (online()) {
       try {
         const { pqversion, krprodtype, krlanguage } = await bridge.getPlanoraVersionInfo();
-        const answer = normalizeAnswer(collection,
-          await get([base, pqversion, krprodtype, krlanguage, queryPath].join('/')));
+        const answer = normalizeAnswer(
+          collection,
+          await get([base, pqversion, krprodtype, krlanguage, queryPath].join('/')),
+        );
         // storedAt: when the answer arrived, so that a page can say how old a cached copy is.
         storeAnswer(cache, { id, data: answer, path: queryPath, storedAt: now() });
         onAnswer({ fromCache: false });

@@ -10,7 +10,14 @@ const versionInfo = { pqversion: 'pq27', krprodtype: 'full', krlanguage: 'int' }
 const bridge = { getPlanoraVersionInfo: async () => versionInfo, getStrapiUri: async () => 'https://cms.example' };
 
 // A news item as the server sends it.
-const news = (title) => ({ id: 1, title, description: '', image: '', link: `https://news.example/${title}`, isNew: false });
+const news = (title) => ({
+  id: 1,
+  title,
+  description: '',
+  image: '',
+  link: `https://news.example/${title}`,
+  isNew: false,
+});
 
 function cacheStore() {
   return renderHook(() => useContentCache()).result.current;
@@ -52,7 +59,12 @@ describe('requestContent', () => {
     expect(answer).toEqual([news('News')]);
     expect(get).toHaveBeenCalledWith('https://cms.example/api/homescreen/pq27/full/int/news');
     // The time travels with the record as a field of its own; the other fields keep their shape.
-    expect(await cachedRecord('news')).toEqual({ id: 'news', data: [news('News')], path: 'news', storedAt: 1700000000000 });
+    expect(await cachedRecord('news')).toEqual({
+      id: 'news',
+      data: [news('News')],
+      path: 'news',
+      storedAt: 1700000000000,
+    });
   });
 
   it('tells where each answer came from, with the time a cached one was stored', async () => {
@@ -66,7 +78,11 @@ describe('requestContent', () => {
     await cachedRecord('news');
     await request('news', cache, { get: failing, onAnswer });
     await request('news', cache, { online: false, onAnswer });
-    expect(sources).toEqual([{ fromCache: false }, { fromCache: true, storedAt: 1234 }, { fromCache: true, storedAt: 1234 }]);
+    expect(sources).toEqual([
+      { fromCache: false },
+      { fromCache: true, storedAt: 1234 },
+      { fromCache: true, storedAt: 1234 },
+    ]);
     // A background refresh never takes the cached answer.
     await expect(request('news', cache, { get: failing, onAnswer, useCache: false })).rejects.toThrow('503');
     await expect(request('news', cache, { online: false, onAnswer, useCache: false })).rejects.toThrow(offlineMessage);
@@ -76,7 +92,9 @@ describe('requestContent', () => {
   it('reads a record stored without a time (by an older version) as cached content of unknown age', async () => {
     await rawStore().add({ id: 'news', data: [news('old')], path: 'news' });
     const sources = [];
-    expect(await request('news', cacheStore(), { online: false, onAnswer: (source) => sources.push(source) })).toEqual([news('old')]);
+    expect(await request('news', cacheStore(), { online: false, onAnswer: (source) => sources.push(source) })).toEqual([
+      news('old'),
+    ]);
     expect(sources).toEqual([{ fromCache: true, storedAt: undefined }]);
   });
 
@@ -90,7 +108,10 @@ describe('requestContent', () => {
 
   it('asked twice online sends two requests and keeps one record with the last answer', async () => {
     const cache = cacheStore();
-    const get = vi.fn().mockResolvedValueOnce([news('first')]).mockResolvedValueOnce([news('second')]);
+    const get = vi
+      .fn()
+      .mockResolvedValueOnce([news('first')])
+      .mockResolvedValueOnce([news('second')]);
     await request('news', cache, { get });
     await cachedRecord('news');
     await request('news', cache, { get });
@@ -138,7 +159,13 @@ describe('requestContent', () => {
   });
 
   it('falls back to the stand-by store when the library fails', async () => {
-    const broken = { add: () => Promise.reject(new Error('x')), getByID: () => { throw new Error('y'); }, update: () => Promise.reject(new Error('z')) };
+    const broken = {
+      add: () => Promise.reject(new Error('x')),
+      getByID: () => {
+        throw new Error('y');
+      },
+      update: () => Promise.reject(new Error('z')),
+    };
     const guarded = withStandby(broken);
     expect(await guarded.getByID('news')).toBeUndefined();
     expect(await guarded.add({ id: 'news' })).toBe(0);
@@ -185,9 +212,12 @@ describe('requestContent over HTTP', () => {
   });
   afterAll(() => new Promise((resolve) => server.close(resolve)));
 
-  const fetchFrom = (path, cache) => requestContent(path, cache, {
-    bridge, online: () => true, baseAddress: async () => address,
-  });
+  const fetchFrom = (path, cache) =>
+    requestContent(path, cache, {
+      bridge,
+      online: () => true,
+      baseAddress: async () => address,
+    });
 
   it.each([
     ['broken', /JSON|Unexpected token/],
@@ -200,6 +230,8 @@ describe('requestContent over HTTP', () => {
   });
 
   it('parses a JSON answer', async () => {
-    expect(await fetchFrom('news', cacheStore())).toEqual([news('News')].map((item) => ({ ...item, link: 'https://news.example/1' })));
+    expect(await fetchFrom('news', cacheStore())).toEqual(
+      [news('News')].map((item) => ({ ...item, link: 'https://news.example/1' })),
+    );
   });
 });

@@ -20,10 +20,11 @@ export async function currentBaseAddress(bridge = hostBridge) {
 // Waits until the host names a content server; an empty address keeps the caller waiting.
 // `onMissing` is called once, after the first try that found no address; `isCancelled` ends
 // the wait early (the result is then undefined).
-export async function waitForBaseAddress(bridge = hostBridge, intervalMs = 100, {
-  onMissing = () => {},
-  isCancelled = () => false,
-} = {}) {
+export async function waitForBaseAddress(
+  bridge = hostBridge,
+  intervalMs = 100,
+  { onMissing = () => {}, isCancelled = () => false } = {},
+) {
   let missing = false;
   for (;;) {
     const address = await currentBaseAddress(bridge);

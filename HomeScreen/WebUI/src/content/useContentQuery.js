@@ -46,17 +46,19 @@ export function useContentQuery(collectionPath, { filter } = {}) {
     if (running.current?.of === request) {
       return running.current.done;
     }
-    const done = requestContent(queryPath, cache, { collection: collectionPath, useCache: false }).then(
-      (answer) => {
-        setRefreshed({ of: request, promise: resolvedWith(answer) });
-        return true;
-      },
-      () => false,
-    ).finally(() => {
-      if (running.current?.done === done) {
-        running.current = undefined;
-      }
-    });
+    const done = requestContent(queryPath, cache, { collection: collectionPath, useCache: false })
+      .then(
+        (answer) => {
+          setRefreshed({ of: request, promise: resolvedWith(answer) });
+          return true;
+        },
+        () => false,
+      )
+      .finally(() => {
+        if (running.current?.done === done) {
+          running.current = undefined;
+        }
+      });
     running.current = { of: request, done };
     return done;
   }, [request, queryPath, collectionPath, cache]);
@@ -83,8 +85,9 @@ export function useContentQuery(collectionPath, { filter } = {}) {
   }, [report, id, fromCache, storedAt, refresh]);
   useEffect(() => () => report(id, undefined), [report, id]);
 
-  const freshness = useMemo(() => (source?.of === request || isRefreshed
-    ? { fromCache, storedAt, refresh }
-    : undefined), [source, request, isRefreshed, fromCache, storedAt, refresh]);
+  const freshness = useMemo(
+    () => (source?.of === request || isRefreshed ? { fromCache, storedAt, refresh } : undefined),
+    [source, request, isRefreshed, fromCache, storedAt, refresh],
+  );
   return [promise, reload, freshness];
 }

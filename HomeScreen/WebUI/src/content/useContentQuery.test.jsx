@@ -20,14 +20,18 @@ describe('useContentQuery', () => {
   });
 
   it('keeps its promise across renders and makes a new request on reload or a new path', async () => {
-    const get = vi.spyOn(axios, 'get').mockImplementation(async (url) => ({ status: 200, data: [{ id: 1, title: url }] }));
+    const get = vi
+      .spyOn(axios, 'get')
+      .mockImplementation(async (url) => ({ status: 200, data: [{ id: 1, title: url }] }));
     const { result, rerender } = renderHook(({ filter }) => useContentQuery('online-courses', { filter }), {
       initialProps: { filter: { skill: 'beginner', topics: 'modelling' } },
     });
     const first = result.current[0];
     rerender({ filter: { skill: 'beginner', topics: 'modelling' } });
     expect(result.current[0]).toBe(first);
-    expect((await first).map((course) => course.title)).toEqual([expect.stringContaining('/pq27/full/int/online-courses/%7B%22skill%22:%22beginner%22')]);
+    expect((await first).map((course) => course.title)).toEqual([
+      expect.stringContaining('/pq27/full/int/online-courses/%7B%22skill%22:%22beginner%22'),
+    ]);
 
     act(() => result.current[1]());
     const reloaded = result.current[0];
@@ -50,10 +54,28 @@ const banner = () => document.getElementById('content-freshness');
 
 function NewsTitles() {
   const [news] = useContentQuery('news-freshness');
-  return <PromiseView promise={news} onLoad={(items) => <ul>{items.map((item) => <li key={item.id}>{item.title}</li>)}</ul>} />;
+  return (
+    <PromiseView
+      promise={news}
+      onLoad={(items) => (
+        <ul>
+          {items.map((item) => (
+            <li key={item.id}>{item.title}</li>
+          ))}
+        </ul>
+      )}
+    />
+  );
 }
 
-const newsItem = (id, title) => ({ id, title, description: '', image: '', link: `https://news.example/${id}`, isNew: false });
+const newsItem = (id, title) => ({
+  id,
+  title,
+  description: '',
+  image: '',
+  link: `https://news.example/${id}`,
+  isNew: false,
+});
 
 describe('cached content on a page', () => {
   beforeAll(async () => {
@@ -65,26 +87,43 @@ describe('cached content on a page', () => {
     await hostBridge.getLocalization();
     const store = renderHook(() => useIndexedDB('strapi')).result.current;
     await store.clear();
-    await store.update({ id: 'news-freshness', data: [newsItem(1, 'Saved news')], path: 'news-freshness', storedAt: Date.now() - 3 * 60 * 1000 });
+    await store.update({
+      id: 'news-freshness',
+      data: [newsItem(1, 'Saved news')],
+      path: 'news-freshness',
+      storedAt: Date.now() - 3 * 60 * 1000,
+    });
   });
 
-  const renderPage = () => render(
-    <ContentFreshnessProvider>
-      <FreshnessBanner />
-      <NewsTitles />
-    </ContentFreshnessProvider>,
-  );
+  const renderPage = () =>
+    render(
+      <ContentFreshnessProvider>
+        <FreshnessBanner />
+        <NewsTitles />
+      </ContentFreshnessProvider>,
+    );
 
   it('says how old the cached answer is, and retry shows the fresh one once the server answers', async () => {
-    const get = vi.spyOn(axios, 'get').mockResolvedValue({ status: 500, statusText: 'Internal Server Error', data: {} });
+    const get = vi
+      .spyOn(axios, 'get')
+      .mockResolvedValue({ status: 500, statusText: 'Internal Server Error', data: {} });
     renderPage();
     expect(await screen.findByText('Saved news')).toBeTruthy();
-    expect((await vi.waitFor(() => { expect(banner()).toBeTruthy(); return banner(); })).textContent).toContain('Showing content from 3 minutes ago');
+    expect(
+      (
+        await vi.waitFor(() => {
+          expect(banner()).toBeTruthy();
+          return banner();
+        })
+      ).textContent,
+    ).toContain('Showing content from 3 minutes ago');
 
     // Still failing: the banner and the cached content stay, with no loading view in between.
     fireEvent.click(screen.getByRole('button', { name: 'Try again' }));
     await vi.waitFor(() => expect(get).toHaveBeenCalledTimes(2));
-    await vi.waitFor(() => expect(screen.getByRole('button', { name: 'Try again' }).getAttribute('aria-busy')).toBe('false'));
+    await vi.waitFor(() =>
+      expect(screen.getByRole('button', { name: 'Try again' }).getAttribute('aria-busy')).toBe('false'),
+    );
     expect(screen.getByText('Saved news')).toBeTruthy();
     expect(banner()).toBeTruthy();
 

@@ -17,11 +17,14 @@ export function PresentationModeProvider({ page, children }) {
   }
   const on = mode.page === page ? mode.on : readStoredPresentation(page);
 
-  const switchTo = useCallback((next) => {
-    storePresentation(page, next);
-    setMode({ page, on: next });
-    setAnnouncement(label(next ? 'presentation_mode_on' : 'presentation_mode_off'));
-  }, [page, label]);
+  const switchTo = useCallback(
+    (next) => {
+      storePresentation(page, next);
+      setMode({ page, on: next });
+      setAnnouncement(label(next ? 'presentation_mode_on' : 'presentation_mode_off'));
+    },
+    [page, label],
+  );
   const toggle = useCallback(() => switchTo(!on), [switchTo, on]);
 
   // The host's last answer: its first "on" switches the mode on; later changes either way.
@@ -33,12 +36,15 @@ export function PresentationModeProvider({ page, children }) {
   useEffect(() => {
     let current = true;
     const ask = () => {
-      bridge.isPresentationMode().then((answer) => {
-        if (current && answer !== undefined && answer !== hostAnswer.current) {
-          hostAnswer.current = answer;
-          switchRef.current(answer);
-        }
-      }, () => {});
+      bridge.isPresentationMode().then(
+        (answer) => {
+          if (current && answer !== undefined && answer !== hostAnswer.current) {
+            hostAnswer.current = answer;
+            switchRef.current(answer);
+          }
+        },
+        () => {},
+      );
     };
     ask();
     window.addEventListener('focus', ask);
@@ -52,7 +58,9 @@ export function PresentationModeProvider({ page, children }) {
   return (
     <PresentationContext.Provider value={value}>
       {children}
-      <p id="presentation-mode-announcement" className="sr-only" aria-live="polite">{announcement}</p>
+      <p id="presentation-mode-announcement" className="sr-only" aria-live="polite">
+        {announcement}
+      </p>
     </PresentationContext.Provider>
   );
 }

@@ -4,8 +4,16 @@ import { usePresentationMode } from './presentationContext.js';
 
 function PresentationIcon({ on }) {
   return (
-    <svg className="h-4 w-4" viewBox="0 0 24 24" fill="none" stroke="currentColor" strokeWidth="1.8"
-      strokeLinecap="round" strokeLinejoin="round" aria-hidden="true">
+    <svg
+      className="h-4 w-4"
+      viewBox="0 0 24 24"
+      fill="none"
+      stroke="currentColor"
+      strokeWidth="1.8"
+      strokeLinecap="round"
+      strokeLinejoin="round"
+      aria-hidden="true"
+    >
       <rect x="3" y="4" width="18" height="12" rx="1.5" />
       <path d="M12 16v4M8 20h8" />
       {on && <path d="M7 8l10 4M17 8L7 12" />}
@@ -18,10 +26,19 @@ export function PresentationToggle({ className = '' }) {
   const label = useLabel();
   const { on, toggle } = usePresentationMode();
   return (
-    <button id="presentation-mode-toggle" type="button"
-      className={joinClassNames(['btn btn-circle h-8 min-h-8 w-8', on ? 'btn-primary' : 'btn-ghost bg-base-200', className])}
-      aria-pressed={on} aria-label={label('presentation_mode')} title={label('presentation_mode_description')}
-      onClick={toggle}>
+    <button
+      id="presentation-mode-toggle"
+      type="button"
+      className={joinClassNames([
+        'btn btn-circle h-8 min-h-8 w-8',
+        on ? 'btn-primary' : 'btn-ghost bg-base-200',
+        className,
+      ])}
+      aria-pressed={on}
+      aria-label={label('presentation_mode')}
+      title={label('presentation_mode_description')}
+      onClick={toggle}
+    >
       <PresentationIcon on={on} />
     </button>
   );

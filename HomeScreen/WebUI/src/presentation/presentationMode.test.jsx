@@ -18,9 +18,27 @@ const privateProject = recentProjectsMap({
   thumbnail: 'homescreen-image:/thumbs/secret-clinic.png',
   planImages: ['homescreen-image:/plans/secret-ground.png', 'homescreen-image:/plans/secret-first.png'],
   metadata: [{ Client: 'Confidential Health Ltd' }, { Architect: 'Anna Secretary', Budget: '12 M' }],
-  date: '1717400000', size: '52428800', type: 'Project', isRecovery: 1, isMissing: 0,
+  date: '1717400000',
+  size: '52428800',
+  type: 'Project',
+  isRecovery: 1,
+  isMissing: 0,
 });
-const privateTexts = ['Secret', 'Clinic', 'anna', 'Anna', 'Confidential', 'Client', 'Architect', 'Budget', '12 M', 'thumbs', 'plans', '.png', '.pln'];
+const privateTexts = [
+  'Secret',
+  'Clinic',
+  'anna',
+  'Anna',
+  'Confidential',
+  'Client',
+  'Architect',
+  'Budget',
+  '12 M',
+  'thumbs',
+  'plans',
+  '.png',
+  '.pln',
+];
 
 describe('presentedProject', () => {
   it('hides every field a card, row and tooltip show, and keeps what tells nothing', () => {
@@ -30,16 +48,28 @@ describe('presentedProject', () => {
       expect(everything).not.toContain(text);
     }
     expect(shown).toEqual({
-      name: 'Project 3', path: '', thumbnail: '', planImages: [], metadata: [],
-      date: 1717400000000, size: 52428800, type: 'Project', isRecovery: true, isMissing: false,
+      name: 'Project 3',
+      path: '',
+      thumbnail: '',
+      planImages: [],
+      metadata: [],
+      date: 1717400000000,
+      size: 52428800,
+      type: 'Project',
+      isRecovery: true,
+      isMissing: false,
     });
     // The project itself is untouched: selecting, opening and removing go by its path.
     expect(privateProject.path).toBe('/home/anna/Clients/Secret Clinic/Extension.pln');
   });
 
-  it('numbers projects in the host order, so that sorting keeps each one\'s number', () => {
+  it("numbers projects in the host order, so that sorting keeps each one's number", () => {
     const numbers = placeholderNumbers([{ path: '/b' }, { path: '/a' }, { path: '/b' }, { path: '/c' }]);
-    expect([...numbers]).toEqual([['/b', 1], ['/a', 2], ['/c', 3]]);
+    expect([...numbers]).toEqual([
+      ['/b', 1],
+      ['/a', 2],
+      ['/c', 3],
+    ]);
     expect(placeholderNumbers(undefined).size).toBe(0);
   });
 });
@@ -89,7 +119,7 @@ describe('PresentationModeProvider', () => {
     expect(document.getElementById('presentation-mode-announcement').textContent).toBe('Presentation mode is off');
   });
 
-  it('follows the host\'s setting when it is on or changes, asked again when the window gets the focus', async () => {
+  it("follows the host's setting when it is on or changes, asked again when the window gets the focus", async () => {
     const bridge = bridgeOf({ isPresentationMode: 1 });
     renderPage('recent', bridge);
     await act(async () => {});
@@ -109,7 +139,7 @@ describe('PresentationModeProvider', () => {
     expect(screen.getByTestId('mode').textContent).toBe('off');
   });
 
-  it('leaves the page\'s choice alone when the host has no such setting', async () => {
+  it("leaves the page's choice alone when the host has no such setting", async () => {
     localStorage.setItem(presentationStorageKey('home'), 'on');
     renderPage('home', bridgeOf({}));
     await act(async () => {});
@@ -119,11 +149,14 @@ describe('PresentationModeProvider', () => {
 
 describe('usePresentedProject', () => {
   const projects = [{ path: '/p/Alpha.pln', name: 'Alpha' }, privateProject];
-  const presented = (on) => renderHook(() => usePresentedProject(projects), {
-    wrapper: ({ children }) => (
-      <PresentationContext.Provider value={{ on, toggle: () => {}, available: true }}>{children}</PresentationContext.Provider>
-    ),
-  }).result.current;
+  const presented = (on) =>
+    renderHook(() => usePresentedProject(projects), {
+      wrapper: ({ children }) => (
+        <PresentationContext.Provider value={{ on, toggle: () => {}, available: true }}>
+          {children}
+        </PresentationContext.Provider>
+      ),
+    }).result.current;
 
   it('gives the project itself while the mode is off, the numbered placeholder while it is on', () => {
     expect(presented(false)(privateProject)).toBe(privateProject);

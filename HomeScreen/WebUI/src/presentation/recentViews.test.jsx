@@ -15,18 +15,33 @@ const project = recentProjectsMap({
   thumbnail: 'homescreen-image:/thumbs/secret-clinic.png',
   planImages: ['homescreen-image:/plans/secret-ground.png', 'homescreen-image:/plans/secret-first.png'],
   metadata: [{ Client: 'Confidential Health Ltd' }, { Architect: 'Anna Secretary' }],
-  date: '1717400000', size: '52428800', type: 'Project', isRecovery: 0, isMissing: 0,
+  date: '1717400000',
+  size: '52428800',
+  type: 'Project',
+  isRecovery: 0,
+  isMissing: 0,
 });
 const privateTexts = ['Secret', 'Clinic', 'anna', 'Confidential', 'Client', 'Architect', 'thumbs', 'plans'];
 
 const noop = () => {};
 const handlers = {
-  click: noop, doubleClick: noop, keyDown: noop, pointerEnter: noop, pointerMove: noop, pointerLeave: noop,
-  open: noop, remove: noop,
+  click: noop,
+  doubleClick: noop,
+  keyDown: noop,
+  pointerEnter: noop,
+  pointerMove: noop,
+  pointerLeave: noop,
+  open: noop,
+  remove: noop,
   // A host that offers pins and the project menu: their buttons are named after the project too.
   extras: {
-    enabled: true, unreachable: new Set(), isPinned: () => false, setPinned: noop,
-    showInFileManager: noop, copyPath: noop, accessibleMarks: () => 'Project',
+    enabled: true,
+    unreachable: new Set(),
+    isPinned: () => false,
+    setPinned: noop,
+    showInFileManager: noop,
+    copyPath: noop,
+    accessibleMarks: () => 'Project',
   },
 };
 
@@ -47,10 +62,22 @@ function renderViews(on) {
   installFakeHost(window, { answers: fixtureAnswers() });
   return render(
     <PresentationContext.Provider value={{ on, toggle: noop, available: true }}>
-      <RecentProjectCard project={project} width={230} selected shown handlers={handlers}
-        texts={{ missing: 'Not available', open: 'Open' }} />
-      <RecentTable projects={[project]} selection={[project.path]} shownPath={project.path}
-        handlers={handlers} onSelectAll={noop} label={(key) => key} />
+      <RecentProjectCard
+        project={project}
+        width={230}
+        selected
+        shown
+        handlers={handlers}
+        texts={{ missing: 'Not available', open: 'Open' }}
+      />
+      <RecentTable
+        projects={[project]}
+        selection={[project.path]}
+        shownPath={project.path}
+        handlers={handlers}
+        onSelectAll={noop}
+        label={(key) => key}
+      />
       <ProjectTooltip id="tip" shown={{ project, position: { left: 0, top: 0, arrow: '50%' } }} />
     </PresentationContext.Provider>,
   );

@@ -23,11 +23,14 @@ export function usePresentedProject(projects) {
   const { on } = usePresentationMode();
   const label = useLabel();
   const numbers = useMemo(() => (projects ? placeholderNumbers(projects) : undefined), [projects]);
-  return useCallback((project) => {
-    if (!on) {
-      return project;
-    }
-    const number = numbers ? numbers.get(project?.path) ?? numbers.size + 1 : documentNumber(project?.path);
-    return presentedProject(project, number, (n) => label('presentation_project', n));
-  }, [on, numbers, label]);
+  return useCallback(
+    (project) => {
+      if (!on) {
+        return project;
+      }
+      const number = numbers ? (numbers.get(project?.path) ?? numbers.size + 1) : documentNumber(project?.path);
+      return presentedProject(project, number, (n) => label('presentation_project', n));
+    },
+    [on, numbers, label],
+  );
 }

@@ -2,7 +2,10 @@
 // fixture collection it asks for; used by the dev server and the end-to-end fixture server.
 
 function queryPathOf(requestPath) {
-  const parts = requestPath.split('?')[0].split('/').filter((part) => part.length > 0);
+  const parts = requestPath
+    .split('?')[0]
+    .split('/')
+    .filter((part) => part.length > 0);
   if (parts.length < 4) {
     return undefined;
   }
@@ -46,6 +49,10 @@ export function answerOf(requestPath, collections) {
   if (!filter || !Array.isArray(answer)) {
     return answer;
   }
-  return answer.filter((record) => record !== null && typeof record === 'object'
-    && Object.entries(filter).every(([key, value]) => record[key] === value));
+  return answer.filter(
+    (record) =>
+      record !== null &&
+      typeof record === 'object' &&
+      Object.entries(filter).every(([key, value]) => record[key] === value),
+  );
 }

@@ -3,8 +3,8 @@ import { buildQueryPath } from '../content/queryPath.js';
 import { answerOf } from './contentRoutes.js';
 import { fixtureContent } from './fixtures.js';
 
-const titlesFor = (filter) => answerOf(`/pq27/full/int/${buildQueryPath('online-courses', filter)}`, fixtureContent)
-  .map((course) => course.title);
+const titlesFor = (filter) =>
+  answerOf(`/pq27/full/int/${buildQueryPath('online-courses', filter)}`, fixtureContent).map((course) => course.title);
 
 describe('the fixture content server', () => {
   it('answers each course filter with its own courses', () => {

@@ -23,19 +23,40 @@ export function installFakeHost(target, options = {}) {
     projectOperations: ['newProject', 'openProject', 'openSyncoraProject', 'openExistingProject'],
     recentProjects: ['getRecentProjects', 'removeRecent', 'getSettings', 'setSettings'],
     recentActions: [
-      'getPinnedProjects', 'setProjectPinned', 'showInFileManager', 'copyProjectPath',
-      'getUnavailableProjects', 'restoreRecent',
+      'getPinnedProjects',
+      'setProjectPinned',
+      'showInFileManager',
+      'copyProjectPath',
+      'getUnavailableProjects',
+      'restoreRecent',
     ],
-    general: ['openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate', 'isPresentationMode'],
+    general: [
+      'openInBrowser',
+      'getPlanoraVersionInfo',
+      'getCMSHostUrl',
+      'getLocalization',
+      'navigate',
+      'isPresentationMode',
+    ],
     logging: [
-      'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
-      'logDiscoverMoreOnlineCourses', 'logDiscoverMoreSampleProjects',
+      'logProjectAction',
+      'logSampleProjectDownload',
+      'logOpenOnlineCourse',
+      'logOpenNews',
+      'logDiscoverMoreOnlineCourses',
+      'logDiscoverMoreSampleProjects',
     ],
     product: ['isSidePanelVisible', 'isAccordionVisible', 'isNewProjectButtonVisible', 'isOpenProjectButtonVisible'],
     news: ['openNews'],
     samples: [
-      'getExampleProjects', 'removeSample', 'downloadFile', 'cancelDownloadFile', 'openExampleProject',
-      'openOnlineCourse', 'discoverMoreOnlineCourses', 'discoverMoreSampleProjects',
+      'getExampleProjects',
+      'removeSample',
+      'downloadFile',
+      'cancelDownloadFile',
+      'openExampleProject',
+      'openOnlineCourse',
+      'discoverMoreOnlineCourses',
+      'discoverMoreSampleProjects',
     ],
   };
   // The extensions each page entry gives its page, in order.
@@ -49,15 +70,21 @@ export function installFakeHost(target, options = {}) {
     throw new Error(`Unknown route for the fake host: ${options.route}`);
   }
   // The further actions come right after the recent list's own functions, where the host adds them.
-  const withActions = (groups) => (options.recentActions
-    ? groups.flatMap((name) => (name === 'recentProjects' ? [name, 'recentActions'] : [name]))
-    : groups);
+  const withActions = (groups) =>
+    options.recentActions
+      ? groups.flatMap((name) => (name === 'recentProjects' ? [name, 'recentActions'] : [name]))
+      : groups;
   const allNames = withActions([
-    'general', 'projectOperations', 'recentProjects', 'samples', 'logging', 'product', 'news',
+    'general',
+    'projectOperations',
+    'recentProjects',
+    'samples',
+    'logging',
+    'product',
+    'news',
   ]).flatMap((name) => extensions[name]);
-  const names = options.route === undefined
-    ? allNames
-    : withActions(routes[options.route]).flatMap((name) => extensions[name]);
+  const names =
+    options.route === undefined ? allNames : withActions(routes[options.route]).flatMap((name) => extensions[name]);
   const answers = options.answers || {};
   const omit = new Set(options.omit || []);
   const fail = new Set(options.fail || []);
@@ -146,9 +173,7 @@ export function installFakeHost(target, options = {}) {
         return Promise.reject(new Error(`${name} failed`));
       }
       try {
-        const answer = Object.prototype.hasOwnProperty.call(computed, name)
-          ? computed[name](...args)
-          : answers[name];
+        const answer = Object.prototype.hasOwnProperty.call(computed, name) ? computed[name](...args) : answers[name];
         return Promise.resolve(copy(answer));
       } catch (error) {
         return Promise.reject(error);
@@ -178,4 +203,3 @@ export function installFakeHost(target, options = {}) {
 export function fakeHostFunctionNames(route, options = {}) {
   return Object.keys(installFakeHost({}, { ...options, route }).hostApp);
 }
-

@@ -16,14 +16,24 @@ describe('the scripted fake host', () => {
     }
   });
 
-  it('offers 7, 6, 5 and 3 extensions\' functions on Home, Recent, Learn and News', () => {
+  it("offers 7, 6, 5 and 3 extensions' functions on Home, Recent, Learn and News", () => {
     const home = fakeHostFunctionNames('home');
     expect(fakeHostFunctionNames('recent')).not.toContain('getExampleProjects');
     expect(fakeHostFunctionNames('learn')).not.toContain('getRecentProjects');
     expect(fakeHostFunctionNames('news')).toEqual([
-      'openInBrowser', 'getPlanoraVersionInfo', 'getCMSHostUrl', 'getLocalization', 'navigate', 'isPresentationMode', 'openNews',
-      'logProjectAction', 'logSampleProjectDownload', 'logOpenOnlineCourse', 'logOpenNews',
-      'logDiscoverMoreOnlineCourses', 'logDiscoverMoreSampleProjects',
+      'openInBrowser',
+      'getPlanoraVersionInfo',
+      'getCMSHostUrl',
+      'getLocalization',
+      'navigate',
+      'isPresentationMode',
+      'openNews',
+      'logProjectAction',
+      'logSampleProjectDownload',
+      'logOpenOnlineCourse',
+      'logOpenNews',
+      'logDiscoverMoreOnlineCourses',
+      'logDiscoverMoreSampleProjects',
     ]);
     // Without a route: every function once, as before.
     const all = Object.keys(installFakeHost({}).hostApp);

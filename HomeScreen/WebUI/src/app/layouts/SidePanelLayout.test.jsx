@@ -82,7 +82,7 @@ describe('SidePanelLayout', () => {
     expect(document.activeElement).toBe(open);
   });
 
-  it('names its landmarks and icon buttons without the host\'s strings', async () => {
+  it("names its landmarks and icon buttons without the host's strings", async () => {
     installFakeHost(window, { answers: { isSidePanelVisible: 1 } });
     const { container } = await renderAt('/home');
     expect(container.querySelector('main#scroll_container__content')).not.toBeNull();

@@ -25,9 +25,8 @@ export default function CardGrid({ children, columns, more, className = '', id, 
 
   let cells = Children.toArray(children);
   if (oneRow) {
-    const count = typeof columns === 'number'
-      ? columns
-      : measuredWidth > 0 ? fittingColumns(measuredWidth, cardWidth) : undefined;
+    const count =
+      typeof columns === 'number' ? columns : measuredWidth > 0 ? fittingColumns(measuredWidth, cardWidth) : undefined;
     if (count !== undefined) {
       cells = cells.slice(0, Math.max(0, more ? count - 1 : count));
     }

@@ -20,7 +20,12 @@ afterEach(() => {
 
 describe('card grid sizes', () => {
   it.each([
-    [800, 230], [1440, 230], [1441, 275], [1625, 275], [1626, 320], [2560, 320],
+    [800, 230],
+    [1440, 230],
+    [1441, 275],
+    [1625, 275],
+    [1626, 320],
+    [2560, 320],
   ])('window %i px wide gives %i px cards', (windowWidth, cardWidth) => {
     expect(cardWidthFor(windowWidth)).toBe(cardWidth);
   });
@@ -30,7 +35,8 @@ describe('card grid sizes', () => {
     [1000, 230, 3],
     [1016, 230, 4],
     [200, 230, 1],
-    [1196, 275, 4], [1195, 275, 3],
+    [1196, 275, 4],
+    [1195, 275, 3],
   ])('%i px hold %i px cards in %i columns', (width, cardWidth, columns) => {
     expect(fittingColumns(width, cardWidth)).toBe(columns);
   });
@@ -49,7 +55,11 @@ describe('CardGrid', () => {
       return window.innerWidth - 100;
     });
     setWindowWidth(1116);
-    const { container } = render(<CardGrid columns more={<p>more</p>}>{cards(6)}</CardGrid>);
+    const { container } = render(
+      <CardGrid columns more={<p>more</p>}>
+        {cards(6)}
+      </CardGrid>,
+    );
     // 1016 px: four columns, three cards and "more".
     expect(shown(container)).toEqual(['card 0', 'card 1', 'card 2', 'more']);
     setWindowWidth(700);
@@ -59,9 +69,17 @@ describe('CardGrid', () => {
   });
 
   it('shows all children until its width is known, and takes a fixed number', () => {
-    const unknown = render(<CardGrid columns more={<p>more</p>}>{cards(4)}</CardGrid>);
+    const unknown = render(
+      <CardGrid columns more={<p>more</p>}>
+        {cards(4)}
+      </CardGrid>,
+    );
     expect(shown(unknown.container)).toHaveLength(5);
-    const fixed = render(<CardGrid columns={3} more={<p>more</p>}>{cards(4)}</CardGrid>);
+    const fixed = render(
+      <CardGrid columns={3} more={<p>more</p>}>
+        {cards(4)}
+      </CardGrid>,
+    );
     expect(shown(fixed.container)).toEqual(['card 0', 'card 1', 'more']);
   });
 });
@@ -69,7 +87,12 @@ describe('CardGrid', () => {
 describe('MoreCard', () => {
   it('is a named button, also without a host text', () => {
     const onClick = vi.fn();
-    render(<><MoreCard label="More courses" description="On the web." onClick={onClick} /><MoreCard label="" /></>);
+    render(
+      <>
+        <MoreCard label="More courses" description="On the web." onClick={onClick} />
+        <MoreCard label="" />
+      </>,
+    );
     fireEvent.click(screen.getByRole('button', { name: /More courses/ }));
     expect(onClick).toHaveBeenCalledTimes(1);
     expect(screen.getByRole('button', { name: 'More' })).toBeTruthy();

@@ -2,8 +2,17 @@
 
 function Svg({ className = 'h-4 w-4', children, fill = 'none' }) {
   return (
-    <svg className={className} viewBox="0 0 24 24" fill={fill} stroke="currentColor" strokeWidth="2"
-      strokeLinecap="round" strokeLinejoin="round" aria-hidden="true" focusable="false">
+    <svg
+      className={className}
+      viewBox="0 0 24 24"
+      fill={fill}
+      stroke="currentColor"
+      strokeWidth="2"
+      strokeLinecap="round"
+      strokeLinejoin="round"
+      aria-hidden="true"
+      focusable="false"
+    >
       {children}
     </svg>
   );

@@ -31,9 +31,10 @@ export function FreshnessBanner() {
   if (!stale) {
     return null;
   }
-  const text = storedAt === undefined
-    ? label('content_cached')
-    : label('content_cached_since', relativeTimeText(storedAt, clock.now));
+  const text =
+    storedAt === undefined
+      ? label('content_cached')
+      : label('content_cached_since', relativeTimeText(storedAt, clock.now));
   const retry = () => {
     if (busy) {
       return;
@@ -42,8 +43,11 @@ export function FreshnessBanner() {
     refreshAll().finally(() => setBusy(false));
   };
   return (
-    <div id="content-freshness" aria-live="polite"
-      className="ml-12 mr-24 mt-4 flex items-center gap-3 rounded-box bg-base-200 px-4 py-2 text-sm text-base-content">
+    <div
+      id="content-freshness"
+      aria-live="polite"
+      className="ml-12 mr-24 mt-4 flex items-center gap-3 rounded-box bg-base-200 px-4 py-2 text-sm text-base-content"
+    >
       <span className="flex-1">{text}</span>
       <Button id="content-freshness-retry" mode="ghost" className="btn-sm" aria-busy={busy} onClick={retry}>
         {busy && <span className="loading loading-spinner loading-xs" aria-hidden="true" />}

@@ -1,7 +1,8 @@
 import { useRef, useState } from 'react';
 import { getSampleFileSize } from '../../content/sampleFile.js';
 import { CrossIcon } from '../Icons.jsx';
-import { PictureIcon, TickIcon, WarningIcon } from '../cards/CardIcons.jsx';
+import { TickIcon, WarningIcon } from '../cards/CardIcons.jsx';
+import { CardPicture } from '../cards/CardPicture.jsx';
 import { shorten } from '../text/shorten.js';
 import { sizeText } from '../text/sizeText.js';
 import { useLabel } from '../useLabel.js';
@@ -10,7 +11,6 @@ import { useSampleDownload } from './useSampleDownload.js';
 import { useSamplePicture } from './useSamplePicture.js';
 
 const wideButtonPx = 206;
-
 
 // Text key of the button by state and hover.
 function buttonTextKey(state, hovered) {
@@ -33,7 +33,11 @@ function buttonWidth(state, text) {
 
 function ButtonIcon({ state, hovered }) {
   if (state === 'downloading') {
-    return hovered ? <CrossIcon className="h-4 w-4" /> : <span className="loading loading-spinner loading-xs" aria-hidden="true" />;
+    return hovered ? (
+      <CrossIcon className="h-4 w-4" />
+    ) : (
+      <span className="loading loading-spinner loading-xs" aria-hidden="true" />
+    );
   }
   if (state === 'failed' && !hovered) {
     return <WarningIcon className="h-4 w-4" />;
@@ -48,7 +52,6 @@ export default function SampleProjectCard({ sample }) {
   const label = useLabel();
   const pictureRef = useRef(null);
   const picture = useSamplePicture(sample);
-  const [brokenPicture, setBrokenPicture] = useState(undefined);
   const { state, progress, click, updateAvailable, update } = useSampleDownload(sample, pictureRef);
   const [hovered, setHovered] = useState(false);
 
@@ -57,28 +60,22 @@ export default function SampleProjectCard({ sample }) {
   const size = sizeText(getSampleFileSize(sample.SampleFile, sample.size));
   const textKey = buttonTextKey(state, hovered);
   const text = t(textKey);
-  const showPicture = picture !== undefined && brokenPicture !== picture;
 
   return (
     <article className="flex w-full flex-col overflow-hidden rounded-box bg-card text-base-content" aria-label={title}>
       <div className="flex h-48 w-full items-center justify-center bg-base-300">
-        {showPicture ? (
-          <img ref={pictureRef} src={picture} alt={title} crossOrigin="anonymous"
-            className="h-48 w-full object-cover" onError={() => setBrokenPicture(picture)} />
-        ) : (
-          <span className="opacity-40" role="img" aria-label={title}><PictureIcon /></span>
-        )}
+        <CardPicture source={picture} title={title} imageRef={pictureRef} crossOrigin="anonymous" />
       </div>
       <div className="flex flex-1 flex-col gap-2 p-4">
-        <h3 className="text-base font-semibold" title={title}>{shorten(title, 15)}</h3>
+        <h3 className="text-base font-semibold" title={title}>
+          {shorten(title, 15)}
+        </h3>
         <p className="text-sm opacity-80">
           {size}
           {downloaded && (
             <>
               {' - '}
-              {t('project_card_downloaded')}
-              {' '}
-              <TickIcon />
+              {t('project_card_downloaded')} <TickIcon />
             </>
           )}
         </p>
@@ -98,14 +95,22 @@ export default function SampleProjectCard({ sample }) {
             {text}
           </button>
           {state === 'success' && updateAvailable && (
-            <button type="button" className="btn btn-xs btn-outline btn-secondary self-start"
-              data-update-available="" onClick={update}>
+            <button
+              type="button"
+              className="btn btn-xs btn-outline btn-secondary self-start"
+              data-update-available=""
+              onClick={update}
+            >
               {label('project_card_update_available')}
             </button>
           )}
           {state === 'downloading' && (
-            <progress className="progress progress-secondary w-full" max={100} value={progress}
-              aria-label={`${title} ${progress}%`} />
+            <progress
+              className="progress progress-secondary w-full"
+              max={100}
+              value={progress}
+              aria-label={`${title} ${progress}%`}
+            />
           )}
         </div>
       </div>

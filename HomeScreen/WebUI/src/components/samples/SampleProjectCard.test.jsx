@@ -29,9 +29,10 @@ async function renderCard(sample) {
   return view;
 }
 
-const push = (type, payload = '') => act(() => {
-  hostBridge.onMessage({ key, type, payload });
-});
+const push = (type, payload = '') =>
+  act(() => {
+    hostBridge.onMessage({ key, type, payload });
+  });
 const button = () => screen.getByRole('button');
 const progressBar = () => screen.queryByRole('progressbar');
 
@@ -100,14 +101,19 @@ describe('SampleProjectCard', () => {
 
   it('downloads with the picture as data, logging first', async () => {
     const fake = setUp();
-    vi.stubGlobal('fetch', vi.fn(async () => ({ ok: true, blob: async () => new Blob(['png'], { type: 'image/png' }) })));
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(async () => ({ ok: true, blob: async () => new Blob(['png'], { type: 'image/png' }) })),
+    );
     await renderCard(serverSample);
     fireEvent.click(button());
     expect(button().textContent).toBe('Downloading');
     await waitFor(() => expect(fake.callsOf('downloadFile')).toHaveLength(1));
     expect(fetch).toHaveBeenCalledWith('https://cms.example/uploads/office.png');
-    expect(fake.names().filter((name) => name.startsWith('log') || name === 'downloadFile'))
-      .toEqual(['logSampleProjectDownload', 'downloadFile']);
+    expect(fake.names().filter((name) => name.startsWith('log') || name === 'downloadFile')).toEqual([
+      'logSampleProjectDownload',
+      'downloadFile',
+    ]);
     expect(fake.callsOf('logSampleProjectDownload')).toEqual([[21, 'Riverside Villa Extension']]);
     expect(fake.callsOf('downloadFile')).toEqual([
       ['https://files.example/office.zip', key, 'data:image/png;base64,cG5n'],
@@ -120,7 +126,12 @@ describe('SampleProjectCard', () => {
   ])('shows "failed" for %s', async (_label, sample, hostOptions) => {
     hostBridge.strapiUri = undefined;
     installFakeHost(window, { answers: fixtureAnswers({ getCMSHostUrl: 'https://cms.example' }), ...hostOptions });
-    vi.stubGlobal('fetch', vi.fn(async () => { throw new Error('offline'); }));
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(async () => {
+        throw new Error('offline');
+      }),
+    );
     vi.spyOn(console, 'warn').mockImplementation(() => {});
     await renderCard(sample);
     fireEvent.click(button());
@@ -130,7 +141,10 @@ describe('SampleProjectCard', () => {
 
 describe('SampleProjectCard with a newer server record', () => {
   const downloaded = {
-    title: 'Riverside Villa Extension', path: '/home/user/Samples/Riverside.pln', image: '', size: 2048,
+    title: 'Riverside Villa Extension',
+    path: '/home/user/Samples/Riverside.pln',
+    image: '',
+    size: 2048,
     modified: Date.UTC(2026, 0, 1),
     update: { ...serverSample, updatedAt: '2026-02-01T00:00:00.000Z' },
   };
@@ -170,16 +184,39 @@ describe('SampleProjectCard with a newer server record', () => {
     await push('failed');
     fireEvent.click(screen.getByRole('button', { name: /Download failed|Try again/ }));
     await waitFor(() => expect(fake.callsOf('downloadFile')).toHaveLength(3));
-    expect(fake.callsOf('downloadFile').map((call) => call[0])).toEqual(Array(3).fill('https://files.example/office.zip'));
+    expect(fake.callsOf('downloadFile').map((call) => call[0])).toEqual(
+      Array(3).fill('https://files.example/office.zip'),
+    );
   });
 });
 
 describe('pictureData', () => {
   const image = { complete: true, naturalWidth: 2, naturalHeight: 2 };
   it.each([
-    ['the fetched data', async () => 'data:image/png;base64,AA', () => 'data:image/png;base64,BB', 'data:image/png;base64,AA'],
-    ['the canvas when reading fails', async () => { throw new Error('cors'); }, () => 'data:image/png;base64,BB', 'data:image/png;base64,BB'],
-    ['the address when both fail', async () => { throw new Error('cors'); }, () => { throw new Error('tainted'); }, 'https://cms.example/a.png'],
+    [
+      'the fetched data',
+      async () => 'data:image/png;base64,AA',
+      () => 'data:image/png;base64,BB',
+      'data:image/png;base64,AA',
+    ],
+    [
+      'the canvas when reading fails',
+      async () => {
+        throw new Error('cors');
+      },
+      () => 'data:image/png;base64,BB',
+      'data:image/png;base64,BB',
+    ],
+    [
+      'the address when both fail',
+      async () => {
+        throw new Error('cors');
+      },
+      () => {
+        throw new Error('tainted');
+      },
+      'https://cms.example/a.png',
+    ],
   ])('gives %s', async (_label, fetchData, draw, expected) => {
     expect(await pictureData('https://cms.example/a.png', image, { fetchData, draw })).toBe(expected);
   });

@@ -1,6 +1,4 @@
-function hasTitle(record) {
-  return record !== null && typeof record === 'object' && typeof record.title === 'string';
-}
+import { titledRecords } from '../../content/titledRecords.js';
 
 // When the server last changed a record (Strapi writes "updatedAt", older servers "updated_at"),
 // in milliseconds; undefined when it does not say.
@@ -13,7 +11,12 @@ export function serverUpdateTime(record) {
 // A downloaded sample whose server record changed after the file was written.
 function withUpdate(sample, record) {
   const changed = serverUpdateTime(record);
-  if (record === undefined || changed === undefined || !Number.isFinite(sample.modified) || changed <= sample.modified) {
+  if (
+    record === undefined ||
+    changed === undefined ||
+    !Number.isFinite(sample.modified) ||
+    changed <= sample.modified
+  ) {
     return sample;
   }
   return { ...sample, update: record };
@@ -23,9 +26,9 @@ function withUpdate(sample, record) {
 // A sample is identified by its title, so the host's (downloaded) copy wins; it carries the
 // server's record as "update" when that is newer than the downloaded file.
 export function mergeExamples(hostSamples, serverSamples) {
-  const host = Array.isArray(hostSamples) ? hostSamples.filter(hasTitle) : [];
+  const host = titledRecords(hostSamples);
   const titles = new Set(host.map((sample) => sample.title));
-  const records = Array.isArray(serverSamples) ? serverSamples.filter(hasTitle) : [];
+  const records = titledRecords(serverSamples);
   const byTitle = new Map();
   for (const record of records) {
     if (!byTitle.has(record.title)) {

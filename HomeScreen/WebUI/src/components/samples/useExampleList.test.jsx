@@ -39,8 +39,12 @@ const server = [
 
 describe('mergeExamples', () => {
   it.each([
-    ['host samples first, then the server records without a host title', host, server,
-      ['Family House', 'Harbour Tower', 'Office Tower', 'Mountain Hut']],
+    [
+      'host samples first, then the server records without a host title',
+      host,
+      server,
+      ['Family House', 'Harbour Tower', 'Office Tower', 'Mountain Hut'],
+    ],
     ['the host list alone without server records', host, undefined, ['Family House', 'Harbour Tower']],
     ['the server list alone without host samples', [], server, ['Harbour Tower', 'Office Tower', 'Mountain Hut']],
     ['records without a title are left out', [null, { path: '/x' }], [{ title: 7 }, 'x', { title: 'A' }], ['A']],
@@ -88,7 +92,11 @@ describe('useExampleList', () => {
     expect(serverRequests).toHaveLength(2);
     expect(fake.callsOf('getExampleProjects')).toHaveLength(2);
     await act(async () => serverRequests[1].resolve(server));
-    expect(result.current.examples.map((e) => e.title))
-      .toEqual(['Family House', 'Harbour Tower', 'Office Tower', 'Mountain Hut']);
+    expect(result.current.examples.map((e) => e.title)).toEqual([
+      'Family House',
+      'Harbour Tower',
+      'Office Tower',
+      'Mountain Hut',
+    ]);
   });
 });

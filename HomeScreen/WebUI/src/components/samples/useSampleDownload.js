@@ -30,56 +30,65 @@ export function useSampleDownload(sample, pictureRef) {
   const [updating, setUpdating] = useState(false);
   const [updated, setUpdated] = useState(false);
 
-  const handlers = useMemo(() => [
-    messageHandler('started', () => setState('downloading')),
-    messageHandler('updateProgress', (payload) => {
-      const value = Number(payload);
-      if (Number.isFinite(value)) {
-        setProgress(Math.min(100, Math.max(0, value)));
-      }
-    }),
-    messageHandler('success', () => {
-      if (updating) {
-        setUpdated(true);
-      }
-      setState('success');
-    }),
-    messageHandler('failed', () => setState('failed')),
-    messageHandler('cancelled', () => setState(updating ? 'success' : 'none')),
-  ], [updating]);
+  const handlers = useMemo(
+    () => [
+      messageHandler('started', () => setState('downloading')),
+      messageHandler('updateProgress', (payload) => {
+        const value = Number(payload);
+        if (Number.isFinite(value)) {
+          setProgress(Math.min(100, Math.max(0, value)));
+        }
+      }),
+      messageHandler('success', () => {
+        if (updating) {
+          setUpdated(true);
+        }
+        setState('success');
+      }),
+      messageHandler('failed', () => setState('failed')),
+      messageHandler('cancelled', () => setState(updating ? 'success' : 'none')),
+    ],
+    [updating],
+  );
   useMessageListener(key, handlers);
 
-  const startDownload = useCallback(async (source = sample) => {
-    const mine = ++attempt.current;
-    // Only a failure of this attempt may mark the card; a cancel or a newer try has moved on.
-    const fail = () => mine === attempt.current && setState((now) => (now === 'downloading' ? 'failed' : now));
-    try {
-      const url = await getSampleFileUrl(source.SampleFile, bridge);
-      if (typeof url !== 'string' || url.length === 0) {
-        // A sample without a file cannot be downloaded: say so instead of spinning for ever.
+  const startDownload = useCallback(
+    async (source = sample) => {
+      const mine = ++attempt.current;
+      // Only a failure of this attempt may mark the card; a cancel or a newer try has moved on.
+      const fail = () => mine === attempt.current && setState((now) => (now === 'downloading' ? 'failed' : now));
+      try {
+        const url = await getSampleFileUrl(source.SampleFile, bridge);
+        if (typeof url !== 'string' || url.length === 0) {
+          // A sample without a file cannot be downloaded: say so instead of spinning for ever.
+          fail();
+          return;
+        }
+        const picture = pictureRef.current;
+        const address = picture?.currentSrc || picture?.getAttribute('src') || '';
+        const data = await pictureData(address, picture);
+        if (mine !== attempt.current) {
+          return;
+        }
+        const id = typeof source._id === 'number' ? source._id : 0;
+        await bridge.downloadExample(url, key, data, id, title);
+      } catch (error) {
+        console.warn('The sample download could not be started:', error);
         fail();
-        return;
       }
-      const picture = pictureRef.current;
-      const address = picture?.currentSrc || picture?.getAttribute('src') || '';
-      const data = await pictureData(address, picture);
-      if (mine !== attempt.current) {
-        return;
-      }
-      const id = typeof source._id === 'number' ? source._id : 0;
-      await bridge.downloadExample(url, key, data, id, title);
-    } catch (error) {
-      console.warn('The sample download could not be started:', error);
-      fail();
-    }
-  }, [bridge, sample, key, title, pictureRef]);
+    },
+    [bridge, sample, key, title, pictureRef],
+  );
 
-  const download = useCallback((asUpdate) => {
-    setUpdating(asUpdate);
-    setProgress(0);
-    setState('downloading');
-    startDownload(asUpdate ? sample.update : sample);
-  }, [sample, startDownload]);
+  const download = useCallback(
+    (asUpdate) => {
+      setUpdating(asUpdate);
+      setProgress(0);
+      setState('downloading');
+      startDownload(asUpdate ? sample.update : sample);
+    },
+    [sample, startDownload],
+  );
 
   const updateAvailable = isRecord(sample.update) && !updated;
   // Downloads the server's newer version of a downloaded sample.

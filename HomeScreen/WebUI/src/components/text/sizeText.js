@@ -13,8 +13,9 @@ function decimalSizeText(size) {
   while (exponent < decimalUnits.length - 1 && Math.abs(size) >= 1000 ** (exponent + 1)) {
     exponent += 1;
   }
-  const value = new Intl.NumberFormat(undefined, { minimumFractionDigits: 2, maximumFractionDigits: 2 })
-    .format(size / 1000 ** exponent);
+  const value = new Intl.NumberFormat(undefined, { minimumFractionDigits: 2, maximumFractionDigits: 2 }).format(
+    size / 1000 ** exponent,
+  );
   return `${value} ${decimalUnits[exponent]}`.toUpperCase();
 }
 

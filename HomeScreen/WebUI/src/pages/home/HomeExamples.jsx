@@ -17,10 +17,18 @@ export function HomeExamples({ examples, onMore, onReload }) {
     );
   }
   return (
-    <CardGrid id="example-project-cards" columns more={(
-      <MoreCard id="home-examples-more" label={t('home_examples_more_title')}
-        description={t('home_examples_more_description')} onClick={onMore} />
-    )}>
+    <CardGrid
+      id="example-project-cards"
+      columns
+      more={
+        <MoreCard
+          id="home-examples-more"
+          label={t('home_examples_more_title')}
+          description={t('home_examples_more_description')}
+          onClick={onMore}
+        />
+      }
+    >
       {examples.slice(0, 3).map((sample) => (
         <SampleProjectCard key={sample.title ?? sample.path} sample={sample} />
       ))}

@@ -38,7 +38,12 @@ export function HomePage() {
   const pins = extras.enabled ? extras.pins : undefined;
   const shown = useMemo(() => withPinsFirst(projects, 0, pins), [projects, pins]);
   const selection = useProjectSelection({
-    page: 'home', projects, displayed: shown, setProjects, actions, afterRemove: reloadProjects,
+    page: 'home',
+    projects,
+    displayed: shown,
+    setProjects,
+    actions,
+    afterRemove: reloadProjects,
   });
   const handlers = useMemo(() => extraHandlers(projectHandlers(selection), extras, selection), [selection, extras]);
   const reloadAll = useCallback(() => {
@@ -51,21 +56,38 @@ export function HomePage() {
   return (
     <div id="home-page" className="flex flex-col gap-8 py-12">
       <h1 className="sr-only">Home</h1>
-      <SimpleAccordion title={t('home_project_buttons_title')} uniqueId="home-project-accordion"
-        isBorderless isTitleUpper>
+      <SimpleAccordion
+        title={t('home_project_buttons_title')}
+        uniqueId="home-project-accordion"
+        isBorderless
+        isTitleUpper
+      >
         <ProjectButtons actions={actions} />
       </SimpleAccordion>
       {projects.length > 0 && (
         <SimpleAccordion title={t('home_recent_title')} uniqueId="home-recent-accordion" isBorderless isTitleUpper>
-          <HomeRecentCards projects={shown} selection={selection} handlers={handlers}
-            onMore={() => actions.navigate('recent')} />
+          <HomeRecentCards
+            projects={shown}
+            selection={selection}
+            handlers={handlers}
+            onMore={() => actions.navigate('recent')}
+          />
         </SimpleAccordion>
       )}
       {examplesClosed !== undefined && (
-        <SimpleAccordion title={t('home_examples_title')} uniqueId="home-examples-accordion"
-          accordionKey="sampleAccordion" defaultClosed={examplesClosed} isBorderless isTitleUpper>
-          <HomeExamples examples={examples} onReload={reloadExamples}
-            onMore={() => actions.discoverMoreSampleProjects()} />
+        <SimpleAccordion
+          title={t('home_examples_title')}
+          uniqueId="home-examples-accordion"
+          accordionKey="sampleAccordion"
+          defaultClosed={examplesClosed}
+          isBorderless
+          isTitleUpper
+        >
+          <HomeExamples
+            examples={examples}
+            onReload={reloadExamples}
+            onMore={() => actions.discoverMoreSampleProjects()}
+          />
         </SimpleAccordion>
       )}
       {selection.selected.length >= 2 && <OpenSelectedBar projects={selection.selected} onOpen={selection.open} />}

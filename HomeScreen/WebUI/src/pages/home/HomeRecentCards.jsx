@@ -18,23 +18,46 @@ export function HomeRecentCards({ projects, selection, handlers, onMore }) {
   const texts = useCardTexts();
   const selected = new Set(selection.selection);
   const shownPath = selection.selected.length === 1 ? selection.selected[0].path : undefined;
-  const cardHandlers = useMemo(() => ({
-    ...handlers, pointerEnter: tooltip.enter, pointerLeave: tooltip.leave,
-  }), [handlers, tooltip.enter, tooltip.leave]);
+  const cardHandlers = useMemo(
+    () => ({
+      ...handlers,
+      pointerEnter: tooltip.enter,
+      pointerLeave: tooltip.leave,
+    }),
+    [handlers, tooltip.enter, tooltip.leave],
+  );
   const first = projects.slice(0, 3);
   return (
-    <div ref={containerRef} className="relative" role="grid" aria-label={t('home_recent_title') || 'Recent projects'}
-      aria-multiselectable="true">
-      <CardGrid id="recent-project-card" columns more={(
-        <div role="gridcell">
-          <MoreCard id="home-recent-more" label={t('home_recent_more_title')} onClick={onMore} />
-        </div>
-      )} role="row">
+    <div
+      ref={containerRef}
+      className="relative"
+      role="grid"
+      aria-label={t('home_recent_title') || 'Recent projects'}
+      aria-multiselectable="true"
+    >
+      <CardGrid
+        id="recent-project-card"
+        columns
+        more={
+          <div role="gridcell">
+            <MoreCard id="home-recent-more" label={t('home_recent_more_title')} onClick={onMore} />
+          </div>
+        }
+        role="row"
+      >
         {first.map((project, index) => (
-          <RecentProjectCard key={project.path} project={project} width={cardWidth}
-            selected={selected.has(project.path)} shown={shownPath === project.path} handlers={cardHandlers} texts={texts}
-            index={index} position={index + 1}
-            tooltipId={tooltip.shown?.project === project ? tooltipId : undefined} />
+          <RecentProjectCard
+            key={project.path}
+            project={project}
+            width={cardWidth}
+            selected={selected.has(project.path)}
+            shown={shownPath === project.path}
+            handlers={cardHandlers}
+            texts={texts}
+            index={index}
+            position={index + 1}
+            tooltipId={tooltip.shown?.project === project ? tooltipId : undefined}
+          />
         ))}
       </CardGrid>
       <ProjectTooltip id={tooltipId} shown={tooltip.shown} />

@@ -26,17 +26,25 @@ export function ProjectButtons({ actions }) {
   }, [actions]);
   return (
     <div className="flex flex-wrap gap-8">
-      {buttons.filter((button) => visible[button.name]).map(({ id, name, Icon, action }) => (
-        <button key={id} id={id} type="button"
-          className="project-button flex w-[22rem] max-w-full items-center gap-5 rounded-box p-5 text-left"
-          onClick={() => actions[action]().catch((error) => console.warn('The action failed:', error))}>
-          <span className="shrink-0 text-primary"><Icon /></span>
-          <span className="flex flex-col gap-1">
-            <span className="text-base font-semibold">{t(`home_project_buttons_${name}_title`)}</span>
-            <span className="text-sm opacity-80">{t(`home_project_buttons_${name}_description`)}</span>
-          </span>
-        </button>
-      ))}
+      {buttons
+        .filter((button) => visible[button.name])
+        .map(({ id, name, Icon, action }) => (
+          <button
+            key={id}
+            id={id}
+            type="button"
+            className="project-button flex w-[22rem] max-w-full items-center gap-5 rounded-box p-5 text-left"
+            onClick={() => actions[action]().catch((error) => console.warn('The action failed:', error))}
+          >
+            <span className="shrink-0 text-primary">
+              <Icon />
+            </span>
+            <span className="flex flex-col gap-1">
+              <span className="text-base font-semibold">{t(`home_project_buttons_${name}_title`)}</span>
+              <span className="text-sm opacity-80">{t(`home_project_buttons_${name}_description`)}</span>
+            </span>
+          </button>
+        ))}
     </div>
   );
 }

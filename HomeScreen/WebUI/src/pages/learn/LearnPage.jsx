@@ -14,17 +14,12 @@ import { messageHandler, useMessageListener } from '../../components/useMessageL
 import { usePromise } from '../../components/usePromise.js';
 import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
+import { titledRecords } from '../../content/titledRecords.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
 import { CourseCard } from './CourseCard.jsx';
 import { LearnFallback } from './LearnFallback.jsx';
 import { isPersonalised, topics } from './learnProfile.js';
 import { ProfileToggles } from './ProfileToggles.jsx';
-
-function courseList(answer) {
-  return Array.isArray(answer)
-    ? answer.filter((course) => course !== null && typeof course === 'object' && typeof course.title === 'string')
-    : [];
-}
 
 function logFailure(what) {
   return (error) => console.warn(`${what} failed:`, error);
@@ -36,7 +31,9 @@ function CoursesFailed({ onRetry }) {
   return (
     <div className="flex flex-col items-start gap-3 py-4">
       <p>{t('online_courses_no_projects')}</p>
-      <Button mode="primary" onClick={onRetry}>{label('try_again')}</Button>
+      <Button mode="primary" onClick={onRetry}>
+        {label('try_again')}
+      </Button>
     </div>
   );
 }
@@ -45,19 +42,24 @@ function Courses({ answer }) {
   const t = useTranslate();
   const label = useLabel();
   const bridge = useHostBridge();
-  const courses = courseList(answer);
+  const courses = titledRecords(answer);
   return (
     <>
       {courses.length === 0 && <p className="pb-4">{t('online_courses_no_projects')}</p>}
       <CardGrid
         id="learn-online-cards"
         columns
-        more={(
-          <MoreCard label={label('learn_courses_more_title')} description={t('learn_courses_more_description')}
-            onClick={() => bridge.discoverMoreOnlineCourses().catch(logFailure('More courses'))} />
-        )}
+        more={
+          <MoreCard
+            label={label('learn_courses_more_title')}
+            description={t('learn_courses_more_description')}
+            onClick={() => bridge.discoverMoreOnlineCourses().catch(logFailure('More courses'))}
+          />
+        }
       >
-        {courses.map((course, index) => <CourseCard key={course.id ?? `course-${index}`} course={course} />)}
+        {courses.map((course, index) => (
+          <CourseCard key={course.id ?? `course-${index}`} course={course} />
+        ))}
       </CardGrid>
     </>
   );
@@ -71,19 +73,26 @@ function Examples({ examples, onReload }) {
     return (
       <div className="flex flex-col items-start gap-3 py-4">
         <p>{t('examples_no_projects')}</p>
-        <Button mode="primary" onClick={onReload}>{label('try_again')}</Button>
+        <Button mode="primary" onClick={onReload}>
+          {label('try_again')}
+        </Button>
       </div>
     );
   }
   return (
     <CardGrid
       id="example-project-cards"
-      more={(
-        <MoreCard label={label('learn_examples_more_title')} description={t('learn_examples_more_description')}
-          onClick={() => bridge.discoverMoreSampleProjects().catch(logFailure('More examples'))} />
-      )}
+      more={
+        <MoreCard
+          label={label('learn_examples_more_title')}
+          description={t('learn_examples_more_description')}
+          onClick={() => bridge.discoverMoreSampleProjects().catch(logFailure('More examples'))}
+        />
+      }
     >
-      {examples.map((example) => <SampleProjectCard key={example.title} sample={example} />)}
+      {examples.map((example) => (
+        <SampleProjectCard key={example.title} sample={example} />
+      ))}
     </CardGrid>
   );
 }
@@ -104,11 +113,14 @@ function LearnContent({ personalised }) {
     setCoursesFailed(true);
   }
 
-  const startAfresh = useMemo(() => () => {
-    reloadExamples();
-    reloadCourses();
-    setCoursesFailed(false);
-  }, [reloadExamples, reloadCourses]);
+  const startAfresh = useMemo(
+    () => () => {
+      reloadExamples();
+      reloadCourses();
+      setCoursesFailed(false);
+    },
+    [reloadExamples, reloadCourses],
+  );
   const handlers = useMemo(() => [messageHandler('reinit', startAfresh)], [startAfresh]);
   useMessageListener('learn', handlers);
 
@@ -127,8 +139,13 @@ function LearnContent({ personalised }) {
           errorElement={<CoursesFailed onRetry={reloadCourses} />}
         />
       </SimpleAccordion>
-      <SimpleAccordion title={t('learn_examples_title')} uniqueId="learn-examples-accordion"
-        accordionKey="sampleAccordion" isBorderless isTitleUpper>
+      <SimpleAccordion
+        title={t('learn_examples_title')}
+        uniqueId="learn-examples-accordion"
+        accordionKey="sampleAccordion"
+        isBorderless
+        isTitleUpper
+      >
         <Examples examples={examples} onReload={reloadExamples} />
       </SimpleAccordion>
     </>
@@ -146,9 +163,11 @@ export function LearnPage() {
   return (
     <div id="learn-page" className="flex flex-col gap-8 py-12">
       <h1 className="sr-only">Learn</h1>
-      {version.status === 'pending'
-        ? <LoadingView />
-        : <LearnContent personalised={version.status === 'fulfilled' && isPersonalised(version.value)} />}
+      {version.status === 'pending' ? (
+        <LoadingView />
+      ) : (
+        <LearnContent personalised={version.status === 'fulfilled' && isPersonalised(version.value)} />
+      )}
     </div>
   );
 }

@@ -9,7 +9,9 @@ function ToggleGroup({ id, labelKey, options, selected, onSelect }) {
   const labelId = useId();
   return (
     <div id={id} className="flex flex-col gap-2">
-      <span id={labelId} className="text-sm font-semibold">{t(labelKey)}</span>
+      <span id={labelId} className="text-sm font-semibold">
+        {t(labelKey)}
+      </span>
       <div role="group" aria-labelledby={labelId} className="flex flex-wrap gap-2">
         {options.map((option) => {
           const pressed = option.value === selected;
@@ -19,7 +21,10 @@ function ToggleGroup({ id, labelKey, options, selected, onSelect }) {
               type="button"
               aria-pressed={pressed}
               aria-label={t(option.key) ? undefined : option.value}
-              className={joinClassNames(['btn btn-sm rounded-badge', pressed ? 'btn-primary' : 'btn-outline btn-primary'])}
+              className={joinClassNames([
+                'btn btn-sm rounded-badge',
+                pressed ? 'btn-primary' : 'btn-outline btn-primary',
+              ])}
               onClick={() => onSelect(option.value)}
             >
               {t(option.key)}
@@ -35,10 +40,20 @@ function ToggleGroup({ id, labelKey, options, selected, onSelect }) {
 export function ProfileToggles({ skill, topic, onSkill, onTopic }) {
   return (
     <div className="flex flex-row flex-wrap gap-8 pb-6 max-[935px]:flex-col max-[935px]:gap-4">
-      <ToggleGroup id="skill-container" labelKey="learn_learn_profile_skills" options={skills}
-        selected={skill} onSelect={onSkill} />
-      <ToggleGroup id="topic-container" labelKey="learn_learn_profile_interests" options={topics}
-        selected={topic} onSelect={onTopic} />
+      <ToggleGroup
+        id="skill-container"
+        labelKey="learn_learn_profile_skills"
+        options={skills}
+        selected={skill}
+        onSelect={onSkill}
+      />
+      <ToggleGroup
+        id="topic-container"
+        labelKey="learn_learn_profile_interests"
+        options={topics}
+        selected={topic}
+        onSelect={onTopic}
+      />
     </div>
   );
 }

@@ -4,10 +4,11 @@ import { useCardWidth } from '../../components/cards/CardGrid.jsx';
 import { useSidePanel } from '../../components/SidePanelContext.js';
 import { useDocumentTitle } from '../../components/useDocumentTitle.js';
 import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
+import { titledRecords } from '../../content/titledRecords.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
 import { NewsCard, newsPagePosition } from './NewsCard.jsx';
 import { NewsFallback } from './NewsFallback.jsx';
-import { newsItems, newsKey } from './newsItems.js';
+import { newsKey } from './newsItems.js';
 
 // The News page: every news item of the content server as a card, in server order.
 export function NewsPage() {
@@ -25,7 +26,7 @@ export function NewsPage() {
         promise={news}
         onLoad={(answer) => (
           <div className="m-12 flex flex-row flex-wrap gap-8">
-            {newsItems(answer).map((item, index) => (
+            {titledRecords(answer).map((item, index) => (
               <div key={newsKey(item, index)} style={{ width: `${cardWidth}px` }} className="flex">
                 <NewsCard item={item} position={newsPagePosition} className="w-full" />
               </div>

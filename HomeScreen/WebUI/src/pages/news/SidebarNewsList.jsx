@@ -2,10 +2,11 @@ import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { Button } from '../../components/Button.jsx';
 import { PromiseView } from '../../components/PromiseView.jsx';
 import { useLabel } from '../../components/useLabel.js';
+import { titledRecords } from '../../content/titledRecords.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
 import { NewsCard, sidePanelPosition } from './NewsCard.jsx';
 import { NewsFallback } from './NewsFallback.jsx';
-import { newsItems, newsKey } from './newsItems.js';
+import { newsKey } from './newsItems.js';
 
 // The side panel's news, one card below the other, and the way to the News page.
 export function SidebarNewsList() {
@@ -22,14 +23,16 @@ export function SidebarNewsList() {
         onLoad={(answer) => (
           <>
             <ul className="flex flex-col gap-4">
-              {newsItems(answer).map((item, index) => (
+              {titledRecords(answer).map((item, index) => (
                 <li key={newsKey(item, index)}>
                   <NewsCard item={item} position={sidePanelPosition} />
                 </li>
               ))}
             </ul>
             <div className="flex justify-center">
-              <Button mode="primary" outline onClick={viewAll}>{label('sidebar_view_all')}</Button>
+              <Button mode="primary" outline onClick={viewAll}>
+                {label('sidebar_view_all')}
+              </Button>
             </div>
           </>
         )}

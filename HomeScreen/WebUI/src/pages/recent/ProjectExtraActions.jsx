@@ -5,8 +5,13 @@ import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 function PinIcon({ filled }) {
   return (
     <svg viewBox="0 0 16 16" className="h-3.5 w-3.5" aria-hidden="true" focusable="false">
-      <path d="M5 1h6l-1 5 3 3H9.5L8 15l-1.5-6H3l3-3z" fill={filled ? 'currentColor' : 'none'}
-        stroke="currentColor" strokeWidth="1.3" strokeLinejoin="round" />
+      <path
+        d="M5 1h6l-1 5 3 3H9.5L8 15l-1.5-6H3l3-3z"
+        fill={filled ? 'currentColor' : 'none'}
+        stroke="currentColor"
+        strokeWidth="1.3"
+        strokeLinejoin="round"
+      />
     </svg>
   );
 }
@@ -44,18 +49,31 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
   };
 
   return (
-    <span ref={menuRef} className="recent-extra-actions relative inline-flex items-center gap-1"
-      onClick={stop} onDoubleClick={stop} onKeyDown={stop}>
-      <button type="button" tabIndex={-1} aria-pressed={pinned}
+    <span
+      ref={menuRef}
+      className="recent-extra-actions relative inline-flex items-center gap-1"
+      onClick={stop}
+      onDoubleClick={stop}
+      onKeyDown={stop}
+    >
+      <button
+        type="button"
+        tabIndex={-1}
+        aria-pressed={pinned}
         aria-label={`${pinned ? 'Unpin' : 'Pin'} ${name}`}
         className={joinClassNames([
           'recent-pin btn btn-ghost btn-xs btn-square',
           pinned || alwaysShown || menuOpen ? '' : hiddenUntilUsed,
         ])}
-        onClick={run(() => extras.setPinned([project], !pinned))}>
+        onClick={run(() => extras.setPinned([project], !pinned))}
+      >
         <PinIcon filled={pinned} />
       </button>
-      <button type="button" tabIndex={-1} aria-haspopup="menu" aria-expanded={menuOpen}
+      <button
+        type="button"
+        tabIndex={-1}
+        aria-haspopup="menu"
+        aria-expanded={menuOpen}
         aria-label={`More actions for ${name}`}
         className={joinClassNames([
           'recent-menu-button btn btn-ghost btn-xs btn-square',
@@ -64,18 +82,23 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
         onClick={(event) => {
           stop(event);
           setMenuOpen((open) => !open);
-        }}>
+        }}
+      >
         <span aria-hidden="true">⋯</span>
       </button>
       {menuOpen && (
         <ul role="menu" className="menu menu-sm absolute right-0 top-full z-20 w-52 rounded-box bg-base-100 p-1 shadow">
           {!project.isMissing && (
             <li role="none">
-              <button type="button" role="menuitem" onClick={run(extras.showInFileManager)}>Show in file manager</button>
+              <button type="button" role="menuitem" onClick={run(extras.showInFileManager)}>
+                Show in file manager
+              </button>
             </li>
           )}
           <li role="none">
-            <button type="button" role="menuitem" onClick={run(extras.copyPath)}>Copy path</button>
+            <button type="button" role="menuitem" onClick={run(extras.copyPath)}>
+              Copy path
+            </button>
           </li>
         </ul>
       )}
@@ -88,7 +111,11 @@ export function UnreachableMark({ project, extras }) {
   if (!extras.enabled || !extras.unreachable.has(project.path)) {
     return null;
   }
-  return <span className="recent-unreachable badge badge-warning badge-sm" aria-hidden="true">Unreachable</span>;
+  return (
+    <span className="recent-unreachable badge badge-warning badge-sm" aria-hidden="true">
+      Unreachable
+    </span>
+  );
 }
 
 // Read after the visible name and date (a card's or row's name comes from its content).

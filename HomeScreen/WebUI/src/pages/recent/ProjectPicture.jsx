@@ -4,7 +4,9 @@ import { joinClassNames } from '../../components/joinClassNames.js';
 export const pictureCycleMs = 1000;
 
 export function projectImages(project) {
-  const plans = Array.isArray(project.planImages) ? project.planImages.filter((image) => typeof image === 'string' && image) : [];
+  const plans = Array.isArray(project.planImages)
+    ? project.planImages.filter((image) => typeof image === 'string' && image)
+    : [];
   if (plans.length > 0) {
     return plans;
   }
@@ -36,12 +38,16 @@ export function ProjectPicture({ project, className = '', style, missingText }) 
       onPointerLeave={() => setHovered(false)}
     >
       {source && (
-        <img src={source} alt="" loading="lazy" decoding="async" draggable={false}
-          className="h-full w-full object-cover" />
+        <img
+          src={source}
+          alt=""
+          loading="lazy"
+          decoding="async"
+          draggable={false}
+          className="h-full w-full object-cover"
+        />
       )}
-      {project.isMissing && (
-        <span className="badge badge-neutral absolute left-2 top-2">{missingText}</span>
-      )}
+      {project.isMissing && <span className="badge badge-neutral absolute left-2 top-2">{missingText}</span>}
     </div>
   );
 }

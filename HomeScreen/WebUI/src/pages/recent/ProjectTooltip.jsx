@@ -14,11 +14,16 @@ export function ProjectTooltip({ id, shown }) {
   // Placeholders in presentation mode: no name, path or metadata of the project.
   const project = present(shown.project);
   return (
-    <div id={id} role="tooltip"
+    <div
+      id={id}
+      role="tooltip"
       className="recent-tooltip pointer-events-none absolute z-30 rounded-box p-3 text-sm shadow-lg"
-      style={{ left: position.left, top: position.top, width: tooltipWidth }}>
-      <span className="recent-tooltip-arrow absolute -top-1.5 h-3 w-3 -translate-x-1/2 rotate-45"
-        style={{ left: position.arrow }} />
+      style={{ left: position.left, top: position.top, width: tooltipWidth }}
+    >
+      <span
+        className="recent-tooltip-arrow absolute -top-1.5 h-3 w-3 -translate-x-1/2 rotate-45"
+        style={{ left: position.arrow }}
+      />
       <p className="font-bold [overflow-wrap:anywhere]">{project.name}</p>
       {project.path && <p className="[overflow-wrap:anywhere]">{project.path}</p>}
       {project.isRecovery && <p className="recent-tooltip-alert">{t('recovery_file')}</p>}
@@ -26,7 +31,9 @@ export function ProjectTooltip({ id, shown }) {
       <p>{localDateTime(project.date)}</p>
       {metadataLines(project).map((line, index) => (
         // Lines may repeat; their place is their identity.
-        <p key={index} className="[overflow-wrap:anywhere]">{line}</p>
+        <p key={index} className="[overflow-wrap:anywhere]">
+          {line}
+        </p>
       ))}
     </div>
   );

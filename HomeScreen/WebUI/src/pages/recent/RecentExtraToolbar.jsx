@@ -5,14 +5,28 @@ export function RecentExtraToolbar({ extras, selected, projects, onRemoveMissing
   // Unreachable projects are not missing: a clean-up never drops them.
   const missingCount = projects.filter((project) => project.isMissing && !extras.unreachable.has(project.path)).length;
   return (
-    <div id="recent-extra-toolbar" className="flex flex-wrap items-center gap-2" role="toolbar"
-      aria-label="Recent project actions">
-      <button type="button" id="recent-pin-selection" className="btn btn-sm" disabled={selected.length === 0}
-        onClick={() => extras.setPinned(selected, !allPinned)}>
+    <div
+      id="recent-extra-toolbar"
+      className="flex flex-wrap items-center gap-2"
+      role="toolbar"
+      aria-label="Recent project actions"
+    >
+      <button
+        type="button"
+        id="recent-pin-selection"
+        className="btn btn-sm"
+        disabled={selected.length === 0}
+        onClick={() => extras.setPinned(selected, !allPinned)}
+      >
         {allPinned ? 'Unpin' : 'Pin'}
       </button>
-      <button type="button" id="recent-remove-missing" className="btn btn-sm" disabled={missingCount === 0}
-        onClick={onRemoveMissing}>
+      <button
+        type="button"
+        id="recent-remove-missing"
+        className="btn btn-sm"
+        disabled={missingCount === 0}
+        onClick={onRemoveMissing}
+      >
         Remove missing projects
       </button>
       <span id="recent-selection-count" className="sr-only" aria-live="polite" aria-atomic="true">

@@ -21,7 +21,11 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
   const columns = columnsFor(width ?? 0, cardWidth);
   const rowCount = width === undefined ? 0 : Math.ceil(projects.length / columns);
   const { virtual, rows, totalHeight, focusItem } = useListScroll({
-    listRef, rowCount, rowHeight: cardHeight(cardWidth), gap: cardGap, itemCount: projects.length,
+    listRef,
+    rowCount,
+    rowHeight: cardHeight(cardWidth),
+    gap: cardGap,
+    itemCount: projects.length,
   });
   const tooltip = useProjectTooltip(listRef, 'card');
   const texts = useCardTexts();
@@ -29,47 +33,70 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
   const [focusIndex, setFocusIndex] = useState(0);
   const current = Math.min(focusIndex, Math.max(0, projects.length - 1));
 
-  const itemHandlers = useMemo(() => ({
-    ...handlers,
-    pointerEnter: tooltip.enter,
-    pointerLeave: tooltip.leave,
-    keyDown: (project, event) => {
-      const index = projects.indexOf(project);
-      const next = (handlers.extras ? gridMove : nextIndex)(event.key, index, projects.length, columns);
-      if (next !== undefined && !(handlers.extras && (event.ctrlKey || event.metaKey || event.altKey))) {
-        event.preventDefault();
-        setFocusIndex(next);
-        focusItem(next, Math.floor(next / columns));
-        if (handlers.extras && event.shiftKey) {
-          handlers.extend(projects[next]);
+  const itemHandlers = useMemo(
+    () => ({
+      ...handlers,
+      pointerEnter: tooltip.enter,
+      pointerLeave: tooltip.leave,
+      keyDown: (project, event) => {
+        const index = projects.indexOf(project);
+        const next = (handlers.extras ? gridMove : nextIndex)(event.key, index, projects.length, columns);
+        if (next !== undefined && !(handlers.extras && (event.ctrlKey || event.metaKey || event.altKey))) {
+          event.preventDefault();
+          setFocusIndex(next);
+          focusItem(next, Math.floor(next / columns));
+          if (handlers.extras && event.shiftKey) {
+            handlers.extend(projects[next]);
+          }
+          return;
         }
-        return;
-      }
-      handlers.keyDown(project, event);
-    },
-  }), [handlers, tooltip.enter, tooltip.leave, projects, columns, focusItem]);
+        handlers.keyDown(project, event);
+      },
+    }),
+    [handlers, tooltip.enter, tooltip.leave, projects, columns, focusItem],
+  );
 
   return (
-    <div ref={listRef} id="grid-recent-files" role="grid" aria-multiselectable="true" aria-label={label}
-      aria-rowcount={rowCount} className="relative w-full"
+    <div
+      ref={listRef}
+      id="grid-recent-files"
+      role="grid"
+      aria-multiselectable="true"
+      aria-label={label}
+      aria-rowcount={rowCount}
+      className="relative w-full"
       style={virtual ? { height: totalHeight } : undefined}
-      onPointerLeave={tooltip.leave}>
+      onPointerLeave={tooltip.leave}
+    >
       <div className={virtual ? '' : 'flex flex-col'} style={virtual ? undefined : { gap: cardGap }}>
         {rows.map((row) => {
           const first = row.index * columns;
           const cards = projects.slice(first, first + columns);
           return (
-            <div key={cards[0]?.path ?? row.index} role="row" aria-rowindex={row.index + 1}
+            <div
+              key={cards[0]?.path ?? row.index}
+              role="row"
+              aria-rowindex={row.index + 1}
               className={virtual ? 'absolute left-0 top-0 flex w-full' : 'flex w-full'}
-              style={{ gap: cardGap, ...(virtual ? { transform: `translateY(${row.start}px)` } : {}) }}>
+              style={{ gap: cardGap, ...(virtual ? { transform: `translateY(${row.start}px)` } : {}) }}
+            >
               {cards.map((project, column) => {
                 const index = first + column;
                 return (
-                  <RecentProjectCard key={project.path} project={project} width={cardWidth}
-                    selected={selected.has(project.path)} shown={shownPath === project.path}
-                    handlers={itemHandlers} texts={texts} tabIndex={index === current ? 0 : -1} position={column + 1}
+                  <RecentProjectCard
+                    key={project.path}
+                    project={project}
+                    width={cardWidth}
+                    selected={selected.has(project.path)}
+                    shown={shownPath === project.path}
+                    handlers={itemHandlers}
+                    texts={texts}
+                    tabIndex={index === current ? 0 : -1}
+                    position={column + 1}
                     tooltipId={tooltip.shown?.project === project ? tooltipId : undefined}
-                    index={index} onFocus={() => setFocusIndex(index)} />
+                    index={index}
+                    onFocus={() => setFocusIndex(index)}
+                  />
                 );
               })}
             </div>

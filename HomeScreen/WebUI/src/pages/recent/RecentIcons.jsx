@@ -1,7 +1,11 @@
 // Inline icons of the Home and Recent pages.
 
 const stroke = {
-  fill: 'none', stroke: 'currentColor', strokeWidth: 1.8, strokeLinecap: 'round', strokeLinejoin: 'round',
+  fill: 'none',
+  stroke: 'currentColor',
+  strokeWidth: 1.8,
+  strokeLinecap: 'round',
+  strokeLinejoin: 'round',
 };
 
 export function MagnifierIcon({ className = 'h-5 w-5' }) {

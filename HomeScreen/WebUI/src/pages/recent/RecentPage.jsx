@@ -50,11 +50,14 @@ export function RecentPage() {
 
   // With the host's undo, every removal offers it for a while.
   const [removal, setRemoval] = useState(undefined);
-  const afterRemove = useCallback((removed) => {
-    if (extras.enabled && removed.length > 0) {
-      setRemoval({ projects: removed });
-    }
-  }, [extras.enabled]);
+  const afterRemove = useCallback(
+    (removed) => {
+      if (extras.enabled && removed.length > 0) {
+        setRemoval({ projects: removed });
+      }
+    },
+    [extras.enabled],
+  );
   const selection = useProjectSelection({ page: 'recent', projects, displayed, setProjects, actions, afterRemove });
   const { selectAllPaths } = selection;
   const selectAllDisplayed = useCallback(() => selectAllPaths(selectAll(displayed)), [selectAllPaths, displayed]);
@@ -91,28 +94,52 @@ export function RecentPage() {
   return (
     <div id="recent-page" className="flex flex-col gap-6 pb-12 pt-8">
       <h1 className="sr-only">Recent</h1>
-      <RecentControlRow empty={empty} onFilterText={setFilterText}
-        viewMode={viewMode} onViewMode={setViewMode} sortKey={sortKey} onSortKey={setSortKey}
-        direction={direction} onToggleDirection={toggleDirection} onShowSettings={showSettings} />
+      <RecentControlRow
+        empty={empty}
+        onFilterText={setFilterText}
+        viewMode={viewMode}
+        onViewMode={setViewMode}
+        sortKey={sortKey}
+        onSortKey={setSortKey}
+        direction={direction}
+        onToggleDirection={toggleDirection}
+        onShowSettings={showSettings}
+      />
       {extras.enabled && !empty && (
-        <RecentExtraToolbar extras={extras} selected={selection.selected} projects={projects}
-          onRemoveMissing={removeMissing} />
+        <RecentExtraToolbar
+          extras={extras}
+          selected={selection.selected}
+          projects={projects}
+          onRemoveMissing={removeMissing}
+        />
       )}
       {/* Not before the host's first answer: a pending list is empty too. */}
       {empty && settled && (
         <div className="flex flex-col gap-8">
-          <p id="recent-no-projects" className="text-lg">{t('recent_no_projects')}</p>
+          <p id="recent-no-projects" className="text-lg">
+            {t('recent_no_projects')}
+          </p>
           <ProjectButtons actions={actions} />
         </div>
       )}
       {!empty && viewMode === 'grid' && (
-        <RecentGrid projects={displayed} selection={selection.selection} shownPath={shownPath}
-          handlers={handlers} label={listLabel} />
+        <RecentGrid
+          projects={displayed}
+          selection={selection.selection}
+          shownPath={shownPath}
+          handlers={handlers}
+          label={listLabel}
+        />
       )}
       {!empty && viewMode === 'list' && (
-        <RecentTable projects={displayed} selection={selection.selection} shownPath={shownPath}
-          handlers={handlers} label={listLabel}
-          onSelectAll={onSelectAll} />
+        <RecentTable
+          projects={displayed}
+          selection={selection.selection}
+          shownPath={shownPath}
+          handlers={handlers}
+          label={listLabel}
+          onSelectAll={onSelectAll}
+        />
       )}
       <UndoToast removal={removal} onUndo={undoRemoval} onDismiss={dismissRemoval} />
       <RecentSettingsDialog open={settingsOpen} onClose={() => setSettingsOpen(false)} actions={actions} />

@@ -1,9 +1,9 @@
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
-import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
 import { ProjectPicture } from './ProjectPicture.jsx';
+import { RemoveProjectButton } from './RemoveProjectButton.jsx';
 import { cardTitle, localDate, projectTone } from './projectTexts.js';
 
 export const cardTextHeight = 88;
@@ -25,7 +25,17 @@ export function useCardTexts() {
 // A recent project as a card. `handlers` come from the page (clicks, keys, tooltip); the card
 // only tells which project they concern.
 export function RecentProjectCard({
-  project, width, selected, shown, handlers, tabIndex = 0, tooltipId, position, index, onFocus, texts,
+  project,
+  width,
+  selected,
+  shown,
+  handlers,
+  tabIndex = 0,
+  tooltipId,
+  position,
+  index,
+  onFocus,
+  texts,
 }) {
   const stop = (event) => event.stopPropagation();
   // What the card shows: placeholders in presentation mode; the handlers get the project itself.
@@ -54,33 +64,35 @@ export function RecentProjectCard({
       onFocus={onFocus}
     >
       <div className="relative">
-        <ProjectPicture project={view} missingText={texts.missing}
-          className="bg-base-300" style={{ height: pictureHeight(width) - 16 }} />
+        <ProjectPicture
+          project={view}
+          missingText={texts.missing}
+          className="bg-base-300"
+          style={{ height: pictureHeight(width) - 16 }}
+        />
         {shown && !project.isMissing && (
-          <button type="button" className="btn btn-primary btn-sm absolute bottom-2 right-2"
+          <button
+            type="button"
+            className="btn btn-primary btn-sm absolute bottom-2 right-2"
             onClick={(event) => {
               stop(event);
               handlers.open([project]);
             }}
-            onDoubleClick={stop}>
+            onDoubleClick={stop}
+          >
             {texts.open}
           </button>
         )}
       </div>
-      <button type="button"
+      <RemoveProjectButton
+        project={project}
+        name={view.name}
+        remove={handlers.remove}
         className={joinClassNames([
-          'recent-remove absolute right-1 top-1 z-10',
+          'absolute right-1 top-1 z-10',
           selected ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
         ])}
-        aria-label={`Remove ${view.name}`}
-        tabIndex={-1}
-        onClick={(event) => {
-          stop(event);
-          handlers.remove([project]);
-        }}
-        onDoubleClick={stop}>
-        <CrossIcon className="h-3 w-3" />
-      </button>
+      />
       {handlers.extras && (
         <span className="absolute bottom-2 right-2 z-10">
           <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />

@@ -9,10 +9,14 @@ function SettingsContent({ actions }) {
   const headingId = useId();
   useEffect(() => {
     let current = true;
-    Promise.all(keys.map((key) => actions.getSettings(key, false).then(
-      (answer) => Number(answer) === 1 || answer === true,
-      () => false,
-    ))).then((answers) => current && setValues(answers));
+    Promise.all(
+      keys.map((key) =>
+        actions.getSettings(key, false).then(
+          (answer) => Number(answer) === 1 || answer === true,
+          () => false,
+        ),
+      ),
+    ).then((answers) => current && setValues(answers));
     return () => {
       current = false;
     };
@@ -22,20 +26,34 @@ function SettingsContent({ actions }) {
   }
   const change = (index, checked) => {
     setValues((previous) => previous.map((value, at) => (at === index ? checked : value)));
-    actions.setSettings(keys[index], checked ? 1 : 0).catch((error) => console.warn('Saving the option failed:', error));
+    actions
+      .setSettings(keys[index], checked ? 1 : 0)
+      .catch((error) => console.warn('Saving the option failed:', error));
   };
   return (
     <div className="flex flex-col gap-4" aria-labelledby={headingId}>
-      <p id={headingId} className="font-semibold">{t('recent_settings_legacy_title')}:</p>
+      <p id={headingId} className="font-semibold">
+        {t('recent_settings_legacy_title')}:
+      </p>
       <label className="flex cursor-pointer items-center gap-3">
-        <input id="recent_settings_legacy" type="checkbox" className="checkbox checkbox-sm"
-          checked={values[0]} onChange={(event) => change(0, event.target.checked)} />
+        <input
+          id="recent_settings_legacy"
+          type="checkbox"
+          className="checkbox checkbox-sm"
+          checked={values[0]}
+          onChange={(event) => change(0, event.target.checked)}
+        />
         <span>{t('recent_settings_legacy_checkbox')}</span>
       </label>
       <p className="font-semibold">{t('recent_settings_archive_title')}:</p>
       <label className="flex cursor-pointer items-center gap-3">
-        <input id="recent_settings_archive" type="checkbox" className="checkbox checkbox-sm"
-          checked={values[1]} onChange={(event) => change(1, event.target.checked)} />
+        <input
+          id="recent_settings_archive"
+          type="checkbox"
+          className="checkbox checkbox-sm"
+          checked={values[1]}
+          onChange={(event) => change(1, event.target.checked)}
+        />
         <span>{t('recent_settings_archive_checkbox')}</span>
       </label>
     </div>
@@ -67,16 +85,30 @@ export function RecentSettingsDialog({ open, onClose, actions }) {
     }
   }, [open]);
   return (
-    <dialog ref={ref} id="recent-settings-dialog" className="modal" aria-label="Settings"
-      onClose={onClose} onCancel={onClose}>
+    <dialog
+      ref={ref}
+      id="recent-settings-dialog"
+      className="modal"
+      aria-label="Settings"
+      onClose={onClose}
+      onCancel={onClose}
+    >
       <div className="modal-box relative">
-        <button type="button" className="btn btn-circle btn-ghost btn-sm absolute right-2 top-2" aria-label="Close"
-          onClick={onClose}>✕</button>
+        <button
+          type="button"
+          className="btn btn-circle btn-ghost btn-sm absolute right-2 top-2"
+          aria-label="Close"
+          onClick={onClose}
+        >
+          ✕
+        </button>
         {made && <SettingsContent actions={actions} />}
       </div>
       {/* A click beside the box lands here and closes the dialog. */}
       <form method="dialog" className="modal-backdrop">
-        <button type="submit" tabIndex={-1} aria-label="Close" onClick={onClose}>close</button>
+        <button type="submit" tabIndex={-1} aria-label="Close" onClick={onClose}>
+          close
+        </button>
       </form>
     </dialog>
   );

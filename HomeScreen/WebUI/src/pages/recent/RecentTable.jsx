@@ -1,6 +1,5 @@
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 import { memo, useEffect, useMemo, useRef, useState } from 'react';
-import { CrossIcon } from '../../components/Icons.jsx';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
@@ -8,6 +7,7 @@ import { ProjectTooltip } from './ProjectTooltip.jsx';
 import { projectImages } from './ProjectPicture.jsx';
 import { localDate, projectTone } from './projectTexts.js';
 import { projectSize } from './projectSize.js';
+import { RemoveProjectButton } from './RemoveProjectButton.jsx';
 import { headerState } from './selection.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
 import { useProjectTooltip } from './useProjectTooltip.js';
@@ -23,9 +23,15 @@ function HeaderCheckbox({ state, onChange, label }) {
     }
   }, [state]);
   return (
-    <input ref={ref} type="checkbox" className="checkbox checkbox-sm" aria-label={label}
-      checked={state === 'all'} aria-checked={state === 'some' ? 'mixed' : state === 'all'}
-      onChange={(event) => onChange(event.target.checked)} />
+    <input
+      ref={ref}
+      type="checkbox"
+      className="checkbox checkbox-sm"
+      aria-label={label}
+      checked={state === 'all'}
+      aria-checked={state === 'some' ? 'mixed' : state === 'all'}
+      onChange={(event) => onChange(event.target.checked)}
+    />
   );
 }
 
@@ -61,24 +67,34 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
     >
       <td className="w-10">
         {!project.isMissing && (
-          <input type="checkbox" tabIndex={-1} aria-label={view.name}
-            className={joinClassNames([
-              'checkbox checkbox-sm',
-              selected ? '' : 'opacity-0 group-hover:opacity-100',
-            ])}
+          <input
+            type="checkbox"
+            tabIndex={-1}
+            aria-label={view.name}
+            className={joinClassNames(['checkbox checkbox-sm', selected ? '' : 'opacity-0 group-hover:opacity-100'])}
             checked={selected}
             onChange={() => {}}
             onClick={(event) => {
               stop(event);
               handlers.click(project, { ctrlKey: true, metaKey: false, shiftKey: event.shiftKey });
             }}
-            onDoubleClick={stop} />
+            onDoubleClick={stop}
+          />
         )}
       </td>
       <td>
         <span className="flex items-center gap-3">
           <span className="recent-row-thumb h-8 w-12 shrink-0 overflow-hidden rounded">
-            {image && <img src={image} alt="" loading="lazy" decoding="async" draggable={false} className="h-8 w-12 object-cover" />}
+            {image && (
+              <img
+                src={image}
+                alt=""
+                loading="lazy"
+                decoding="async"
+                draggable={false}
+                className="h-8 w-12 object-cover"
+              />
+            )}
           </span>
           <span className="truncate font-semibold">{view.name}</span>
           {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
@@ -90,15 +106,12 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
       <td className="whitespace-nowrap">{localDate(project.date)}</td>
       <td className={handlers.extras ? 'whitespace-nowrap text-right' : 'w-10'}>
         {handlers.extras && <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />}
-        <button type="button" tabIndex={-1} aria-label={`Remove ${view.name}`}
-          className="recent-remove opacity-0 group-hover:opacity-100"
-          onClick={(event) => {
-            stop(event);
-            handlers.remove([project]);
-          }}
-          onDoubleClick={stop}>
-          <CrossIcon className="h-3 w-3" />
-        </button>
+        <RemoveProjectButton
+          project={project}
+          name={view.name}
+          remove={handlers.remove}
+          className="opacity-0 group-hover:opacity-100"
+        />
       </td>
     </tr>
   );
@@ -110,42 +123,58 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
   const t = useTranslate();
   const listRef = useRef(null);
   const { virtual, rows, totalHeight, focusItem } = useListScroll({
-    listRef, rowCount: projects.length, rowHeight: tableRowHeight, itemCount: projects.length,
+    listRef,
+    rowCount: projects.length,
+    rowHeight: tableRowHeight,
+    itemCount: projects.length,
   });
   const tooltip = useProjectTooltip(listRef, 'row');
   const selected = useMemo(() => new Set(selection), [selection]);
   const [focusIndex, setFocusIndex] = useState(0);
   const current = Math.min(focusIndex, Math.max(0, projects.length - 1));
 
-  const rowHandlers = useMemo(() => ({
-    ...handlers,
-    shownPath,
-    pointerEnter: tooltip.enter,
-    pointerMove: tooltip.move,
-    pointerLeave: tooltip.leave,
-    keyDown: (project, event) => {
-      const index = projects.indexOf(project);
-      const next = nextIndex(event.key, index, projects.length, 1);
-      if (next !== undefined && event.key !== 'ArrowLeft' && event.key !== 'ArrowRight'
-        && !(handlers.extras && (event.ctrlKey || event.metaKey || event.altKey))) {
-        event.preventDefault();
-        setFocusIndex(next);
-        focusItem(next, next);
-        if (handlers.extras && event.shiftKey) {
-          handlers.extend(projects[next]);
+  const rowHandlers = useMemo(
+    () => ({
+      ...handlers,
+      shownPath,
+      pointerEnter: tooltip.enter,
+      pointerMove: tooltip.move,
+      pointerLeave: tooltip.leave,
+      keyDown: (project, event) => {
+        const index = projects.indexOf(project);
+        const next = nextIndex(event.key, index, projects.length, 1);
+        if (
+          next !== undefined &&
+          event.key !== 'ArrowLeft' &&
+          event.key !== 'ArrowRight' &&
+          !(handlers.extras && (event.ctrlKey || event.metaKey || event.altKey))
+        ) {
+          event.preventDefault();
+          setFocusIndex(next);
+          focusItem(next, next);
+          if (handlers.extras && event.shiftKey) {
+            handlers.extend(projects[next]);
+          }
+          return;
         }
-        return;
-      }
-      handlers.keyDown(project, event);
-    },
-  }), [handlers, shownPath, tooltip.enter, tooltip.move, tooltip.leave, projects, focusItem]);
+        handlers.keyDown(project, event);
+      },
+    }),
+    [handlers, shownPath, tooltip.enter, tooltip.move, tooltip.leave, projects, focusItem],
+  );
 
   const top = virtual && rows.length > 0 ? rows[0].start : 0;
   const bottom = virtual && rows.length > 0 ? totalHeight - (rows[rows.length - 1].start + tableRowHeight) : 0;
   return (
     <div ref={listRef} className="relative w-full" onPointerLeave={tooltip.leave}>
-      <table id="list-recent-files" role="grid" aria-multiselectable="true" aria-label={label}
-        aria-rowcount={projects.length + 1} className="recent-table table w-full table-fixed">
+      <table
+        id="list-recent-files"
+        role="grid"
+        aria-multiselectable="true"
+        aria-label={label}
+        aria-rowcount={projects.length + 1}
+        className="recent-table table w-full table-fixed"
+      >
         <colgroup>
           <col className="w-10" />
           <col />
@@ -157,29 +186,47 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
         <thead>
           <tr aria-rowindex={1}>
             <th scope="col">
-              <HeaderCheckbox state={headerState(projects, selection)} onChange={onSelectAll}
-                label="Select all projects" />
+              <HeaderCheckbox
+                state={headerState(projects, selection)}
+                onChange={onSelectAll}
+                label="Select all projects"
+              />
             </th>
             <th scope="col">{t('recent_table_name')}</th>
             <th scope="col">{t('recent_table_type')}</th>
             <th scope="col">{t('recent_table_size')}</th>
             <th scope="col">{t('recent_table_last')}</th>
-            <th scope="col"><span className="sr-only">Remove</span></th>
+            <th scope="col">
+              <span className="sr-only">Remove</span>
+            </th>
           </tr>
         </thead>
         <tbody>
-          {top > 0 && <tr aria-hidden="true" style={{ height: top }}><td colSpan={6} className="p-0" /></tr>}
+          {top > 0 && (
+            <tr aria-hidden="true" style={{ height: top }}>
+              <td colSpan={6} className="p-0" />
+            </tr>
+          )}
           {rows.map((row) => {
             const project = projects[row.index];
             return (
-              <ProjectRow key={project.path} project={project} index={row.index}
-                selected={selected.has(project.path)} handlers={rowHandlers}
+              <ProjectRow
+                key={project.path}
+                project={project}
+                index={row.index}
+                selected={selected.has(project.path)}
+                handlers={rowHandlers}
                 tabIndex={row.index === current ? 0 : -1}
                 described={tooltip.shown?.project === project}
-                onFocus={() => setFocusIndex(row.index)} />
+                onFocus={() => setFocusIndex(row.index)}
+              />
             );
           })}
-          {bottom > 0 && <tr aria-hidden="true" style={{ height: bottom }}><td colSpan={6} className="p-0" /></tr>}
+          {bottom > 0 && (
+            <tr aria-hidden="true" style={{ height: bottom }}>
+              <td colSpan={6} className="p-0" />
+            </tr>
+          )}
         </tbody>
       </table>
       <ProjectTooltip id={tooltipId} shown={tooltip.shown} />

@@ -32,7 +32,9 @@ export function UndoToast({ removal, onUndo, onDismiss }) {
       <div id="recent-undo-toast" className="alert flex gap-4 shadow-lg">
         <span>{count === 1 ? 'Removed 1 project' : `Removed ${count} projects`}</span>
         <span aria-hidden="true">—</span>
-        <button type="button" id="recent-undo" className="btn btn-sm btn-primary" onClick={onUndo}>Undo</button>
+        <button type="button" id="recent-undo" className="btn btn-sm btn-primary" onClick={onUndo}>
+          Undo
+        </button>
       </div>
     </div>
   );

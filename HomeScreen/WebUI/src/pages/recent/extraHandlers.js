@@ -27,7 +27,9 @@ export function extraHandlers(handlers, extras, selection, selectAll) {
         }
         if (key === 'p' && !command && !event.altKey) {
           event.preventDefault();
-          const targets = selection.selected.some((item) => item.path === project.path) ? selection.selected : [project];
+          const targets = selection.selected.some((item) => item.path === project.path)
+            ? selection.selected
+            : [project];
           extras.setPinned(targets, !extras.isPinned(project));
           return;
         }

@@ -21,7 +21,12 @@ export function localDate(milliseconds) {
 
 export function localDateTime(milliseconds) {
   dateTimeFormat ??= new Intl.DateTimeFormat(undefined, {
-    year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric', second: 'numeric',
+    year: 'numeric',
+    month: 'numeric',
+    day: 'numeric',
+    hour: 'numeric',
+    minute: 'numeric',
+    second: 'numeric',
   });
   return format(milliseconds, dateTimeFormat);
 }

@@ -83,7 +83,10 @@ export function withPinsFirst(list, recoveryCount, pins) {
     return list;
   }
   pinned.sort((a, b) => order.get(a.path) - order.get(b.path));
-  return list.slice(0, recoveryCount).concat(pinned, rest.filter((project) => !order.has(project.path)));
+  return list.slice(0, recoveryCount).concat(
+    pinned,
+    rest.filter((project) => !order.has(project.path)),
+  );
 }
 
 export function displayedList(prepared, { filterText, sortKey, direction, pins }) {

@@ -25,29 +25,61 @@ const names = (list) => list.map((entry) => entry.name);
 
 describe('recent list building', () => {
   it.each([
-    ['no filter, last asc: newer first', { filterText: '', sortKey: 'last', direction: 'asc' },
-      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Beta', 'Gamma']],
-    ['last desc: older first', { filterText: '', sortKey: 'last', direction: 'desc' },
-      ['Recovered Zeta', 'Recovered Eta', 'Gamma', 'Beta', 'alpha']],
-    ['name asc: Z first, case ignored', { filterText: '', sortKey: 'name', direction: 'asc' },
-      ['Recovered Zeta', 'Recovered Eta', 'Gamma', 'Beta', 'alpha']],
-    ['name desc: A first', { filterText: '', sortKey: 'name', direction: 'desc' },
-      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Beta', 'Gamma']],
-    ['type asc: A first, case ignored', { filterText: '', sortKey: 'type', direction: 'asc' },
-      ['Recovered Zeta', 'Recovered Eta', 'Gamma', 'Beta', 'alpha']],
-    ['type desc: Z first', { filterText: '', sortKey: 'type', direction: 'desc' },
-      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Beta', 'Gamma']],
-    ['size asc: larger first', { filterText: '', sortKey: 'size', direction: 'asc' },
-      ['Recovered Zeta', 'Recovered Eta', 'Beta', 'Gamma', 'alpha']],
-    ['size desc: smaller first', { filterText: '', sortKey: 'size', direction: 'desc' },
-      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Gamma', 'Beta']],
-    ['two words rank above one, non-matching drops out, recovery stays on top',
+    [
+      'no filter, last asc: newer first',
+      { filterText: '', sortKey: 'last', direction: 'asc' },
+      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Beta', 'Gamma'],
+    ],
+    [
+      'last desc: older first',
+      { filterText: '', sortKey: 'last', direction: 'desc' },
+      ['Recovered Zeta', 'Recovered Eta', 'Gamma', 'Beta', 'alpha'],
+    ],
+    [
+      'name asc: Z first, case ignored',
+      { filterText: '', sortKey: 'name', direction: 'asc' },
+      ['Recovered Zeta', 'Recovered Eta', 'Gamma', 'Beta', 'alpha'],
+    ],
+    [
+      'name desc: A first',
+      { filterText: '', sortKey: 'name', direction: 'desc' },
+      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Beta', 'Gamma'],
+    ],
+    [
+      'type asc: A first, case ignored',
+      { filterText: '', sortKey: 'type', direction: 'asc' },
+      ['Recovered Zeta', 'Recovered Eta', 'Gamma', 'Beta', 'alpha'],
+    ],
+    [
+      'type desc: Z first',
+      { filterText: '', sortKey: 'type', direction: 'desc' },
+      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Beta', 'Gamma'],
+    ],
+    [
+      'size asc: larger first',
+      { filterText: '', sortKey: 'size', direction: 'asc' },
+      ['Recovered Zeta', 'Recovered Eta', 'Beta', 'Gamma', 'alpha'],
+    ],
+    [
+      'size desc: smaller first',
+      { filterText: '', sortKey: 'size', direction: 'desc' },
+      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Gamma', 'Beta'],
+    ],
+    [
+      'two words rank above one, non-matching drops out, recovery stays on top',
       { filterText: '  LINZ   tender ', sortKey: 'last', direction: 'asc' },
-      ['Recovered Zeta', 'Recovered Eta', 'Beta', 'Gamma']],
-    ['a group keeps the sort order inside it', { filterText: 'a', sortKey: 'name', direction: 'desc' },
-      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Beta', 'Gamma']],
-    ['words match metadata values, not their names', { filterText: 'client', sortKey: 'last', direction: 'asc' },
-      ['Recovered Zeta', 'Recovered Eta']],
+      ['Recovered Zeta', 'Recovered Eta', 'Beta', 'Gamma'],
+    ],
+    [
+      'a group keeps the sort order inside it',
+      { filterText: 'a', sortKey: 'name', direction: 'desc' },
+      ['Recovered Zeta', 'Recovered Eta', 'alpha', 'Beta', 'Gamma'],
+    ],
+    [
+      'words match metadata values, not their names',
+      { filterText: 'client', sortKey: 'last', direction: 'asc' },
+      ['Recovered Zeta', 'Recovered Eta'],
+    ],
   ])('%s', (_label, options, expected) => {
     expect(names(buildRecentList(hostList, options))).toEqual(expected);
   });
@@ -55,15 +87,26 @@ describe('recent list building', () => {
   it('filters the same prepared list again and again without changing it', () => {
     const prepared = prepareRecentList(hostList);
     const options = { sortKey: 'last', direction: 'asc' };
-    expect(names(displayedList(prepared, { ...options, filterText: 'graz' }))).toEqual(['Recovered Zeta', 'Recovered Eta', 'alpha']);
+    expect(names(displayedList(prepared, { ...options, filterText: 'graz' }))).toEqual([
+      'Recovered Zeta',
+      'Recovered Eta',
+      'alpha',
+    ]);
     expect(names(displayedList(prepared, { ...options, filterText: '' }))).toHaveLength(5);
     expect(names(hostList)).toEqual(['Beta', 'Recovered Zeta', 'alpha', 'Gamma', 'Recovered Eta']);
   });
 
   it('takes a missing or broken answer as an empty list', () => {
     expect(buildRecentList(undefined, { filterText: 'x', sortKey: 'last', direction: 'asc' })).toEqual([]);
-    expect(names(buildRecentList([project('A', { metadata: [null, 'x', { k: null }] })],
-      { filterText: 'a', sortKey: 'unknown', direction: 'asc' }))).toEqual(['A']);
+    expect(
+      names(
+        buildRecentList([project('A', { metadata: [null, 'x', { k: null }] })], {
+          filterText: 'a',
+          sortKey: 'unknown',
+          direction: 'asc',
+        }),
+      ),
+    ).toEqual(['A']);
   });
 });
 
@@ -79,9 +122,18 @@ describe('pinned projects in the recent list', () => {
     ['no pins: the plain order', [], '', ['Recovered', 'Alpha', 'Beta', 'Gamma', 'Delta']],
     ['after recovery, in pin order', ['/p/Delta', '/p/Beta'], '', ['Recovered', 'Delta', 'Beta', 'Alpha', 'Gamma']],
     ['filtered like the rest', ['/p/Delta', '/p/Gamma'], 'linz', ['Recovered', 'Gamma', 'Alpha']],
-    ['a pin of a project not listed is ignored', ['/p/Gone', '/p/Gamma'], '', ['Recovered', 'Gamma', 'Alpha', 'Beta', 'Delta']],
-    ['a pinned recovery copy stays with the recovery copies', ['/p/Recovered', '/p/Beta'], '',
-      ['Recovered', 'Beta', 'Alpha', 'Gamma', 'Delta']],
+    [
+      'a pin of a project not listed is ignored',
+      ['/p/Gone', '/p/Gamma'],
+      '',
+      ['Recovered', 'Gamma', 'Alpha', 'Beta', 'Delta'],
+    ],
+    [
+      'a pinned recovery copy stays with the recovery copies',
+      ['/p/Recovered', '/p/Beta'],
+      '',
+      ['Recovered', 'Beta', 'Alpha', 'Gamma', 'Delta'],
+    ],
   ])('%s', (_, pins, filterText, expected) => {
     const list = displayedList(prepareRecentList(pinnedList), { filterText, sortKey: 'last', direction: 'asc', pins });
     expect(names(list)).toEqual(expected);

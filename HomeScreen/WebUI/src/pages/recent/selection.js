@@ -41,9 +41,10 @@ export function selectOnClick(state, click, displayed, page = 'recent') {
     next = { anchor: click.path, selection: toggle(state.selection, click.path) };
   } else if (click.shift && state.anchor !== undefined && state.anchor !== null) {
     const paths = range(displayed, state.anchor, click.path);
-    next = paths === undefined
-      ? { anchor: click.path, selection: [click.path] }
-      : { anchor: state.anchor, selection: ctrl ? union(state.selection, paths) : paths };
+    next =
+      paths === undefined
+        ? { anchor: click.path, selection: [click.path] }
+        : { anchor: state.anchor, selection: ctrl ? union(state.selection, paths) : paths };
   } else {
     next = { anchor: click.path, selection: [click.path] };
   }

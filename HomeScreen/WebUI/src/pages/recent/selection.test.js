@@ -2,7 +2,10 @@ import { describe, expect, it } from 'vitest';
 import { headerState, selectAll, selectedProjects, selectOnClick } from './selection.js';
 
 const displayed = ['A', 'B', 'C', 'D', 'E', 'F'].map((name) => ({
-  name, path: name, isMissing: name === 'E', isRecovery: false,
+  name,
+  path: name,
+  isMissing: name === 'E',
+  isRecovery: false,
 }));
 const empty = { selection: [], anchor: undefined };
 
@@ -12,20 +15,54 @@ describe('selection rules', () => {
     ['click', 'recent', [{ path: 'B' }], ['B'], 'B'],
     ['click replaces', 'recent', [{ path: 'B' }, { path: 'C' }], ['C'], 'C'],
     ['Ctrl adds in click order', 'recent', [{ path: 'C' }, { path: 'A', ctrl: true }], ['C', 'A'], 'A'],
-    ['Ctrl removes a selected one', 'recent', [{ path: 'C' }, { path: 'A', ctrl: true }, { path: 'C', ctrl: true }], ['A'], 'C'],
+    [
+      'Ctrl removes a selected one',
+      'recent',
+      [{ path: 'C' }, { path: 'A', ctrl: true }, { path: 'C', ctrl: true }],
+      ['A'],
+      'C',
+    ],
     ['check box counts as Ctrl', 'recent', [{ path: 'B' }, { path: 'D', checkbox: true }], ['B', 'D'], 'D'],
     ['Shift range A to D', 'recent', [{ path: 'A' }, { path: 'D', shift: true }], ['A', 'B', 'C', 'D'], 'A'],
-    ['Shift range backwards from the anchor', 'recent', [{ path: 'D' }, { path: 'B', shift: true }], ['D', 'C', 'B'], 'D'],
-    ['Shift range replaces', 'recent', [{ path: 'F' }, { path: 'B', ctrl: true }, { path: 'C', shift: true }], ['B', 'C'], 'B'],
-    ['Ctrl-Shift adds D to F, skipping the missing E', 'recent',
-      [{ path: 'A' }, { path: 'D', shift: true }, { path: 'F', shift: true, ctrl: true }], ['A', 'B', 'C', 'D', 'F'], 'A'],
-    ['Ctrl-Shift adds a range to a Ctrl selection', 'recent',
-      [{ path: 'A' }, { path: 'D', ctrl: true }, { path: 'F', shift: true, ctrl: true }], ['A', 'D', 'F'], 'D'],
+    [
+      'Shift range backwards from the anchor',
+      'recent',
+      [{ path: 'D' }, { path: 'B', shift: true }],
+      ['D', 'C', 'B'],
+      'D',
+    ],
+    [
+      'Shift range replaces',
+      'recent',
+      [{ path: 'F' }, { path: 'B', ctrl: true }, { path: 'C', shift: true }],
+      ['B', 'C'],
+      'B',
+    ],
+    [
+      'Ctrl-Shift adds D to F, skipping the missing E',
+      'recent',
+      [{ path: 'A' }, { path: 'D', shift: true }, { path: 'F', shift: true, ctrl: true }],
+      ['A', 'B', 'C', 'D', 'F'],
+      'A',
+    ],
+    [
+      'Ctrl-Shift adds a range to a Ctrl selection',
+      'recent',
+      [{ path: 'A' }, { path: 'D', ctrl: true }, { path: 'F', shift: true, ctrl: true }],
+      ['A', 'D', 'F'],
+      'D',
+    ],
     ['Shift without anchor is a click', 'recent', [{ path: 'C', shift: true }], ['C'], 'C'],
     ['missing never selected by a click', 'recent', [{ path: 'A' }, { path: 'E' }], [], 'E'],
     ['missing never selected with Ctrl', 'recent', [{ path: 'A' }, { path: 'E', ctrl: true }], ['A'], 'E'],
     ['Home: click', 'home', [{ path: 'A' }, { path: 'B' }], ['B'], undefined],
-    ['Home: Ctrl toggles', 'home', [{ path: 'A' }, { path: 'B', ctrl: true }, { path: 'A', ctrl: true }], ['B'], undefined],
+    [
+      'Home: Ctrl toggles',
+      'home',
+      [{ path: 'A' }, { path: 'B', ctrl: true }, { path: 'A', ctrl: true }],
+      ['B'],
+      undefined,
+    ],
     ['Home: Shift is a plain click', 'home', [{ path: 'A' }, { path: 'C', shift: true }], ['C'], undefined],
   ])('%s', (_label, page, clicks, selection, anchor) => {
     const state = clicks.reduce((current, click) => selectOnClick(current, click, displayed, page), empty);
@@ -51,7 +88,11 @@ describe('selection rules', () => {
   });
 
   it('selected projects follow the current list in selection order', () => {
-    const reloaded = [{ path: 'B', isMissing: false }, { path: 'A', isMissing: true }, { path: 'C', isMissing: false }];
+    const reloaded = [
+      { path: 'B', isMissing: false },
+      { path: 'A', isMissing: true },
+      { path: 'C', isMissing: false },
+    ];
     expect(selectedProjects(['C', 'A', 'B', 'gone'], reloaded).map((project) => project.path)).toEqual(['C', 'B']);
   });
 });

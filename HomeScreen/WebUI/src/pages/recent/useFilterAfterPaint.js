@@ -20,10 +20,13 @@ function afterNextPaint(callback) {
 export function useFilterAfterPaint(onFilterText) {
   const cancel = useRef(() => {});
   useEffect(() => () => cancel.current(), []);
-  return useCallback((text) => {
-    cancel.current();
-    cancel.current = afterNextPaint(() => {
-      startTransition(() => onFilterText(text));
-    });
-  }, [onFilterText]);
+  return useCallback(
+    (text) => {
+      cancel.current();
+      cancel.current = afterNextPaint(() => {
+        startTransition(() => onFilterText(text));
+      });
+    },
+    [onFilterText],
+  );
 }

@@ -19,7 +19,10 @@ export function useFilterShortcuts(enabled) {
         return;
       }
       const command = event.ctrlKey || event.metaKey;
-      if ((event.key === '/' && !command && !isEditable(event.target)) || (command && event.key.toLowerCase() === 'f')) {
+      if (
+        (event.key === '/' && !command && !isEditable(event.target)) ||
+        (command && event.key.toLowerCase() === 'f')
+      ) {
         event.preventDefault();
         input.focus();
         input.select();

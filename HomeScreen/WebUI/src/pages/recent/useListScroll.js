@@ -18,7 +18,8 @@ function useScrollMargin(listRef, enabled) {
     if (!enabled || !list || !area) {
       return undefined;
     }
-    const measure = () => setMargin(list.getBoundingClientRect().top - area.getBoundingClientRect().top + area.scrollTop);
+    const measure = () =>
+      setMargin(list.getBoundingClientRect().top - area.getBoundingClientRect().top + area.scrollTop);
     measure();
     if (typeof ResizeObserver === 'undefined') {
       return undefined;
@@ -68,12 +69,15 @@ export function useListScroll({ listRef, rowCount, rowHeight, gap = 0, itemCount
     }
   });
 
-  const focusItem = useCallback((index, row) => {
-    if (virtual) {
-      virtualizer.scrollToIndex(row, { align: 'auto' });
-    }
-    setFocusTarget(index);
-  }, [virtual, virtualizer]);
+  const focusItem = useCallback(
+    (index, row) => {
+      if (virtual) {
+        virtualizer.scrollToIndex(row, { align: 'auto' });
+      }
+      setFocusTarget(index);
+    },
+    [virtual, virtualizer],
+  );
 
   const rows = virtual
     ? virtualizer.getVirtualItems().map((item) => ({ index: item.index, start: item.start - scrollMargin }))

@@ -4,9 +4,11 @@ import { selectOnClick, selectedProjects } from './selection.js';
 export const clickHoldMs = 200;
 
 function isEditable(target) {
-  return target instanceof Element
-    && (target.closest('input, textarea, select, [contenteditable=""], [contenteditable="true"]') !== null
-      || target.closest('dialog[open]') !== null);
+  return (
+    target instanceof Element &&
+    (target.closest('input, textarea, select, [contenteditable=""], [contenteditable="true"]') !== null ||
+      target.closest('dialog[open]') !== null)
+  );
 }
 
 // Selection, clicks held 200 ms to tell them from double clicks, opening and removal, shared by
@@ -22,42 +24,54 @@ export function useProjectSelection({ page, projects, displayed, setProjects, ac
   const timer = useRef(undefined);
   useEffect(() => () => clearTimeout(timer.current), []);
 
-  const select = useCallback((project, modifiers = {}) => {
-    setState((current) => selectOnClick(current, { path: project.path, ...modifiers }, displayedRef.current, page));
-  }, [page]);
+  const select = useCallback(
+    (project, modifiers = {}) => {
+      setState((current) => selectOnClick(current, { path: project.path, ...modifiers }, displayedRef.current, page));
+    },
+    [page],
+  );
 
-  const click = useCallback((project, event) => {
-    const modifiers = { ctrl: event.ctrlKey || event.metaKey, shift: event.shiftKey };
-    clearTimeout(timer.current);
-    timer.current = setTimeout(() => select(project, modifiers), clickHoldMs);
-  }, [select]);
+  const click = useCallback(
+    (project, event) => {
+      const modifiers = { ctrl: event.ctrlKey || event.metaKey, shift: event.shiftKey };
+      clearTimeout(timer.current);
+      timer.current = setTimeout(() => select(project, modifiers), clickHoldMs);
+    },
+    [select],
+  );
 
-  const doubleClick = useCallback((project) => {
-    clearTimeout(timer.current);
-    if (!project.isMissing) {
-      actions.open([project]);
-    }
-  }, [actions]);
+  const doubleClick = useCallback(
+    (project) => {
+      clearTimeout(timer.current);
+      if (!project.isMissing) {
+        actions.open([project]);
+      }
+    },
+    [actions],
+  );
 
   const selectAllPaths = useCallback((paths) => setState((current) => ({ ...current, selection: paths })), []);
 
-  const remove = useCallback(async (projects) => {
-    const removed = new Set();
-    for (const project of projects) {
-      try {
-        await actions.remove(project.path);
-        removed.add(project.path);
-      } catch (error) {
-        console.warn('Removing failed:', error);
+  const remove = useCallback(
+    async (projects) => {
+      const removed = new Set();
+      for (const project of projects) {
+        try {
+          await actions.remove(project.path);
+          removed.add(project.path);
+        } catch (error) {
+          console.warn('Removing failed:', error);
+        }
       }
-    }
-    if (removed.size === 0) {
-      return;
-    }
-    setProjects((list) => list.filter((project) => !removed.has(project.path)));
-    setState((current) => ({ ...current, selection: current.selection.filter((path) => !removed.has(path)) }));
-    afterRemove?.(projects.filter((project) => removed.has(project.path)));
-  }, [actions, setProjects, afterRemove]);
+      if (removed.size === 0) {
+        return;
+      }
+      setProjects((list) => list.filter((project) => !removed.has(project.path)));
+      setState((current) => ({ ...current, selection: current.selection.filter((path) => !removed.has(path)) }));
+      afterRemove?.(projects.filter((project) => removed.has(project.path)));
+    },
+    [actions, setProjects, afterRemove],
+  );
 
   const selected = useMemo(() => selectedProjects(state.selection, projects), [state.selection, projects]);
   const selectedRef = useRef(selected);
@@ -76,14 +90,17 @@ export function useProjectSelection({ page, projects, displayed, setProjects, ac
     return () => document.removeEventListener('keyup', onKeyUp);
   }, [remove]);
 
-  return useMemo(() => ({
-    selection: state.selection,
-    selected,
-    select,
-    click,
-    doubleClick,
-    selectAllPaths,
-    remove,
-    open: actions.open,
-  }), [state.selection, selected, select, click, doubleClick, selectAllPaths, remove, actions.open]);
+  return useMemo(
+    () => ({
+      selection: state.selection,
+      selected,
+      select,
+      click,
+      doubleClick,
+      selectAllPaths,
+      remove,
+      open: actions.open,
+    }),
+    [state.selection, selected, select, click, doubleClick, selectAllPaths, remove, actions.open],
+  );
 }

@@ -1,6 +1,10 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import {
-  cardTooltipTarget, placeTooltip, resetTooltipPosition, rowTooltipTarget, storeTooltipPosition,
+  cardTooltipTarget,
+  placeTooltip,
+  resetTooltipPosition,
+  rowTooltipTarget,
+  storeTooltipPosition,
 } from './tooltipPlacement.js';
 
 export const tooltipDelayMs = 1000;
@@ -25,7 +29,10 @@ export function useProjectTooltip(containerRef, kind) {
     if (kind === 'card') {
       const rect = current.element.getBoundingClientRect();
       target = cardTooltipTarget({
-        left: rect.left - box.left, top: rect.top - box.top, width: rect.width, height: rect.height,
+        left: rect.left - box.left,
+        top: rect.top - box.top,
+        width: rect.width,
+        height: rect.height,
       });
     } else {
       target = rowTooltipTarget({ x: current.pointer.x - box.left, y: current.pointer.y - box.top });
@@ -35,22 +42,28 @@ export function useProjectTooltip(containerRef, kind) {
     setShown({ project: current.project, position });
   }, [containerRef, kind]);
 
-  const enter = useCallback((project, event) => {
-    clearTimeout(timer.current);
-    pending.current = { project, element: event.currentTarget, pointer: { x: event.clientX, y: event.clientY } };
-    setShown(null);
-    timer.current = setTimeout(place, tooltipDelayMs);
-  }, [place]);
+  const enter = useCallback(
+    (project, event) => {
+      clearTimeout(timer.current);
+      pending.current = { project, element: event.currentTarget, pointer: { x: event.clientX, y: event.clientY } };
+      setShown(null);
+      timer.current = setTimeout(place, tooltipDelayMs);
+    },
+    [place],
+  );
 
-  const move = useCallback((event) => {
-    if (kind !== 'row' || !pending.current) {
-      return;
-    }
-    pending.current.pointer = { x: event.clientX, y: event.clientY };
-    if (shown) {
-      place();
-    }
-  }, [kind, place, shown]);
+  const move = useCallback(
+    (event) => {
+      if (kind !== 'row' || !pending.current) {
+        return;
+      }
+      pending.current.pointer = { x: event.clientX, y: event.clientY };
+      if (shown) {
+        place();
+      }
+    },
+    [kind, place, shown],
+  );
 
   const leave = useCallback(() => {
     clearTimeout(timer.current);

@@ -18,42 +18,65 @@ export function useRecentExtras(reloadCount) {
       return undefined;
     }
     let current = true;
-    bridge.getPinnedProjects().then((answer) => current && setPins(answer), (error) => {
-      console.warn('Pins could not be loaded:', error);
-    });
-    bridge.getUnavailableProjects().then((answer) => {
-      if (current) {
-        setUnreachable(new Set(answer.filter((entry) => entry.state === 'unreachable').map((entry) => entry.path)));
-      }
-    }, (error) => console.warn('Availability could not be loaded:', error));
+    bridge.getPinnedProjects().then(
+      (answer) => current && setPins(answer),
+      (error) => {
+        console.warn('Pins could not be loaded:', error);
+      },
+    );
+    bridge.getUnavailableProjects().then(
+      (answer) => {
+        if (current) {
+          setUnreachable(new Set(answer.filter((entry) => entry.state === 'unreachable').map((entry) => entry.path)));
+        }
+      },
+      (error) => console.warn('Availability could not be loaded:', error),
+    );
     return () => {
       current = false;
     };
   }, [bridge, enabled, reloadCount]);
 
-  const setPinned = useCallback((projects, pinned) => {
-    const paths = projects.map((project) => project.path);
-    setPins((list) => (pinned
-      ? list.concat(paths.filter((path) => !list.includes(path)))
-      : list.filter((path) => !paths.includes(path))));
-    paths.forEach((path) => {
-      bridge.setProjectPinned(path, pinned).catch((error) => console.warn('Pinning failed:', error));
-    });
-  }, [bridge]);
+  const setPinned = useCallback(
+    (projects, pinned) => {
+      const paths = projects.map((project) => project.path);
+      setPins((list) =>
+        pinned
+          ? list.concat(paths.filter((path) => !list.includes(path)))
+          : list.filter((path) => !paths.includes(path)),
+      );
+      paths.forEach((path) => {
+        bridge.setProjectPinned(path, pinned).catch((error) => console.warn('Pinning failed:', error));
+      });
+    },
+    [bridge],
+  );
 
-  return useMemo(() => (enabled ? {
-    enabled,
-    pins,
-    unreachable,
-    isPinned: (project) => pins.includes(project.path),
-    accessibleMarks: (project) => projectAccessibleMarks(project, {
-      unreachable: unreachable.has(project.path), pinned: pins.includes(project.path),
-    }),
-    setPinned,
-    showInFileManager: (project) => bridge.showInFileManager(project.path)
-      .catch((error) => console.warn('The file manager could not be opened:', error)),
-    copyPath: (project) => bridge.copyProjectPath(project.path)
-      .catch((error) => console.warn('The path could not be copied:', error)),
-    restore: (paths) => bridge.restoreRecent(paths),
-  } : none), [enabled, pins, unreachable, setPinned, bridge]);
+  return useMemo(
+    () =>
+      enabled
+        ? {
+            enabled,
+            pins,
+            unreachable,
+            isPinned: (project) => pins.includes(project.path),
+            accessibleMarks: (project) =>
+              projectAccessibleMarks(project, {
+                unreachable: unreachable.has(project.path),
+                pinned: pins.includes(project.path),
+              }),
+            setPinned,
+            showInFileManager: (project) =>
+              bridge
+                .showInFileManager(project.path)
+                .catch((error) => console.warn('The file manager could not be opened:', error)),
+            copyPath: (project) =>
+              bridge
+                .copyProjectPath(project.path)
+                .catch((error) => console.warn('The path could not be copied:', error)),
+            restore: (paths) => bridge.restoreRecent(paths),
+          }
+        : none,
+    [enabled, pins, unreachable, setPinned, bridge],
+  );
 }

@@ -2,7 +2,7 @@
 
 #include <glib-object.h>
 
-namespace WK::Gtk {
+namespace KR {
 
 // One signal handler of a GObject, disconnected when this object goes. It watches the instance
 // weakly, so an instance finalised first is no problem.

@@ -1,8 +1,20 @@
-#include "WK/Gtk/SignalConnection.hpp"
+#include "KR/SignalConnection.hpp"
+
+#include "KR/GLibHandles.hpp"
 
 #include <utility>
 
-namespace WK::Gtk {
+namespace KR {
+
+namespace {
+
+// The instance if it is still there, with a reference of our own for the time of the call.
+GObjectHandle<GObject> StrongInstance (GWeakRef& instance)
+{
+	return GObjectHandle<GObject>::Adopt (static_cast<GObject*> (g_weak_ref_get (&instance)));
+}
+
+}
 
 SignalConnection::SignalConnection (gpointer object, const char* signal, GCallback callback, gpointer data,
 									GConnectFlags flags)
@@ -13,10 +25,7 @@ SignalConnection::SignalConnection (gpointer object, const char* signal, GCallba
 
 SignalConnection::SignalConnection (SignalConnection&& other) noexcept
 {
-	gpointer object = g_weak_ref_get (&other.instance);
-	g_weak_ref_init (&instance, object);
-	if (object != nullptr)
-		g_object_unref (object);
+	g_weak_ref_init (&instance, StrongInstance (other.instance).Get ());
 	id = std::exchange (other.id, 0);
 	other.Disconnect ();
 }
@@ -25,10 +34,7 @@ SignalConnection& SignalConnection::operator= (SignalConnection&& other) noexcep
 {
 	if (this != &other) {
 		Disconnect ();
-		gpointer object = g_weak_ref_get (&other.instance);
-		g_weak_ref_set (&instance, object);
-		if (object != nullptr)
-			g_object_unref (object);
+		g_weak_ref_set (&instance, StrongInstance (other.instance).Get ());
 		id = std::exchange (other.id, 0);
 		other.Disconnect ();
 	}
@@ -43,11 +49,9 @@ SignalConnection::~SignalConnection ()
 
 void SignalConnection::Disconnect ()
 {
-	gpointer object = g_weak_ref_get (&instance);
-	if (object != nullptr) {
-		if (id != 0 && g_signal_handler_is_connected (object, id))
-			g_signal_handler_disconnect (object, id);
-		g_object_unref (object);
+	if (GObjectHandle<GObject> object = StrongInstance (instance)) {
+		if (id != 0 && g_signal_handler_is_connected (object.Get (), id))
+			g_signal_handler_disconnect (object.Get (), id);
 	}
 	id = 0;
 	g_weak_ref_set (&instance, nullptr);
