@@ -12,19 +12,19 @@
 namespace Host::Gtk {
 
 HostApplication::HostApplication (const char* applicationId, SessionFactory makeSession) :
-	application (WK::Gtk::GObjectHandle<GtkApplication>::Adopt (
-		gtk_application_new (applicationId, G_APPLICATION_DEFAULT_FLAGS))),
+	application (
+		KR::GObjectHandle<GtkApplication>::Adopt (gtk_application_new (applicationId, G_APPLICATION_DEFAULT_FLAGS))),
 	makeSession (std::move (makeSession))
 {
 	GApplication* app = G_APPLICATION (application.Get ());
-	const GOptionEntry entries[] = {
-		{"screenshots", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_FILENAME, &screenshotArgument,
-		 "Save a PNG of every page into DIR, then exit", "DIR"},
-		{"inspector", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_NONE, &inspectorArgument,
-		 "Enable the web inspector in the pages", nullptr},
-		// Collected only to be refused: the host opens no files.
-		{G_OPTION_REMAINING, 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_FILENAME_ARRAY, &otherArguments, nullptr, nullptr},
-		{}};
+	const GOptionEntry entries[] = {{"screenshots", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_FILENAME,
+									 screenshotArgument.Out (), "Save a PNG of every page into DIR, then exit", "DIR"},
+									{"inspector", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_NONE, &inspectorArgument,
+									 "Enable the web inspector in the pages", nullptr},
+									// Collected only to be refused: the host opens no files.
+									{G_OPTION_REMAINING, 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_FILENAME_ARRAY,
+									 otherArguments.Out (), nullptr, nullptr},
+									{}};
 	g_application_add_main_option_entries (app, entries);
 	g_application_set_option_context_summary (
 		app, "The home screen in a window of its own, with a local content server for its pages.\n"
@@ -39,8 +39,6 @@ HostApplication::~HostApplication ()
 {
 	session.reset ();
 	connections.clear ();
-	g_free (screenshotArgument);
-	g_strfreev (otherArguments);
 }
 
 int HostApplication::Run (int argc, char** argv)
@@ -66,17 +64,17 @@ gint HostApplication::OnHandleLocalOptions (GApplication*, GVariantDict*, gpoint
 gint HostApplication::HandleLocalOptions ()
 {
 	GApplication* app = G_APPLICATION (application.Get ());
-	if (otherArguments != nullptr && otherArguments[0] != nullptr) {
-		std::cerr << "The host opens no files: \"" << otherArguments[0]
+	if (otherArguments && otherArguments.Get ()[0] != nullptr) {
+		std::cerr << "The host opens no files: \"" << otherArguments.Get ()[0]
 				  << "\" is not one of its options (see --help).\n";
 		return 1;
 	}
-	if (screenshotArgument != nullptr) {
-		if (screenshotArgument[0] == '\0') {
+	if (screenshotArgument) {
+		if (screenshotArgument.Get ()[0] == '\0') {
 			std::cerr << "--screenshots needs the folder to save the pictures into.\n";
 			return 1;
 		}
-		options.screenshotFolder = std::filesystem::absolute (screenshotArgument);
+		options.screenshotFolder = std::filesystem::absolute (screenshotArgument.Get ());
 		// A screenshot run neither hands over to an open window nor takes later starts from the
 		// user: it runs on its own, beside any other instance.
 		g_application_set_flags (app, GApplicationFlags (g_application_get_flags (app) | G_APPLICATION_NON_UNIQUE));
@@ -91,10 +89,9 @@ gint HostApplication::HandleLocalOptions ()
 		return 1;
 	}
 	// Without a session bus this succeeds as an instance of its own.
-	GError* error = nullptr;
-	if (!g_application_register (app, nullptr, &error)) {
+	KR::GErrorHandle error;
+	if (!g_application_register (app, nullptr, error.Out ())) {
 		KR_WARNING ("The host could not start: %T", error->message);
-		g_error_free (error);
 		return 1;
 	}
 	if (g_application_get_is_remote (app))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WK/Gtk/GObjectHandle.hpp"
-#include "WK/Gtk/SignalConnection.hpp"
+#include "KR/GLibHandles.hpp"
+#include "KR/SignalConnection.hpp"
 
 #include <gtk/gtk.h>
 
@@ -58,19 +58,19 @@ private:
 	gint HandleLocalOptions ();
 	void Activate ();
 
-	WK::Gtk::GObjectHandle<GtkApplication> application;
+	KR::GObjectHandle<GtkApplication> application;
 	SessionFactory makeSession;
 	// Filled by the option parser.
-	gchar* screenshotArgument = nullptr;
+	KR::GCharHandle screenshotArgument;
 	gboolean inspectorArgument = FALSE;
-	gchar** otherArguments = nullptr;
+	KR::GLibHandle<gchar*, g_strfreev> otherArguments;
 
 	HostOptions options;
 	std::unique_ptr<ISession> session;
 	bool started = false;
 	int exitCode = 0;
 	std::vector<guint> signalSources;
-	std::vector<WK::Gtk::SignalConnection> connections;
+	std::vector<KR::SignalConnection> connections;
 };
 
 }

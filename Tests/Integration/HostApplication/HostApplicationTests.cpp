@@ -1,6 +1,7 @@
 // The sample host program as a user starts it: its command line, and one instance per session
 // bus. Each case starts the real program with a scratch home; the display is this executable's
 // own virtual one.
+#include "KR/GLibHandles.hpp"
 #include "Runner/VirtualDisplay.hpp"
 #include "Support/FileContents.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -40,7 +41,9 @@ public:
 	HostRun (const std::vector<std::string>& arguments, const Environment& environment, const std::string& name) :
 		output (environment.home / (name + ".log"))
 	{
-		GSubprocessLauncher* launcher = g_subprocess_launcher_new (G_SUBPROCESS_FLAGS_STDERR_MERGE);
+		auto owner =
+			KR::GObjectHandle<GSubprocessLauncher>::Adopt (g_subprocess_launcher_new (G_SUBPROCESS_FLAGS_STDERR_MERGE));
+		GSubprocessLauncher* launcher = owner.Get ();
 		g_subprocess_launcher_set_stdout_file_path (launcher, output.c_str ());
 		const std::filesystem::path& home = environment.home;
 		g_subprocess_launcher_setenv (launcher, "HOME", home.c_str (), TRUE);
@@ -58,27 +61,23 @@ public:
 		for (const std::string& argument : arguments)
 			argv.push_back (argument.c_str ());
 		argv.push_back (nullptr);
-		GError* error = nullptr;
-		process = g_subprocess_launcher_spawnv (launcher, argv.data (), &error);
-		g_object_unref (launcher);
-		if (process == nullptr) {
-			std::string message = error->message;
-			g_error_free (error);
-			throw std::runtime_error ("cannot start the host: " + message);
-		}
+		KR::GErrorHandle error;
+		process =
+			KR::GObjectHandle<GSubprocess>::Adopt (g_subprocess_launcher_spawnv (launcher, argv.data (), error.Out ()));
+		if (!process)
+			throw std::runtime_error (std::string ("cannot start the host: ") + error->message);
 	}
 	HostRun (const HostRun&) = delete;
 	HostRun& operator= (const HostRun&) = delete;
 	~HostRun ()
 	{
 		if (IsRunning ()) {
-			g_subprocess_force_exit (process);
-			g_subprocess_wait (process, nullptr, nullptr);
+			g_subprocess_force_exit (process.Get ());
+			g_subprocess_wait (process.Get (), nullptr, nullptr);
 		}
-		g_object_unref (process);
 	}
 
-	bool IsRunning () const { return g_subprocess_get_identifier (process) != nullptr; }
+	bool IsRunning () const { return g_subprocess_get_identifier (process.Get ()) != nullptr; }
 	std::string Output () const { return ReadFile (output); }
 
 	// The exit code, -1 for a signal, nothing while it still runs after `timeout`.
@@ -86,15 +85,15 @@ public:
 	{
 		if (!Poll ([this] { return !IsRunning (); }, timeout))
 			return std::nullopt;
-		g_subprocess_wait (process, nullptr, nullptr);
-		return g_subprocess_get_if_exited (process) ? g_subprocess_get_exit_status (process) : -1;
+		g_subprocess_wait (process.Get (), nullptr, nullptr);
+		return g_subprocess_get_if_exited (process.Get ()) ? g_subprocess_get_exit_status (process.Get ()) : -1;
 	}
 	bool WaitForOutput (const std::string& text, std::chrono::milliseconds timeout) const
 	{
 		return Poll ([&] { return Output ().find (text) != std::string::npos; }, timeout);
 	}
 	// As Ctrl+C in the terminal would.
-	void Interrupt () const { g_subprocess_send_signal (process, SIGTERM); }
+	void Interrupt () const { g_subprocess_send_signal (process.Get (), SIGTERM); }
 
 private:
 	template <class Condition> static bool Poll (Condition condition, std::chrono::milliseconds timeout)
@@ -109,7 +108,7 @@ private:
 	}
 
 	std::filesystem::path output;
-	GSubprocess* process = nullptr;
+	KR::GObjectHandle<GSubprocess> process;
 };
 
 constexpr const char* shownText = "The home screen is open (application id " HOMESCREEN_HOST_APPLICATION_ID ")";
