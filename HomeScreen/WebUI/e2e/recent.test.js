@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { fixtureRecentProjects } from '../src/testing/fixtures.js';
+import { seriousViolations } from './support/axe.js';
 import { sharedFixtures } from './support/browserAndServer.js';
 import { openRecentProjects } from './support/recentPage.js';
 import { makeRecentProjects, namedProjects } from './support/recentProjects.js';
@@ -132,6 +133,7 @@ describe('Recent page', () => {
       '50%',
     ]);
     assert.ok(Math.abs(tipBox.x + tipBox.width / 2 - (cardBox.x + cardBox.width / 2)) <= 1, 'centred on the card');
+    assert.deepEqual(await seriousViolations(page), [], 'a shown tooltip keeps the grid valid');
     await page.mouse.move(5, 700);
     assert.equal(await page.locator('[role="tooltip"]').count(), 0);
     assert.deepEqual(JSON.parse(await page.evaluate((k) => localStorage.getItem(k), key)), ['0', '0', '50%']);

@@ -56,52 +56,53 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
     [handlers, tooltip.enter, tooltip.leave, projects, columns, focusItem],
   );
 
+  // The tooltip is the grid's sibling: a grid may hold nothing but rows.
   return (
-    <div
-      ref={listRef}
-      id="grid-recent-files"
-      role="grid"
-      aria-multiselectable="true"
-      aria-label={label}
-      aria-rowcount={rowCount}
-      className="relative w-full"
-      style={virtual ? { height: totalHeight } : undefined}
-      onPointerLeave={tooltip.leave}
-    >
-      <div className={virtual ? '' : 'flex flex-col'} style={virtual ? undefined : { gap: cardGap }}>
-        {rows.map((row) => {
-          const first = row.index * columns;
-          const cards = projects.slice(first, first + columns);
-          return (
-            <div
-              key={cards[0]?.path ?? row.index}
-              role="row"
-              aria-rowindex={row.index + 1}
-              className={virtual ? 'absolute left-0 top-0 flex w-full' : 'flex w-full'}
-              style={{ gap: cardGap, ...(virtual ? { transform: `translateY(${row.start}px)` } : {}) }}
-            >
-              {cards.map((project, column) => {
-                const index = first + column;
-                return (
-                  <RecentProjectCard
-                    key={project.path}
-                    project={project}
-                    width={cardWidth}
-                    selected={selected.has(project.path)}
-                    shown={shownPath === project.path}
-                    handlers={itemHandlers}
-                    texts={texts}
-                    tabIndex={index === current ? 0 : -1}
-                    position={column + 1}
-                    tooltipId={tooltip.shown?.project === project ? tooltipId : undefined}
-                    index={index}
-                    onFocus={() => setFocusIndex(index)}
-                  />
-                );
-              })}
-            </div>
-          );
-        })}
+    <div ref={listRef} className="relative w-full" onPointerLeave={tooltip.leave}>
+      <div
+        id="grid-recent-files"
+        role="grid"
+        aria-multiselectable="true"
+        aria-label={label}
+        aria-rowcount={rowCount}
+        className="relative w-full"
+        style={virtual ? { height: totalHeight } : undefined}
+      >
+        <div className={virtual ? '' : 'flex flex-col'} style={virtual ? undefined : { gap: cardGap }}>
+          {rows.map((row) => {
+            const first = row.index * columns;
+            const cards = projects.slice(first, first + columns);
+            return (
+              <div
+                key={cards[0]?.path ?? row.index}
+                role="row"
+                aria-rowindex={row.index + 1}
+                className={virtual ? 'absolute left-0 top-0 flex w-full' : 'flex w-full'}
+                style={{ gap: cardGap, ...(virtual ? { transform: `translateY(${row.start}px)` } : {}) }}
+              >
+                {cards.map((project, column) => {
+                  const index = first + column;
+                  return (
+                    <RecentProjectCard
+                      key={project.path}
+                      project={project}
+                      width={cardWidth}
+                      selected={selected.has(project.path)}
+                      shown={shownPath === project.path}
+                      handlers={itemHandlers}
+                      texts={texts}
+                      tabIndex={index === current ? 0 : -1}
+                      position={column + 1}
+                      tooltipId={tooltip.shown?.project === project ? tooltipId : undefined}
+                      index={index}
+                      onFocus={() => setFocusIndex(index)}
+                    />
+                  );
+                })}
+              </div>
+            );
+          })}
+        </div>
       </div>
       <ProjectTooltip id={tooltipId} shown={tooltip.shown} />
     </div>
