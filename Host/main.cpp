@@ -1,34 +1,34 @@
 // The sample host: the home screen as a desktop application with real services and a local
 // content server. `--screenshots DIR` walks through the pages, saves a PNG of each and exits.
+// Its options and its single instance are the application's (Gtk/HostApplication).
 
 #include "ContentServer/ContentServer.hpp"
 #include "ContentServer/ContentServerPreferences.hpp"
 #include "Gtk/DialogParent.hpp"
 #include "Gtk/GtkLoginDialogs.hpp"
 #include "Gtk/GtkProjectDialogs.hpp"
+#include "Gtk/HostApplication.hpp"
 #include "Gtk/MessageBox.hpp"
 #include "Gtk/ScreenshotTour.hpp"
 #include "HomeScreenAPI.hpp"
+#include "KR/Assert.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "PQUpdate/UpdateManager.hpp"
 #include "Services/ContextHelp.hpp"
 #include "Services/FileManager.hpp"
 #include "Services/HostServices.hpp"
 #include "Update/HostUpdateService.hpp"
 #include "WK/Dialog.hpp"
-#include "WK/Gtk/CallbackGuard.hpp"
 #include "WK/Gtk/DesktopBackend.hpp"
 #include "WK/Gtk/GtkPresenter.hpp"
 
-#include <glib-unix.h>
 #include <gtk/gtk.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,54 +37,13 @@ namespace {
 // Generated sample files are sent at this rate so that a download shows its progress.
 constexpr std::uint64_t sampleBytesPerSecond = 4UL * 1024 * 1024;
 
-struct Options {
-	std::optional<std::filesystem::path> screenshotFolder;
-	bool developerExtras = false;
-};
-
-void PrintUsage (std::ostream& out, const char* program)
-{
-	out << "Usage: " << program << " [--screenshots DIR] [--inspector]\n"
-		<< "  --screenshots DIR  save a PNG of every page into DIR, then exit\n"
-		<< "  --inspector        enable the web inspector in the pages\n";
-}
-
-// Nothing on failure; GTK's own options were taken out by gtk_init already.
-std::optional<Options> ParseOptions (int argc, char** argv)
-{
-	Options options;
-	for (int i = 1; i < argc; ++i) {
-		std::string argument = argv[i];
-		if (argument == "--screenshots" && i + 1 < argc && argv[i + 1][0] != '\0') {
-			options.screenshotFolder = std::filesystem::absolute (argv[++i]);
-		} else if (argument == "--inspector") {
-			options.developerExtras = true;
-		} else if (argument == "--help" || argument == "-h") {
-			PrintUsage (std::cout, argv[0]);
-			std::exit (0);
-		} else {
-			std::cerr << "Unknown or incomplete option \"" << argument << "\".\n";
-			PrintUsage (std::cerr, argv[0]);
-			return std::nullopt;
-		}
-	}
-	return options;
-}
-
-// Ctrl+C in the terminal or a polite kill ends the main loop, so the host shuts down in order.
-gboolean QuitOnSignal (gpointer)
-{
-	gtk_main_quit ();
-	return G_SOURCE_CONTINUE;
-}
-
 // The screenshot run must end even if something waits for a user who is not there (a modal
 // window opened by an error, say): past this time it stops without tidying up.
 constexpr guint screenshotDeadlineSeconds = 240;
 
 gboolean AbandonScreenshots (gpointer)
 {
-	std::cerr << "The screenshots were not done within " << screenshotDeadlineSeconds << " s; giving up.\n";
+	KR_WARNING ("The screenshots were not done within %d s; giving up.", screenshotDeadlineSeconds);
 	std::_Exit (1);
 }
 
@@ -198,15 +157,22 @@ std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialog
 	return pages;
 }
 
-int Run (const Options& options)
-{
-	// Declared in the reverse of the order in which they must go, so that an early return or an
-	// exception tears down as the module requires: the decorator (pages first), the model, the
-	// dialog, the backend (after its last dialog), the update service, the content server, and
-	// last the services that everything refers to.
+// The running home screen. Its members are declared in the reverse of the order in which they
+// must go, so that an exception while it is made tears down as the module requires: the
+// decorator (pages first), the model, the dialog, the backend (after its last dialog), the update
+// service, the content server, and last the services that everything refers to.
+class HomeScreenSession final : public Host::Gtk::HostApplication::ISession {
+public:
+	HomeScreenSession (const Host::Gtk::HostOptions& options, Host::Gtk::HostApplication& application);
+	HomeScreenSession (const HomeScreenSession&) = delete;
+	HomeScreenSession& operator= (const HomeScreenSession&) = delete;
+	~HomeScreenSession () override;
+
+private:
+	Host::Gtk::HostOptions options;
 	Host::Gtk::DialogParent parent;
-	Host::Gtk::GtkProjectDialogs projectDialogs (parent);
-	Host::Gtk::GtkLoginDialogs loginDialogs (parent);
+	Host::Gtk::GtkProjectDialogs projectDialogs {parent};
+	Host::Gtk::GtkLoginDialogs loginDialogs {parent};
 	Host::ContextHelp contextHelp;
 	std::unique_ptr<Host::HostServices> services;
 	std::unique_ptr<Host::ContentServer> server;
@@ -216,7 +182,13 @@ int Run (const Options& options)
 	std::unique_ptr<HS::HomeScreen> homeScreen;
 	std::unique_ptr<HS::UI::HomeScreenDialogDecorator> decorator;
 	std::unique_ptr<Host::Gtk::ScreenshotTour> tour;
+	guint deadline = 0;
+	int exitCode = 0;
+};
 
+HomeScreenSession::HomeScreenSession (const Host::Gtk::HostOptions& options, Host::Gtk::HostApplication& application) :
+	options (options)
+{
 	services = std::make_unique<Host::HostServices> (Host::HostFolders::FromXdg (), projectDialogs, loginDialogs);
 	const Host::HostFolders& folders = services->GetFolders ();
 	services->EnableRecentProjectActions (
@@ -230,19 +202,19 @@ int Run (const Options& options)
 													Host::ContentServer::Options {sampleBytesPerSecond});
 	if (server->IsRunning ()) {
 		if (!Host::PointPreferencesAtContentServer (server->GetAddress ()))
-			std::cout << "The pages use the content server chosen in the preferences, not the local one.\n";
+			KR_MESSAGE ("The pages use the content server chosen in the preferences, not the local one.");
 		// The About page observes the update service from its first moment, so it comes first.
 		Host::HostUpdateService::Options updateOptions;
 		updateOptions.feedUrl = server->GetAddress () + "/updates";
 		updateOptions.folder = folders.data / "updates";
-		updateOptions.onInstalled = [&parent] (const std::string& version) {
+		updateOptions.onInstalled = [this] (const std::string& version) {
 			Host::Gtk::MessageBox::Show (parent, GTK_MESSAGE_INFO, "The update is prepared",
 										 Host::HostUpdateService::InstalledNotice (version));
 		};
 		updateService = std::make_unique<InstalledUpdateService> (std::move (updateOptions));
 	} else {
-		std::cerr << "The local content server did not start (" << server->GetStatus ().GetErrorMessage ().ToUtf8 ()
-				  << "); the pages show what they cached.\n";
+		KR_WARNING ("The local content server did not start (%T); the pages show what they cached.",
+					server->GetStatus ().GetErrorMessage ());
 	}
 
 	homeScreen = std::make_unique<HS::HomeScreen> ();
@@ -254,40 +226,38 @@ int Run (const Options& options)
 	webSettings.developerExtras = options.developerExtras;
 	backend = std::make_unique<WK::Gtk::DesktopBackend> (webSettings);
 	WK::Gtk::GtkPresenter& presenter = backend->GetPresenter ();
-	presenter.closeRequested = [] (const WK::Dialog&) { gtk_main_quit (); };
+	presenter.closeRequested = [&application] (const WK::Dialog&) { application.Quit (); };
 
 	dialog = std::make_unique<WK::Dialog> (HS::UI::HomeScreenDialogDecorator::GetLibResModule (),
 										   HS::UI::HomeScreenDialogDecorator::GetResId ());
 	decorator = std::make_unique<HS::UI::HomeScreenDialogDecorator> (
 		HS::UI::HomeScreenDialogContext (*dialog, *homeScreen, HS::HomeEntryId), services->MakeLoginOperations (),
 		services->MakeLogWriter ());
-	parent.Set (presenter.GetWindow (*dialog));
+	GtkWindow* window = presenter.GetWindow (*dialog);
+	parent.Set (window);
+	// The application runs as long as its window is there, and a later start finds it.
+	gtk_window_set_application (window, application.GetApplication ());
 	presenter.Present (*dialog);
 
-	int exitCode = 0;
-	guint deadline = 0;
 	if (options.screenshotFolder.has_value ()) {
 		std::cout << "Saving screenshots into " << options.screenshotFolder->string () << ":\n";
 		tour = std::make_unique<Host::Gtk::ScreenshotTour> (
-			presenter.GetWindow (*dialog), *options.screenshotFolder,
-			TourPages (*decorator, [&server] { server.reset (); }),
-			[&exitCode] (bool success) {
+			window, *options.screenshotFolder, TourPages (*decorator, [this] { server.reset (); }),
+			[this, &application] (bool success) {
 				exitCode = success ? 0 : 1;
-				gtk_main_quit ();
+				application.SetExitCode (exitCode);
+				application.Quit ();
 			},
 			Host::Gtk::ScreenshotTour::Timing {});
 		tour->Start ();
 		deadline = g_timeout_add_seconds (screenshotDeadlineSeconds, &AbandonScreenshots, nullptr);
 	}
+}
 
-	guint interruptSource = g_unix_signal_add (SIGINT, &QuitOnSignal, nullptr);
-	guint terminateSource = g_unix_signal_add (SIGTERM, &QuitOnSignal, nullptr);
-	gtk_main ();
-	g_source_remove (interruptSource);
-	g_source_remove (terminateSource);
+HomeScreenSession::~HomeScreenSession ()
+{
 	if (deadline != 0)
 		g_source_remove (deadline);
-
 	if (tour) {
 		std::cout << tour->GetSavedFiles ().size () << " screenshots in " << options.screenshotFolder->string ()
 				  << (exitCode == 0 ? "" : " (some pages were not ready)") << "\n";
@@ -302,27 +272,27 @@ int Run (const Options& options)
 	backend.reset ();
 	server.reset ();
 	services.reset ();
-	return exitCode;
+}
+
+std::unique_ptr<Host::Gtk::HostApplication::ISession> StartHomeScreen (const Host::Gtk::HostOptions& options,
+																	   Host::Gtk::HostApplication& application)
+{
+	return KR_GUARDED (
+		"The home screen host stopped",
+		[&] () -> std::unique_ptr<Host::Gtk::HostApplication::ISession> {
+			return std::make_unique<HomeScreenSession> (options, application);
+		},
+		[&application] (const std::string&) {
+			application.SetExitCode (1);
+			application.Quit ();
+			return nullptr;
+		});
 }
 
 }
 
 int main (int argc, char** argv)
 {
-	if (!gtk_init_check (&argc, &argv)) {
-		std::cerr << "No display to show the home screen on (set DISPLAY or WAYLAND_DISPLAY, or run it "
-					 "under xvfb-run).\n";
-		return 1;
-	}
-	std::optional<Options> options = ParseOptions (argc, argv);
-	if (!options.has_value ())
-		return 2;
-	try {
-		return Run (*options);
-	} catch (const std::exception& error) {
-		std::cerr << "The home screen host stopped: " << error.what () << "\n";
-	} catch (...) {
-		std::cerr << "The home screen host stopped on an unknown error.\n";
-	}
-	return 1;
+	Host::Gtk::HostApplication application (HOMESCREEN_HOST_APPLICATION_ID, &StartHomeScreen);
+	return application.Run (argc, argv);
 }
