@@ -1,15 +1,16 @@
 # make demo  builds and runs the sample host (without a display: screenshots of every page)
 # make test  installs what is missing, builds, and runs every test (then the sanitizer run)
+# make lint  checks the C++ format and runs clang-tidy over every C++ file (dev build)
 # make bench builds and runs the benchmarks
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build test test-dev test-sanitize bench demo clean
+.PHONY: setup build test test-dev test-sanitize lint bench demo clean
 
 setup:
 	tools/setup
 
 build: setup
-	cmake --preset dev
+	cmake --preset dev -DHOMESCREEN_TIDY_JOBS=$(JOBS)
 	cmake --build --preset dev -j $(JOBS)
 
 test: setup
@@ -17,9 +18,15 @@ test: setup
 	$(MAKE) test-sanitize
 
 test-dev:
-	cmake --preset dev
+	cmake --preset dev -DHOMESCREEN_TIDY_JOBS=$(JOBS)
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+# clang-tidy reads the dev build's compile_commands.json and generated headers, so it builds first.
+lint: setup
+	cmake --preset dev -DHOMESCREEN_TIDY_JOBS=$(JOBS)
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev -L lint -j $(JOBS)
 
 test-sanitize:
 	cmake --preset sanitize

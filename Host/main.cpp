@@ -35,7 +35,7 @@
 namespace {
 
 // Generated sample files are sent at this rate so that a download shows its progress.
-constexpr std::uint64_t sampleBytesPerSecond = 4 * 1024 * 1024;
+constexpr std::uint64_t sampleBytesPerSecond = 4UL * 1024 * 1024;
 
 // The screenshot run must end even if something waits for a user who is not there (a modal
 // window opened by an error, say): past this time it stops without tidying up.
@@ -105,7 +105,7 @@ std::string PresentationToggleScript (bool on)
 // Every page, then two states worth seeing: the Recent page in presentation mode, and the News
 // page showing its cached news after the content server has gone.
 std::vector<Host::Gtk::ScreenshotTour::Page> TourPages (HS::UI::HomeScreenDialogDecorator& decorator,
-														std::function<void ()> stopContentServer)
+														const std::function<void ()>& stopContentServer)
 {
 	struct Stop {
 		const HS::EntryId& id;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -64,7 +65,7 @@ double Median (std::vector<double> values)
 double Percentile (std::vector<double> values, double fraction)
 {
 	std::sort (values.begin (), values.end ());
-	std::size_t at = static_cast<std::size_t> (fraction * static_cast<double> (values.size () - 1) + 0.5);
+	std::size_t at = static_cast<std::size_t> (std::lround (fraction * static_cast<double> (values.size () - 1)));
 	return values[std::min (at, values.size () - 1)];
 }
 
@@ -127,11 +128,12 @@ double BootBlank (DesktopSession& desktop, int count)
 	Clock::time_point start = Clock::now ();
 	auto dialog = std::make_unique<WK::Dialog> (module, 100);
 	std::vector<std::unique_ptr<WK::Browser>> browsers;
-	for (short index = 1; index <= count; ++index) {
-		browsers.push_back (std::make_unique<WK::Browser> (*dialog, index));
+	for (int index = 1; index <= count; ++index) {
+		browsers.push_back (std::make_unique<WK::Browser> (*dialog, static_cast<short> (index)));
 		browsers.back ()->LoadUrl (url.c_str ());
 	}
 	std::vector<WK::BrowserEngine*> engines;
+	engines.reserve (browsers.size ());
 	for (const auto& browser : browsers)
 		engines.push_back (&browser->GetEngine ());
 	BootClock clock (engines);

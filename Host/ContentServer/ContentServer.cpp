@@ -19,8 +19,8 @@ namespace Host {
 
 namespace {
 
-constexpr std::size_t streamChunk = 64 * 1024;
-constexpr std::uintmax_t maxUploadBytes = 16 * 1024 * 1024;
+constexpr std::size_t streamChunk = 64UL * 1024;
+constexpr std::uintmax_t maxUploadBytes = 16UL * 1024 * 1024;
 
 void AddCommonHeaders (SoupServerMessage* message)
 {

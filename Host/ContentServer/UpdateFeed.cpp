@@ -16,7 +16,7 @@ namespace {
 std::string GeneratedSha256 (std::uint64_t size)
 {
 	KR::GChecksumHandle checksum (g_checksum_new (G_CHECKSUM_SHA256));
-	std::vector<char> chunk (64 * 1024);
+	std::vector<char> chunk (64UL * 1024);
 	for (std::uint64_t offset = 0; offset < size; offset += chunk.size ()) {
 		std::size_t count = static_cast<std::size_t> (std::min<std::uint64_t> (chunk.size (), size - offset));
 		ContentCatalog::FillGeneratedBytes (offset, chunk.data (), count);

@@ -80,6 +80,7 @@ void RecentProjectManager::EnumerateUnavailableProjects (
 void RecentProjectManager::RestoreRecentProjects (const std::vector<FL::Location>& paths)
 {
 	std::vector<std::filesystem::path> files;
+	files.reserve (paths.size ());
 	for (const auto& path : paths)
 		files.push_back (path.GetPath ());
 	store.Restore (files);

@@ -18,7 +18,7 @@ namespace Host {
 
 namespace {
 
-constexpr gsize chunkSize = 64 * 1024;
+constexpr gsize chunkSize = 64UL * 1024;
 
 // The same rule as every other address the module or the host opens.
 bool IsHttpScheme (GUri* uri)

@@ -83,10 +83,11 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 	void OnFinished (SampleDownload& download, SampleDownload::Outcome outcome, const std::filesystem::path& file,
 					 const std::string& reason) override
 	{
+		// NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, the download may go below
 		KR::UniString key = download.GetKey ();
 		--active;
 		if (outcome == SampleDownload::Outcome::Success) {
-			library.Finished (key, true, file);
+			library.Finished (key, file);
 		} else {
 			if (outcome == SampleDownload::Outcome::Failed)
 				KR_MESSAGE ("sample download \"%T\" failed: %T", key, reason);
@@ -100,7 +101,7 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 SampleLibrary::Options SampleLibrary::OptionsFromPreferences ()
 {
 	Options options;
-	constexpr long megabyte = 1024 * 1024;
+	constexpr long megabyte = 1024L * 1024;
 	long defaultMegabytes = static_cast<long> (options.maxDownloadBytes / megabyte);
 	long megabytes = defaultMegabytes;
 	KRPref::FixPathSession session ("SampleProjects", true);
@@ -291,7 +292,7 @@ bool SampleLibrary::Open (const KR::UniString& title)
 	return opener.Open (*file, OpenedProject::Origin::SampleProject, false, title);
 }
 
-void SampleLibrary::Finished (const KR::UniString& key, bool success, const std::filesystem::path& file)
+void SampleLibrary::Finished (const KR::UniString& key, const std::filesystem::path& file)
 {
 	auto found = transfers->running.find (key);
 	if (found == transfers->running.end ()) {

@@ -81,7 +81,7 @@ private:
 	void Load ();
 	void Save ();
 	void Report (const KR::UniString& key, StatusUpdate::Status status, std::int64_t progress);
-	void Finished (const KR::UniString& key, bool success, const std::filesystem::path& file);
+	void Finished (const KR::UniString& key, const std::filesystem::path& file);
 	void StartWaiting ();
 
 	std::filesystem::path folder;

@@ -12,7 +12,7 @@ namespace Host {
 // grows past the limit it is kept as "<file>.1" and a new one begins.
 class UsageLogWriter final : public HS::ILogWriter {
 public:
-	static constexpr std::uintmax_t defaultMaxBytes = 1024 * 1024;
+	static constexpr std::uintmax_t defaultMaxBytes = 1024UL * 1024;
 
 	explicit UsageLogWriter (const std::filesystem::path& file, std::uintmax_t maxBytes = defaultMaxBytes);
 

@@ -73,7 +73,7 @@ std::string FileSha256 (const std::filesystem::path& file)
 	if (!stream)
 		return {};
 	KR::GChecksumHandle checksum (g_checksum_new (G_CHECKSUM_SHA256));
-	std::vector<char> chunk (64 * 1024);
+	std::vector<char> chunk (64UL * 1024);
 	while (stream) {
 		stream.read (chunk.data (), static_cast<std::streamsize> (chunk.size ()));
 		if (stream.gcount () > 0)
@@ -96,7 +96,7 @@ std::unique_ptr<PQUpdate::UpdateCheckResult> ResultOf (const nlohmann::json& fee
 	result->ManualDownload = latest.value ("manualDownload", false);
 	result->DetailText = latest.value ("detail", "");
 	result->PackageSize = latest.value ("size", std::uint64_t {0});
-	constexpr std::uint64_t megabyte = 1024 * 1024;
+	constexpr std::uint64_t megabyte = 1024UL * 1024;
 	result->QuantityValue = static_cast<KR::UInt16> (
 		std::min<std::uint64_t> (65535, std::max<std::uint64_t> (1, (result->PackageSize + megabyte - 1) / megabyte)));
 	result->QuantityUnit = "MB";

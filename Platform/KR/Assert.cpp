@@ -38,7 +38,7 @@ Reporter& CurrentReporter ()
 	return reporter;
 }
 
-void Deliver (Report report)
+void Deliver (const Report& report)
 {
 	// A report must never stop the caller, whatever the installed reporter does.
 	try {

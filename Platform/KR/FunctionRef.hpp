@@ -14,6 +14,7 @@ template <class R, class... Args> class FunctionRef<R (Args...)> final {
 public:
 	template <class F>
 	requires (!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> && std::is_invocable_r_v<R, F&, Args...>)
+		// NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the constraint above keeps FunctionRef out
 		FunctionRef (F&& callable)
 	noexcept :
 		object (const_cast<void*> (static_cast<const void*> (std::addressof (callable)))),

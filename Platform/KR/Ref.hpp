@@ -22,6 +22,9 @@ public:
 
 	template <class U>
 	requires std::convertible_to<U*, T*> Ref (const Ref<U, C>& other) : object (other.object) {}
+	template <class U>
+	requires std::convertible_to<U*, T*> Ref (Ref<U, C>&& other)
+	noexcept : object (std::move (other.object)) {}
 
 	T* operator->() const { return &**this; }
 	T& operator* () const

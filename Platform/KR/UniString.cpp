@@ -272,7 +272,8 @@ std::string Format (std::string_view format, const Argument* arguments, std::siz
 			kinds[i] = arguments[i].kind;
 		Fit fit = CheckFormat (format, kinds.data (), count);
 		if (fit != Fit::Fits) {
-			KR_WARNING ("%T: \"%T\"", FitText (fit), format);
+			// Put together by hand: the report of a format that does not fit must not come back here.
+			KR_WARNING (std::string (FitText (fit)) + ": \"" + UniString (format).ToUtf8 () + "\"");
 		}
 	}
 

@@ -97,6 +97,7 @@ bool IsLeftOutOfObjects (const KR::Ref<Base>& value)
 	return Is<Function> (value) || (Is<Value> (value) && static_cast<const Value&> (*value).IsUndefined ());
 }
 
+// NOLINTNEXTLINE(misc-no-recursion): the nesting it walks stops at MaxJsonDepth
 void Append (const KR::Ref<Base>& value, std::string& out, std::size_t depth)
 {
 	if (value.IsNull () || IsLeftOutOfObjects (value)) {
@@ -178,13 +179,13 @@ public:
 	bool number_integer (number_integer_t number) override { return Put (IntegerValue (number)); }
 	bool number_unsigned (number_unsigned_t number) override { return Put (IntegerValue (number)); }
 	bool number_float (number_float_t number, const string_t&) override { return Put (NumberValue (number)); }
-	bool string (string_t& text) override { return Put (KR::MakeRef<Value> (KR::UniString (std::move (text)))); }
+	bool string (string_t& text) override { return Put (KR::MakeRef<Value> (KR::UniString (text))); }
 	bool binary (binary_t&) override { return Fail ("JSON text holds binary data."); }
 
 	bool start_object (std::size_t) override { return Open (KR::Ref<Base> (KR::MakeRef<Object> ())); }
 	bool key (string_t& name) override
 	{
-		open.back ().key = KR::UniString (std::move (name));
+		open.back ().key = KR::UniString (name);
 		return true;
 	}
 	bool end_object () override { return Close (); }

@@ -28,8 +28,10 @@ void Object::AddItem (const KR::UniString& itemName, KR::Ref<Base> value)
 		table.Put (itemName, value);
 	if (known) {
 		for (Item& item : ordered) {
-			if (item.first == itemName)
+			if (item.first == itemName) {
 				item.second = std::move (value);
+				break;
+			}
 		}
 		return;
 	}

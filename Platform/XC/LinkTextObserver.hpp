@@ -11,7 +11,7 @@ public:
 	LinkTextObserver () = default;
 	LinkTextObserver (const LinkTextObserver&) = default;
 	LinkTextObserver& operator= (const LinkTextObserver&) = default;
-	virtual ~LinkTextObserver ();
+	~LinkTextObserver () override;
 
 	virtual void LinkTextActivated (const LinkTextActivationEvent& event);
 

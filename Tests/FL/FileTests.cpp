@@ -81,7 +81,7 @@ TEST_F (File, FailuresNameThePath)
 TEST_F (File, ReadsAWholeFileOrSaysWhy)
 {
 	std::filesystem::create_directories (root / "folder");
-	std::string bytes (300 * 1024, 'b');
+	std::string bytes (300UL * 1024, 'b');
 	bytes[0] = '\0';
 	bytes.back () = 'e';
 	std::ofstream (root / "whole.bin", std::ios::binary) << bytes;

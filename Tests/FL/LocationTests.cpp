@@ -67,6 +67,6 @@ TEST (Location, FileUriIsPercentEncoded)
 
 TEST (Location, APathWithANulIsRefused)
 {
-	EXPECT_THROW (FL::Location (KR::UniString (std::string ("/tmp/a\0/etc/passwd", 19))), KR::GeneralException);
+	EXPECT_THROW (FL::Location (KR::UniString (std::string ("/tmp/a\0/etc/passwd", 18))), KR::GeneralException);
 	EXPECT_NO_THROW (FL::Location (KR::UniString ("/tmp/a")));
 }

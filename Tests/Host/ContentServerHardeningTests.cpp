@@ -110,10 +110,12 @@ TEST (HostContentServerConnections, ServesAgainAfterTheProcessRanOutOfDescriptor
 	rlimit low = saved;
 	{
 		// The clients' sockets exist before the limit is lowered, so only the server runs out.
+		constexpr int clientCount = 40;
 		std::vector<std::unique_ptr<RawClient>> clients;
-		for (int i = 0; i < 40; ++i)
+		clients.reserve (clientCount);
+		for (int i = 0; i < clientCount; ++i)
 			clients.push_back (std::make_unique<RawClient> (port, false));
-		low.rlim_cur = static_cast<rlim_t> (OpenDescriptors () + 8);
+		low.rlim_cur = static_cast<rlim_t> (OpenDescriptors ()) + 8;
 		ASSERT_EQ (setrlimit (RLIMIT_NOFILE, &low), 0);
 		for (auto& client : clients) {
 			client->Connect (port);
@@ -242,7 +244,7 @@ TEST_F (HostContentServerFolder, ServesAnUploadWholeUnderTheTypeOfItsName)
 		{"archive.zip", "application/octet-stream"},
 		{"README", "application/octet-stream"},
 	};
-	std::string bytes (200 * 1024, 'x');
+	std::string bytes (200UL * 1024, 'x');
 	bytes[10] = '\0';
 	bytes.back () = '!';
 	for (const auto& [name, type] : cases) {

@@ -102,7 +102,7 @@ TEST_F (DownloadLimits, AGzipEncodedDownloadArrivesDecoded)
 TEST_F (DownloadLimits, DownloadsBeyondTheLimitFailAndLeaveNoFile)
 {
 	Host::SampleLibrary::Options options;
-	options.maxDownloadBytes = 4 * 1024 * 1024;
+	options.maxDownloadBytes = 4UL * 1024 * 1024;
 	Open (options);
 	for (const char* path : {"/endless", "/gzip-bomb", "/oversized/100000000"}) {
 		EXPECT_EQ (Download (path, misbehaving.address + path), Status::Failed) << path;
@@ -128,7 +128,7 @@ TEST_F (DownloadLimits, ATrickleFailsWithinTheThroughputWindow)
 
 TEST_F (DownloadLimits, OnlyAFewRunAtOnceAndTheOthersStartInTurn)
 {
-	Host::ContentServer content (HOMESCREEN_HOST_CONTENT_DIR, Host::ContentServer::Options {4 * 1024 * 1024});
+	Host::ContentServer content (HOMESCREEN_HOST_CONTENT_DIR, Host::ContentServer::Options {4UL * 1024 * 1024});
 	Host::SampleLibrary::Options options;
 	options.maxConcurrentDownloads = 2;
 	Open (options);

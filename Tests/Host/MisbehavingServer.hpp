@@ -156,17 +156,17 @@ private:
 		} else if (p == "/stall") {
 			soup_server_message_pause (message);
 		} else if (p == "/drip") {
-			Feed (message, std::string (2, 'd'), -1, 1024 * 1024, 500);
+			Feed (message, std::string (2, 'd'), -1, 1024L * 1024, 500);
 		} else if (p == "/malformed-json") {
 			const std::string body = R"([{"id": 1, "title": "half)";
 			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
 			soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, body.data (),
 											  body.size ());
 		} else if (p == "/endless") {
-			Feed (message, std::string (64 * 1024, 'e'), -1, -1, 0);
+			Feed (message, std::string (64UL * 1024, 'e'), -1, -1, 0);
 		} else if (p.starts_with ("/oversized/")) {
 			std::int64_t announced = number (11);
-			Feed (message, std::string (64 * 1024, 'o'), announced * 10, -1, 0);
+			Feed (message, std::string (64UL * 1024, 'o'), announced * 10, -1, 0);
 		} else if (p.starts_with ("/gzip/")) {
 			std::string encoded = Gzip (FileBytes (static_cast<std::size_t> (number (6))));
 			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
@@ -175,7 +175,7 @@ private:
 			soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_COPY, encoded.data (),
 											  encoded.size ());
 		} else if (p == "/gzip-bomb") {
-			static const std::string bomb = Gzip (std::string (64 * 1024 * 1024, '\0'));
+			static const std::string bomb = Gzip (std::string (64UL * 1024 * 1024, '\0'));
 			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
 			soup_message_headers_replace (soup_server_message_get_response_headers (message), "Content-Encoding",
 										  "gzip");

@@ -159,7 +159,7 @@ TEST_F (HostProjectOperations, OpeningOptionsAreKeptInThePreferences)
 // when it cannot be put aside the failure reaches the caller (the page's promise rejects).
 TEST_F (HostProjectOperations, ADamagedPreferencesFileNeitherBlocksNorHidesAChoice)
 {
-	std::filesystem::path file = KRPref::GetPreferencesFile ();
+	const std::filesystem::path& file = KRPref::GetPreferencesFile ();
 	ASSERT_FALSE (file.empty ());
 	std::filesystem::create_directories (file.parent_path ());
 	std::ofstream (file) << "[not closed\n";

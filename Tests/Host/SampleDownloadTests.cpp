@@ -20,9 +20,9 @@ using HostTesting::TemporaryFolder;
 using Status = HS::ISampleProjectManager::Status;
 
 constexpr const char* smallSample = "/uploads/samples/mountain-hut.planora";
-constexpr std::uintmax_t smallSampleSize = 3 * 1024 * 1024;
+constexpr std::uintmax_t smallSampleSize = 3UL * 1024 * 1024;
 constexpr const char* largeSample = "/uploads/samples/riverside-villa.planora";
-constexpr std::uintmax_t largeSampleSize = 12 * 1024 * 1024;
+constexpr std::uintmax_t largeSampleSize = 12UL * 1024 * 1024;
 
 struct Report {
 	std::string key;
@@ -127,7 +127,7 @@ protected:
 	void UseThrottledServer ()
 	{
 		server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
-														Host::ContentServer::Options {512 * 1024});
+														Host::ContentServer::Options {512UL * 1024});
 	}
 
 	// Starts a download and runs the main loop until it ends; the reports for that key.

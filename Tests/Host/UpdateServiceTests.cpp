@@ -115,7 +115,7 @@ TEST_F (HostUpdateService, TheFeedRouteAnnouncesThePackageAndItsChecksum)
 
 TEST_F (HostUpdateService, ChecksDownloadsWithProgressAndInstalls)
 {
-	StartServer (8 * 1024 * 1024);
+	StartServer (8UL * 1024 * 1024);
 	Host::HostUpdateService& service = Install (server->GetAddress () + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (WaitFor (State::Downloading));
@@ -135,7 +135,7 @@ TEST_F (HostUpdateService, ChecksDownloadsWithProgressAndInstalls)
 
 TEST_F (HostUpdateService, AStoppedDownloadLeavesNoFileAndResumesFromTheStart)
 {
-	StartServer (512 * 1024);
+	StartServer (512UL * 1024);
 	Install (server->GetAddress () + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return counter.progress > 0; }));
@@ -151,7 +151,7 @@ TEST_F (HostUpdateService, AStoppedDownloadLeavesNoFileAndResumesFromTheStart)
 
 TEST_F (HostUpdateService, AServerThatGoesAwayFailsTheDownloadWithItsReason)
 {
-	StartServer (512 * 1024);
+	StartServer (512UL * 1024);
 	Install (server->GetAddress () + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return counter.progress > 0; }));
@@ -295,7 +295,7 @@ TEST_F (HostUpdateService, AnUpperCaseChecksumMatches)
 // does not run again; partial files of earlier sessions go at start-up.
 TEST_F (HostUpdateService, PartialPackagesDoNotPileUp)
 {
-	StartServer (512 * 1024);
+	StartServer (512UL * 1024);
 	Install (server->GetAddress () + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return counter.progress > 0; }));

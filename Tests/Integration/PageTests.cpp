@@ -193,8 +193,8 @@ TEST_F (Page, NavigationAwayIsRefusedAndThePageStays)
 		"location.href = location.href.replace ('WebApp.html', 'Other.html');",
 		"location.href = 'file:///etc/passwd';",
 		"location.href = 'https://example.com/';",
-		"var a = document.createElement ('a'); a.href = 'javascript:\"replaced\"'; document.body.appendChild (a); "
-		"a.click ();",
+		("var a = document.createElement ('a'); a.href = 'javascript:\"replaced\"'; document.body.appendChild (a); "
+		 "a.click ();"),
 		"location.href = 'data:text/html,replaced';",
 		"window.open ('https://example.com/');",
 	};

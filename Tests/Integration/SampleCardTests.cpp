@@ -71,7 +71,7 @@ protected:
 		std::filesystem::remove_all (root);
 		// About 3 MiB at 2 MiB/s: long enough to see the progress move.
 		server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
-														Host::ContentServer::Options {2u * 1024u * 1024u});
+														Host::ContentServer::Options {2UL * 1024 * 1024});
 		ASSERT_TRUE (server->IsRunning ());
 		{
 			KRPref::FixPathSession onboarding ("Onboarding", true);

@@ -83,7 +83,7 @@ TEST (GLibHandles, CopiesShareTheObjectAndMovesHandItOn)
 		EXPECT_EQ (watchedFirst.References (), 2u);
 
 		KR::GObjectHandle<GObject> moved = std::move (copy);
-		EXPECT_FALSE (copy);
+		EXPECT_FALSE (copy); // NOLINT(bugprone-use-after-move): the moved-from state is checked
 		EXPECT_EQ (watchedFirst.References (), 2u);
 
 		KR::GObjectHandle<GObject>& same = moved;
@@ -145,7 +145,7 @@ TEST (GLibHandles, AValueIsFreedExactlyOnceWhateverHappensToItsHandle)
 		 [] {
 			 Recorded handle (&first);
 			 Recorded moved (std::move (handle));
-			 EXPECT_FALSE (handle);
+			 EXPECT_FALSE (handle); // NOLINT(bugprone-use-after-move): the moved-from state is checked
 		 },
 		 {&first}},
 		{"a handle moved onto another",
@@ -233,7 +233,7 @@ TEST (GLibHandles, ASignalConnectionDisconnectsWhenItGoesAndMovesWithoutLosingTh
 		EXPECT_EQ (count, 1);
 
 		KR::SignalConnection moved (std::move (connection));
-		connection.Disconnect ();
+		connection.Disconnect (); // NOLINT(bugprone-use-after-move): the moved-from one must not cut the handler
 		Emit (cancellable.Get ());
 		EXPECT_EQ (count, 2);
 

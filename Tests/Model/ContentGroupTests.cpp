@@ -137,7 +137,7 @@ TEST_F (ContentGroup, SearchesAndEnumerationOfAnEmptyGroupCallNothing)
 TEST_F (ContentGroup, DestroysItemsFirstToLast)
 {
 	{
-		HS::ContentGroup local (HS::GroupId (KR::Guid::Generate ()));
+		HS::ContentGroup local {HS::GroupId (KR::Guid::Generate ())};
 		for (const char* name : {"A", "B", "C"})
 			local.AddItem (MakeItem (name, log));
 	}

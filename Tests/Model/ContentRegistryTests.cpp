@@ -35,7 +35,7 @@ protected:
 
 	HS::ContentRegistry& registry () { return home.ContentRegistry (); }
 
-	std::unique_ptr<HS::ContentGroup> Group (int n, std::vector<std::string> items = {})
+	std::unique_ptr<HS::ContentGroup> Group (int n, const std::vector<std::string>& items = {})
 	{
 		auto group = std::make_unique<HS::ContentGroup> (GroupIdOf (n));
 		for (const std::string& item : items)

@@ -76,6 +76,7 @@ TEST (SampleProject, KeepsItsFields)
 TEST (ProjectFile, KeepsFlagAndLocation)
 {
 	HS::ProjectFile file (true, FL::Location (KR::UniString ("/p/house.pla")));
+	// NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what the test checks
 	HS::ProjectFile copy = file;
 	EXPECT_TRUE (copy.IsRecovery ());
 	EXPECT_EQ (copy.Path ().ToDisplayText (), "/p/house.pla");

@@ -217,6 +217,7 @@ TEST_F (PQUpdateManager, PackageTypeNames)
 	EXPECT_EQ (PQUpdateUI::GetPackageTypeString (*offer), "Update with libraries");
 
 	// Texts of the string resources, in the language the host chose.
+	// NOLINTNEXTLINE(performance-unnecessary-copy-initialization): SetLanguage changes what it refers to
 	KR::UniString previous = LD::GetLanguage ();
 	LD::SetLanguage ("de");
 	EXPECT_EQ (PQUpdateUI::GetPackageTypeString (*offer), "Update mit Bibliotheken");

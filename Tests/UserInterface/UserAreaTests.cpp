@@ -13,7 +13,6 @@ namespace HS::Testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class UserInterfaceUserArea : public DialogTest {
 protected:
@@ -138,7 +137,7 @@ TEST_F (UserInterfaceUserArea, LinksFitTheirTextAndLogBeforeTheBrowserOpens)
 	EXPECT_EQ (community.GetRect ().GetWidth (), Fitting (community.GetText ()));
 
 	std::vector<std::string> order;
-	KRUtils::UrlLauncher previous = KRUtils::SetUrlLauncher ([&] (const KR::UniString& url) {
+	KRUtils::UrlLauncher previous = KRUtils::SetUrlLauncher ([&] (const KR::UniString&) {
 		order.push_back (journal.empty () ? "browser before log" : "browser after " + journal.back ());
 		return false;
 	});

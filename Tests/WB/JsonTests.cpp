@@ -48,7 +48,8 @@ TEST (WBJson, EscapesTheLineSeparatorsSoTheTextIsAlsoAScriptLiteral)
 {
 	EXPECT_EQ (WB::ToJsonText (Text ("a\u2028b\u2029c\u00e9")), "\"a\\u2028b\\u2029c\u00e9\"");
 	// Other characters that share the separators' lead byte stay as they are.
-	EXPECT_EQ (WB::ToJsonText (Text ("\u20ac\u2028\u2192\u2027\u202a")), "\"\u20ac\\u2028\u2192\u2027\u202a\"");
+	EXPECT_EQ (WB::ToJsonText (Text ("\u20ac\u2028\u2192\u2027\u202a\u202c")),
+			   "\"\u20ac\\u2028\u2192\u2027\u202a\u202c\"");
 }
 
 TEST (WBJson, ReadsEveryKindAndKeepsObjectOrder)
@@ -129,7 +130,8 @@ TEST (WBJson, AnEscapedNulIsKeptInTextsAndKeysAndARawOneIsRefused)
 	EXPECT_EQ (ValueOf (texts[0]).GetStringIf ()->ToUtf8 (), std::string ("a\0b", 3));
 	EXPECT_EQ (WB::ToJsonText (value), R"({"k\u0000ey":["a\u0000b"]})");
 
-	for (std::string text : {std::string ("123\0", 4), std::string ("[1]\0[2]", 7), std::string ("[\"a\0b\"]", 7)})
+	for (const std::string& text :
+		 {std::string ("123\0", 4), std::string ("[1]\0[2]", 7), std::string ("[\"a\0b\"]", 7)})
 		EXPECT_THROW (WB::FromJsonText (text), WB::JsonError) << text.size ();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace WK {
@@ -26,7 +27,7 @@ TEST_P (WKContextMenu, OnlyAnEnabledEntryCanBeChosen)
 	Menu menu ("Menu");
 	CommandDescriptor one (Command (1), "One");
 	CommandDescriptor two (Command (2), "Two", Icon (1, 32008));
-	for (short n : {1, 2, 3})
+	for (short n : std::initializer_list<short> {1, 2, 3})
 		menu.AddItem (MenuSimpleItem (Command (n)));
 	ContextMenu contextMenu (menu.GetTitle (), menu);
 	contextMenu.SetEnabledCommands ({&one, &two});

@@ -23,7 +23,7 @@ using TestSupport::Module;
 class WKTabLoadOrder : public ::testing::Test {
 protected:
 	// Four pages with a browser each on tab items 1 to 4, each asked to load "page<n>".
-	void MakePages (int count = 4)
+	void MakePages (short count = 4)
 	{
 		while (tabs.GetItemCount () < count)
 			tabs.AppendItem ();

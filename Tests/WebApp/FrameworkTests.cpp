@@ -100,7 +100,7 @@ TEST (WebAppMessage, EscapesEveryCharacterThatCouldEndTheLiteral)
 		{"carriage\rreturn", "carriage\\rreturn"},
 		{"separators \u2028 \u2029", "separators \\u2028 \\u2029"},
 		{"\\'", "\\\\\\'"},
-		{"caf\u00e9 \u2027 \u202a", "caf\u00e9 \u2027 \u202a"},
+		{"caf\u00e9 \u2027 \u202a\u202c", "caf\u00e9 \u2027 \u202a\u202c"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.value);

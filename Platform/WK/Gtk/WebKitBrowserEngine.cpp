@@ -46,7 +46,7 @@ std::optional<DocumentKey> DocumentKeyOf (const char* uri)
 	if (!parsed)
 		return std::nullopt;
 	auto text = [] (const char* value) { return value != nullptr ? std::string (value) : std::string (); };
-	auto lower = [] (std::string value) {
+	auto lower = [] (const std::string& value) {
 		KR::GCharHandle folded (g_ascii_strdown (value.c_str (), -1));
 		return std::string (folded.Get ());
 	};

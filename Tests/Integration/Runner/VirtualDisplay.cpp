@@ -53,6 +53,7 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start ()
 	std::vector<std::string> arguments = {HOMESCREEN_XVFB, "-displayfd", writeFd, "-screen", "0",
 										  "1600x1000x24",  "-nolisten",	 "tcp",	  "-noreset"};
 	std::vector<char*> argv;
+	argv.reserve (arguments.size () + 1);
 	for (std::string& argument : arguments)
 		argv.push_back (argument.data ());
 	argv.push_back (nullptr);
