@@ -126,8 +126,7 @@ void ConnectionListener::Watch ()
 		return;
 	source.Reset (
 		g_socket_create_source (listening.Get (), static_cast<GIOCondition> (G_IO_IN | G_IO_ERR | G_IO_HUP), nullptr));
-	g_source_set_callback (source.Get (), reinterpret_cast<GSourceFunc> (&ConnectionListener::OnIncoming), this,
-						   nullptr);
+	g_source_set_callback (source.Get (), G_SOURCE_FUNC (&ConnectionListener::OnIncoming), this, nullptr);
 	g_source_attach (source.Get (), g_main_context_get_thread_default ());
 }
 

@@ -296,8 +296,9 @@ TEST_F (HostSampleDownload, AnUpdateReplacesTheDownloadedFileOnlyWhenItIsComplet
 	EXPECT_EQ (std::filesystem::file_size (updated), largeSampleSize);
 	EXPECT_EQ (Samples (), std::vector<std::string> {"Hut"});
 	EXPECT_EQ (FilesIn (samples).size (), 2u) << "the index and the one sample file";
-	if (updated != old)
+	if (updated != old) {
 		EXPECT_FALSE (std::filesystem::exists (old));
+	}
 }
 
 TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
