@@ -1,4 +1,3 @@
-import axios from 'axios';
 import { hostBridge } from '../bridge/HostBridge.js';
 import { cacheKeyOf } from './queryPath.js';
 import { readCachedAnswer, storeAnswer } from './contentCache.js';
@@ -11,34 +10,34 @@ export const offlineMessage = 'Not cached and no connection to server.';
 export const contentRequestTimeoutMs = 15000;
 
 export async function httpGetJson(url, { timeoutMs = contentRequestTimeoutMs } = {}) {
-  // A timer of the page (not the transport's own time-out), so that it covers the whole request.
+  // A timer of the page (not the transport's own time-out), so that it covers the whole request,
+  // the body included.
   const controller = new AbortController();
   const timer = setTimeout(() => controller.abort(), timeoutMs);
-  let response;
   try {
-    response = await axios.get(url, {
-      responseType: 'json',
-      signal: controller.signal,
-      // Every status reaches the check below, so a failure carries the server's status text.
-      validateStatus: () => true,
-      // An answer that is not JSON must fail the request, so that the cached copy is used instead.
-      transitional: { silentJSONParsing: false, forcedJSONParsing: true },
-    });
-  } catch (error) {
-    if (controller.signal.aborted) {
-      throw new Error(`The content server did not answer within ${timeoutMs / 1000} s.`);
+    let response;
+    let text;
+    try {
+      response = await fetch(url, { signal: controller.signal, headers: { Accept: 'application/json' } });
+      text = await response.text();
+    } catch (error) {
+      if (controller.signal.aborted) {
+        throw new Error(`The content server did not answer within ${timeoutMs / 1000} s.`);
+      }
+      // The transport's own text differs between engines; one text for every refused connection.
+      throw new Error('Network Error', { cause: error });
     }
-    throw error;
+    if (response.status !== 200) {
+      throw new Error(response.statusText || `HTTP status ${response.status}`);
+    }
+    if (text === '') {
+      throw new Error('Empty answer from the content server.');
+    }
+    // An answer that is not JSON fails the request, so that the cached copy is used instead.
+    return JSON.parse(text);
   } finally {
     clearTimeout(timer);
   }
-  if (response.status !== undefined && response.status !== 200) {
-    throw new Error(response.statusText || `HTTP status ${response.status}`);
-  }
-  if (response.data === undefined || response.data === '') {
-    throw new Error('Empty answer from the content server.');
-  }
-  return response.data;
 }
 
 function isOnline() {

@@ -1,7 +1,6 @@
 import { renderHook } from '@testing-library/react';
-import { useIndexedDB } from 'react-indexed-db-hook';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { initContentDb } from './contentDb.js';
+import { contentStore, initContentDb } from './contentDb.js';
 import { standbyStore, useContentCache, withStandby } from './contentCache.js';
 import { offlineMessage, requestContent } from './requestContent.js';
 import { waitForBaseAddress } from './serverAddress.js';
@@ -24,7 +23,7 @@ function cacheStore() {
 }
 
 function rawStore() {
-  return renderHook(() => useIndexedDB('strapi')).result.current;
+  return contentStore;
 }
 
 // Waits for the background cache write of a query.
@@ -158,7 +157,7 @@ describe('requestContent', () => {
     }
   });
 
-  it('falls back to the stand-by store when the library fails', async () => {
+  it('falls back to the stand-by store when the store fails', async () => {
     const broken = {
       add: () => Promise.reject(new Error('x')),
       getByID: () => {

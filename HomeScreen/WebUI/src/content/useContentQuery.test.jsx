@@ -1,15 +1,19 @@
 import { act, fireEvent, render, renderHook, screen } from '@testing-library/react';
-import { useIndexedDB } from 'react-indexed-db-hook';
-import axios from 'axios';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeHost } from '../testing/fakeHost.js';
 import { fixtureAnswers } from '../testing/fixtures.js';
-import { initContentDb } from './contentDb.js';
+import { contentStore, initContentDb } from './contentDb.js';
 import { FreshnessBanner } from '../components/freshness/FreshnessBanner.jsx';
 import { PromiseView } from '../components/PromiseView.jsx';
 import { hostBridge } from '../bridge/HostBridge.js';
 import { ContentFreshnessProvider } from './ContentFreshnessProvider.jsx';
 import { contentRefreshIntervalMs, useContentQuery } from './useContentQuery.js';
+
+// What fetch resolves with for a JSON answer.
+function answer(data, { status = 200, statusText = '', headers = {} } = {}) {
+  const body = data === undefined ? '' : JSON.stringify(data);
+  return new Response(status === 204 || status === 304 ? null : body, { status, statusText, headers });
+}
 
 describe('useContentQuery', () => {
   beforeAll(() => {
@@ -20,9 +24,7 @@ describe('useContentQuery', () => {
   });
 
   it('keeps its promise across renders and makes a new request on reload or a new path', async () => {
-    const get = vi
-      .spyOn(axios, 'get')
-      .mockImplementation(async (url) => ({ status: 200, data: [{ id: 1, title: url }] }));
+    const get = vi.spyOn(globalThis, 'fetch').mockImplementation(async (url) => answer([{ id: 1, title: url }]));
     const { result, rerender } = renderHook(({ filter }) => useContentQuery('online-courses', { filter }), {
       initialProps: { filter: { skill: 'beginner', topics: 'modelling' } },
     });
@@ -44,7 +46,9 @@ describe('useContentQuery', () => {
   });
 
   it('treats an answer that is not JSON or not status 200 as a failure', async () => {
-    vi.spyOn(axios, 'get').mockResolvedValue({ status: 204, statusText: 'No Content', data: '' });
+    vi.spyOn(globalThis, 'fetch').mockImplementation(async () =>
+      answer(undefined, { status: 204, statusText: 'No Content' }),
+    );
     const { result } = renderHook(() => useContentQuery('news-never-cached'));
     await expect(result.current[0]).rejects.toThrow('No Content');
   });
@@ -85,7 +89,7 @@ describe('cached content on a page', () => {
   beforeEach(async () => {
     installFakeHost(window, { answers: fixtureAnswers({ getCMSHostUrl: 'https://cms.example' }) });
     await hostBridge.getLocalization();
-    const store = renderHook(() => useIndexedDB('strapi')).result.current;
+    const store = contentStore;
     await store.clear();
     await store.update({
       id: 'news-freshness',
@@ -105,8 +109,8 @@ describe('cached content on a page', () => {
 
   it('says how old the cached answer is, and retry shows the fresh one once the server answers', async () => {
     const get = vi
-      .spyOn(axios, 'get')
-      .mockResolvedValue({ status: 500, statusText: 'Internal Server Error', data: {} });
+      .spyOn(globalThis, 'fetch')
+      .mockImplementation(async () => answer({}, { status: 500, statusText: 'Internal Server Error' }));
     renderPage();
     expect(await screen.findByText('Saved news')).toBeTruthy();
     expect(
@@ -127,13 +131,13 @@ describe('cached content on a page', () => {
     expect(screen.getByText('Saved news')).toBeTruthy();
     expect(banner()).toBeTruthy();
 
-    get.mockResolvedValue({ status: 200, data: [newsItem(2, 'Fresh news')] });
+    get.mockImplementation(async () => answer([newsItem(2, 'Fresh news')]));
     fireEvent.click(screen.getByRole('button', { name: 'Try again' }));
     expect(await screen.findByText('Fresh news')).toBeTruthy();
     expect(screen.queryByText('Saved news')).toBeNull();
     await vi.waitFor(() => expect(banner()).toBeNull());
     // The refresh keeps the fresh answer, with its own time, for the next time offline.
-    const store = renderHook(() => useIndexedDB('strapi')).result.current;
+    const store = contentStore;
     await vi.waitFor(async () => expect((await store.getByID('news-freshness')).data[0].title).toBe('Fresh news'));
     expect((await store.getByID('news-freshness')).storedAt).toBeGreaterThan(Date.now() - 60000);
   });
@@ -141,7 +145,7 @@ describe('cached content on a page', () => {
   it('refreshes by itself when the browser comes back online, and now and then', async () => {
     vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
     try {
-      const get = vi.spyOn(axios, 'get').mockRejectedValue(new Error('Network Error'));
+      const get = vi.spyOn(globalThis, 'fetch').mockRejectedValue(new TypeError('Failed to fetch'));
       renderPage();
       expect(await screen.findByText('Saved news')).toBeTruthy();
       await vi.waitFor(() => expect(banner()).toBeTruthy());
@@ -151,7 +155,7 @@ describe('cached content on a page', () => {
       await vi.waitFor(() => expect(get).toHaveBeenCalledTimes(2));
       expect(banner()).toBeTruthy();
 
-      get.mockResolvedValue({ status: 200, data: [newsItem(2, 'Fresh news')] });
+      get.mockImplementation(async () => answer([newsItem(2, 'Fresh news')]));
       await act(async () => {
         vi.advanceTimersByTime(contentRefreshIntervalMs);
       });
