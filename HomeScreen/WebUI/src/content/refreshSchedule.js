@@ -6,6 +6,8 @@
 //   wait is uniform in [0, min(30 min, 30 s * 2^(n-1))], so that windows that failed together
 //   do not come back together. A 429 or 503 with Retry-After waits at least that long.
 // - A success (an answer or a 304) ends the back-off.
+// - The pages of a window share their answers and the time until which a failed query waits, so
+//   that a window asks once for a query, not once per page.
 
 export const backoffBaseMs = 30 * 1000;
 export const backoffCeilingMs = 30 * 60 * 1000;
@@ -68,6 +70,12 @@ export function isFresh(record, now) {
     now >= record.storedAt &&
     now < record.storedAt + record.maxAgeMs
   );
+}
+
+// When the stored answer's query may be asked again after a failure (another page of the window
+// failed and backs off): a time after `now`, else undefined.
+export function waitingUntil(record, now) {
+  return record !== undefined && Number.isFinite(record.retryAt) && record.retryAt > now ? record.retryAt : undefined;
 }
 
 // The schedule of one query: failures in a row, and when to ask next (undefined: not by itself).

@@ -3,7 +3,7 @@ import { cacheKeyOf } from './queryPath.js';
 import { readCachedAnswer, storeAnswer } from './contentCache.js';
 import { collectionOfQueryPath, normalizeAnswer } from './normalizeContent.js';
 import { waitForBaseAddress } from './serverAddress.js';
-import { isFresh, maxAgeMsOf, retryAfterMs } from './refreshSchedule.js';
+import { isFresh, maxAgeMsOf, retryAfterMs, waitingUntil } from './refreshSchedule.js';
 
 export const offlineMessage = 'Not cached and no connection to server.';
 
@@ -108,8 +108,8 @@ export function requestContent(
     // False: the server only (a background refresh): no cached answer, no waiting for an address;
     // a 304 still gives the cached data.
     useCache = true,
-    // True: the user asked (a retry or a reload): the server is asked even while the cached
-    // answer is fresh.
+    // True: the user asked (a retry, a reload, the browser back online): the server is asked
+    // even while the cached answer is fresh.
     force = false,
     now = Date.now,
   } = {},
@@ -208,9 +208,30 @@ export function requestContent(
     stored()
       .then((found) => {
         record = found;
-        if (useCache && !force && isFresh(record, now())) {
-          onAnswer({ fromCache: false, notModified: false, storedAt: record.storedAt, maxAgeMs: record.maxAgeMs });
+        // Within max-age nothing is sent: also not by a scheduled refresh, whose answer another
+        // page of the window may have renewed meanwhile.
+        if (!force && isFresh(record, now())) {
+          onAnswer({
+            fromCache: false,
+            notModified: false,
+            fromStore: true,
+            storedAt: record.storedAt,
+            maxAgeMs: record.maxAgeMs,
+          });
           settle(resolve)(record.data);
+          return undefined;
+        }
+        // Another page of the window failed on this query and waits: so does this one.
+        const until = force ? undefined : waitingUntil(record, now());
+        if (until !== undefined && record.data !== undefined) {
+          const waiting = new ContentRequestError('The content server is asked again later.', {
+            retryAfterMs: until - now(),
+          });
+          if (useCache) {
+            settle(resolve)(fromCache(record, waiting));
+          } else {
+            settle(reject)(waiting);
+          }
           return undefined;
         }
         return baseAddress({ onMissing: whileWaiting, isCancelled: () => settled });
@@ -222,4 +243,15 @@ export function requestContent(
 
 function definedFields(fields) {
   return Object.fromEntries(Object.entries(fields).filter(([, value]) => value !== undefined));
+}
+
+// Notes on the stored answer until when its query waits after a failure, for the other pages of
+// the window. A record written meanwhile by a success is left alone.
+export async function noteRetryAt(cache, queryPath, retryAt) {
+  const id = cacheKeyOf(queryPath);
+  const record = await readCachedAnswer(cache, id);
+  if (!record || (Number.isFinite(record.retryAt) && record.retryAt >= retryAt) || isFresh(record, Date.now())) {
+    return;
+  }
+  await storeAnswer(cache, { ...record, retryAt });
 }

@@ -325,11 +325,30 @@ describe('validators and max-age over HTTP', () => {
     const onAnswer = (source) => sources.push(source);
     expect(await ask('lasting', { now: () => 1000 + 599 * 1000, onAnswer })).toEqual([news('Served')]);
     expect(seen).toHaveLength(1);
-    expect(sources).toEqual([{ fromCache: false, notModified: false, storedAt: 1000, maxAgeMs: 600000 }]);
+    expect(sources).toEqual([
+      { fromCache: false, notModified: false, fromStore: true, storedAt: 1000, maxAgeMs: 600000 },
+    ]);
+    // A scheduled refresh does not send either while another page keeps the answer fresh.
+    expect(await ask('lasting', { now: () => 1000 + 599 * 1000, useCache: false })).toEqual([news('Served')]);
+    expect(seen).toHaveLength(1);
     await ask('lasting', { now: () => 1000 + 599 * 1000, force: true });
     expect(seen).toHaveLength(2);
     await ask('lasting', { now: () => 1000 + 601 * 1000 });
     expect(seen).toHaveLength(3);
+  });
+
+  it('waits while another page of the window backs off on the query, unless the user asks', async () => {
+    await rawStore().update({ id: 'news', data: [news('Saved')], path: 'news', storedAt: 1, retryAt: 60000 });
+    const sources = [];
+    expect(await ask('news', { now: () => 20000, onAnswer: (source) => sources.push(source) })).toEqual([
+      news('Saved'),
+    ]);
+    expect(sources).toEqual([expect.objectContaining({ fromCache: true, retryAfterMs: 40000 })]);
+    await expect(ask('news', { now: () => 20000, useCache: false })).rejects.toMatchObject({ retryAfterMs: 40000 });
+    expect(seen).toHaveLength(0);
+    expect(await ask('news', { now: () => 20000, force: true })).toEqual([news('Served')]);
+    expect(await ask('other', { now: () => 60000 })).toEqual([news('Served')]);
+    expect(seen).toHaveLength(2);
   });
 
   it.each([

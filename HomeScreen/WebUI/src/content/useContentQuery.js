@@ -3,7 +3,7 @@ import { resolvedWith } from '../components/usePromise.js';
 import { buildQueryPath } from './queryPath.js';
 import { useContentCache } from './contentCache.js';
 import { useFreshnessReport } from './contentFreshness.js';
-import { requestContent } from './requestContent.js';
+import { noteRetryAt, requestContent } from './requestContent.js';
 import { afterFailure, afterSuccess, idleSchedule } from './refreshSchedule.js';
 
 // setTimeout cannot wait longer than this; a later refresh waits in steps.
@@ -55,40 +55,46 @@ export function useContentQuery(collectionPath, { filter } = {}) {
   const storedAt = fromCache ? source.storedAt : undefined;
 
   const running = useRef(undefined);
-  const refresh = useCallback(() => {
-    if (running.current?.of === request) {
-      return running.current.done;
-    }
-    let outcome;
-    const done = requestContent(queryPath, cache, {
-      collection: collectionPath,
-      useCache: false,
-      onAnswer: (answer) => {
-        outcome = answer;
-      },
-    })
-      .then(
-        (answer) => {
-          setPlan({ of: request, ...afterSuccess(outcome ?? {}) });
-          // A 304 for content already shown as current leaves the page as it is.
-          if (!(outcome?.notModified && !fromCache)) {
-            setRefreshed({ of: request, promise: resolvedWith(answer) });
+  // `asked`: the user's (or the browser's) request, sent even within max-age; a scheduled one
+  // is not sent while another page of the window keeps the stored answer fresh.
+  const refresh = useCallback(
+    ({ asked = true } = {}) => {
+      if (running.current?.of === request) {
+        return running.current.done;
+      }
+      let outcome;
+      const done = requestContent(queryPath, cache, {
+        collection: collectionPath,
+        useCache: false,
+        force: asked,
+        onAnswer: (answer) => {
+          outcome = answer;
+        },
+      })
+        .then(
+          (answer) => {
+            setPlan({ of: request, ...afterSuccess(outcome ?? {}) });
+            // A 304 for content already shown as current leaves the page as it is.
+            if (!(outcome?.notModified && !fromCache)) {
+              setRefreshed({ of: request, promise: resolvedWith(answer) });
+            }
+            return true;
+          },
+          (error) => {
+            setPlan((last) => afterFailureOf(last, request, { now: Date.now(), retryAfter: error?.retryAfterMs }));
+            return false;
+          },
+        )
+        .finally(() => {
+          if (running.current?.done === done) {
+            running.current = undefined;
           }
-          return true;
-        },
-        (error) => {
-          setPlan((last) => afterFailureOf(last, request, { now: Date.now(), retryAfter: error?.retryAfterMs }));
-          return false;
-        },
-      )
-      .finally(() => {
-        if (running.current?.done === done) {
-          running.current = undefined;
-        }
-      });
-    running.current = { of: request, done };
-    return done;
-  }, [request, queryPath, collectionPath, cache, fromCache]);
+        });
+      running.current = { of: request, done };
+      return done;
+    },
+    [request, queryPath, collectionPath, cache, fromCache],
+  );
 
   // The next refresh by itself: when the answer's max-age has passed, or the back-off's wait
   // after a failure. Offline, the online event asks instead.
@@ -104,11 +110,19 @@ export function useContentQuery(collectionPath, { filter } = {}) {
         timer = setTimeout(wait, longestTimerMs);
         return;
       }
-      timer = setTimeout(() => browserOnline() && refresh(), Math.max(0, left));
+      timer = setTimeout(() => browserOnline() && refresh({ asked: false }), Math.max(0, left));
     };
     wait();
     return () => clearTimeout(timer);
   }, [nextAt, refresh]);
+
+  // The other pages of the window wait as long as this one after a failure.
+  const retryAt = plan.of === request && plan.failures > 0 ? nextAt : undefined;
+  useEffect(() => {
+    if (retryAt !== undefined) {
+      noteRetryAt(cache, queryPath, retryAt);
+    }
+  }, [cache, queryPath, retryAt]);
 
   // Content that is not current tries again at once when the browser is back online.
   const failing = fromCache || (plan.of === request && plan.failures > 0);
@@ -116,7 +130,7 @@ export function useContentQuery(collectionPath, { filter } = {}) {
     if (!failing) {
       return undefined;
     }
-    const whenOnline = () => refresh();
+    const whenOnline = () => refresh({ asked: true });
     window.addEventListener('online', whenOnline);
     return () => window.removeEventListener('online', whenOnline);
   }, [failing, refresh]);
