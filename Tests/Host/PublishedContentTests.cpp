@@ -192,7 +192,8 @@ TEST_F (PublishedContent, APreflightAllowsTheValidatorsAndTheAnswersShowTheirTag
 								   {"Access-Control-Request-Method", "GET"},
 								   {"Access-Control-Request-Headers", "if-none-match,if-modified-since"}});
 	EXPECT_EQ (preflight.status, SOUP_STATUS_NO_CONTENT);
-	std::string allowed = g_ascii_strdown (preflight.headers["access-control-allow-headers"].c_str (), -1);
+	KR::GCharHandle lowered (g_ascii_strdown (preflight.headers["access-control-allow-headers"].c_str (), -1));
+	std::string allowed = lowered.Get ();
 	EXPECT_NE (allowed.find ("if-none-match"), std::string::npos) << allowed;
 	EXPECT_NE (allowed.find ("if-modified-since"), std::string::npos) << allowed;
 	std::string exposed = Fetch (server.GetAddress () + newsPath).headers["access-control-expose-headers"];
