@@ -110,11 +110,21 @@ export function useContentQuery(collectionPath, { filter } = {}) {
         timer = setTimeout(wait, longestTimerMs);
         return;
       }
-      timer = setTimeout(() => browserOnline() && refresh({ asked: false }), Math.max(0, left));
+      timer = setTimeout(
+        () => {
+          if (browserOnline()) {
+            refresh({ asked: false });
+          } else {
+            // Offline counts as a failed try without a request; the online event asks at once.
+            setPlan((last) => afterFailureOf(last, request, { now: Date.now() }));
+          }
+        },
+        Math.max(0, left),
+      );
     };
     wait();
     return () => clearTimeout(timer);
-  }, [nextAt, refresh]);
+  }, [nextAt, refresh, request]);
 
   // The other pages of the window wait as long as this one after a failure.
   const retryAt = plan.of === request && plan.failures > 0 ? nextAt : undefined;
@@ -134,6 +144,7 @@ export function useContentQuery(collectionPath, { filter } = {}) {
     window.addEventListener('online', whenOnline);
     return () => window.removeEventListener('online', whenOnline);
   }, [failing, refresh]);
+
   const id = useId();
   const report = useFreshnessReport();
   useEffect(() => {

@@ -226,6 +226,30 @@ describe('a server with validators and a max-age', () => {
     }
   });
 
+  it('when max-age passes offline, asks as soon as the browser is back online', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'] });
+    const onLine = vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(true);
+    try {
+      const get = vi
+        .spyOn(globalThis, 'fetch')
+        .mockImplementation(async () => answer([newsItem(1, 'News')], { headers: { 'Cache-Control': 'max-age=60' } }));
+      renderHook(() => useContentQuery('news-offline-expiry'));
+      await advance(10);
+      expect(get).toHaveBeenCalledTimes(1);
+      onLine.mockReturnValue(false);
+      await advance(61 * 1000);
+      expect(get).toHaveBeenCalledTimes(1);
+      onLine.mockReturnValue(true);
+      await act(async () => {
+        window.dispatchEvent(new Event('online'));
+      });
+      await advance(10);
+      expect(get).toHaveBeenCalledTimes(2);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it('waits out Retry-After before it asks again', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'] });
     try {
