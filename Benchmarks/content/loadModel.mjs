@@ -13,7 +13,9 @@
 // - An opening loads the four pages (Home, Recent, Learn, News) at once; they send seven queries:
 //   Home "sample-projects" and "news/sidebar", Recent "news/sidebar", Learn "online-courses" with
 //   its default filter, "sample-projects" and "news/sidebar", News "news". Each page runs its own
-//   schedule; the pages of a window share the cache.
+//   schedule; the pages of a window share the cache. The pages of an opening load one after
+//   another, each once the one before has its answers (the hidden pages load after the shown
+//   one has booted), so a later page finds what an earlier one stored.
 // - The server answers at once; the content does not change during the day. Max-age is the
 //   published tree's (Host/Content/publish.json). From 12:00 to 13:00 every request fails at
 //   once (a refused connection, no Retry-After).
@@ -287,7 +289,7 @@ export function loadModel({ windows = 100000 } = {}) {
     assumptions: [
       `${windows.toLocaleString('en-US')} windows, one installation each with its own cache, which holds yesterday's answers with validators`,
       'a window opens 1 + Poisson(2) times a day, uniformly between 07:00 and 19:00, for an exponential 40 min (at least 1 min)',
-      'an opening loads four pages (Home, Recent, Learn, News) with seven queries; each page schedules on its own, the cache is shared',
+      'an opening loads four pages (Home, Recent, Learn, News) with seven queries, one page after the other; each page schedules on its own, the cache is shared',
       `max-age ${config.maxAgeSeconds} s (Host/Content/publish.json); the content does not change during the day`,
       'from 12:00 to 13:00 every request fails at once, without Retry-After; the server answers at once otherwise',
       `bodies are the published answers' sizes; headers 400 B (200), 250 B (304); a preflight ${preflightBytes} B unless one for the address is younger than ${preflightCacheMs / 1000} s`,
