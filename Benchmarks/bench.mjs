@@ -8,6 +8,7 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { buildRows, Failed, NotBuilt, renderTable } from './report/table.mjs';
+import { contentLoadNote, contentLoadRows } from './report/contentLoadRows.mjs';
 
 const benchmarksDir = dirname(fileURLToPath(import.meta.url));
 const root = resolve(benchmarksDir, '..');
@@ -73,7 +74,13 @@ const documents = parsed(
   (text) => text.trim().split('\n').filter((line) => line.startsWith('{')).map((line) => JSON.parse(line)),
 );
 
-const table = renderTable(buildRows({ integration, benchmark, recent, documents }));
+// The content server's load under the client's real scheduling code: a model, not a measurement.
+const contentLoad = parsed(run('content-load', process.execPath, [join(benchmarksDir, 'content', 'loadModel.mjs')]),
+  (text) => JSON.parse(text.trim().split('\n').pop()));
+
+const table =
+  renderTable([...buildRows({ integration, benchmark, recent, documents }), ...contentLoadRows(contentLoad)]) +
+  contentLoadNote(contentLoad);
 writeFileSync(join(outDir, 'results.md'), table);
 process.stdout.write(`\n${table}\nWritten to build/bench/results.md; each measurement's output is in build/bench/.\n`);
 process.exit(failures === 0 ? 0 : 1);

@@ -1,9 +1,10 @@
 #include "ContentServer/ContentCatalog.hpp"
 
+#include "ContentServer/RequestPath.hpp"
 #include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
 
-#include <glib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -14,116 +15,51 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view generatedHeader = "PLANORA-DEMO-SAMPLE\n";
+constexpr std::string_view indexFile = "index.json";
 
-Json ReadArray (const std::filesystem::path& file)
+Json ReadJson (const std::filesystem::path& file)
 {
 	std::string text;
 	bool read = FL::ReadFileContents (FL::Location (file), text).IsOK ();
 	Json document = Json::parse (text, nullptr, false);
-	if (!read || document.is_discarded () || !document.is_array ()) {
-		KR_WARNING ("demo content \"%T\" is missing or not a JSON array", file.string ());
-		return Json::array ();
+	if (!read || document.is_discarded ()) {
+		KR_WARNING ("published content \"%T\" is missing or not JSON (run tools/publish-content.mjs)", file.string ());
+		return Json ();
 	}
 	return document;
 }
 
-bool IsIdentitySegment (const std::string& segment)
-{
-	if (segment.empty () || segment.size () > 32)
-		return false;
-	return std::all_of (segment.begin (), segment.end (),
-						[] (char c) { return g_ascii_isalnum (c) || c == '.' || c == '_' || c == '-'; });
 }
 
-bool Lists (const Json& field, const std::string& value)
+ContentCatalog::ContentCatalog (const std::filesystem::path& publishedFolder) : folder (publishedFolder)
 {
-	if (field.is_string ())
-		return field.get<std::string> () == value;
-	if (field.is_array ())
-		return std::any_of (field.begin (), field.end (),
-							[&] (const Json& item) { return item.is_string () && item.get<std::string> () == value; });
-	return false;
+	Json generated = ReadJson (folder / "generated-files.json");
+	if (generated.is_array ())
+		for (const Json& item : generated)
+			if (item.is_object () && item.value ("path", Json ()).is_string () &&
+				item.value ("size", Json ()).is_number_unsigned ())
+				generatedFiles.push_back ({item["path"].get<std::string> (), item["size"].get<std::uint64_t> ()});
+	Json manifest = ReadJson (folder / "manifest.json");
+	if (manifest.is_object () && manifest.value ("maxAgeSeconds", Json ()).is_number_unsigned ())
+		maxAgeSeconds = manifest["maxAgeSeconds"].get<unsigned> ();
 }
 
-// The courses that match the filter {"skill": ..., "topics": ...}; an absent key matches all.
-std::optional<Json> FilterCourses (const Json& courses, const std::string& filterText)
+std::optional<std::filesystem::path> ContentCatalog::FindFile (const std::filesystem::path& area,
+															   const std::vector<std::string>& segments) const
 {
-	Json filter = Json::parse (filterText, nullptr, false);
-	if (filter.is_discarded () || !filter.is_object ())
+	if (segments.empty ())
 		return std::nullopt;
-	std::optional<std::string> skill;
-	std::optional<std::string> topic;
-	for (const auto& [key, value] : filter.items ()) {
-		if (!value.is_string ())
-			return std::nullopt;
-		if (key == "skill")
-			skill = value.get<std::string> ();
-		else if (key == "topics")
-			topic = value.get<std::string> ();
-	}
-	Json result = Json::array ();
-	for (const Json& course : courses) {
-		if (skill && !Lists (course.value ("skill", Json ()), *skill))
-			continue;
-		if (topic && !Lists (course.value ("topics", Json ()), *topic))
-			continue;
-		result.push_back (course);
-	}
-	return result;
-}
-
-}
-
-ContentCatalog::ContentCatalog (const std::filesystem::path& contentFolder) :
-	news (ReadArray (contentFolder / "news.json")), sidebarNews (ReadArray (contentFolder / "news-sidebar.json")),
-	courses (ReadArray (contentFolder / "online-courses.json")),
-	samples (ReadArray (contentFolder / "sample-projects.json")), uploadsFolder (contentFolder / "uploads")
-{
-	for (const Json& item : ReadArray (contentFolder / "generated-files.json"))
-		if (item.is_object () && item.value ("path", Json ()).is_string () &&
-			item.value ("size", Json ()).is_number_unsigned ())
-			generatedFiles.push_back ({item["path"].get<std::string> (), item["size"].get<std::uint64_t> ()});
+	if (auto file = FileInsideFolder (folder / area, segments))
+		return file;
+	std::vector<std::string> index (segments);
+	index.emplace_back (indexFile);
+	return FileInsideFolder (folder / area, index);
 }
 
 ContentCatalog::Answer ContentCatalog::Error (unsigned status, const std::string& name, const std::string& message)
 {
 	Json body {{"data", nullptr}, {"error", {{"status", status}, {"name", name}, {"message", message}}}};
 	return {status, body.dump ()};
-}
-
-ContentCatalog::Answer ContentCatalog::Collection (const std::vector<std::string>& segments,
-												   const std::string& serverAddress) const
-{
-	if (segments.size () < 4)
-		return Error (404, "NotFoundError", "Not Found");
-	for (std::size_t i = 0; i < 3; ++i)
-		if (!IsIdentitySegment (segments[i]))
-			return Error (404, "NotFoundError", "Not Found");
-
-	std::vector<std::string> rest (segments.begin () + 3, segments.end ());
-	const Json* answer = nullptr;
-	std::optional<Json> filtered;
-	if (rest.size () == 1 && rest[0] == "news")
-		answer = &news;
-	else if (rest.size () == 2 && rest[0] == "news" && rest[1] == "sidebar")
-		answer = &sidebarNews;
-	else if (rest.size () == 1 && rest[0] == "sample-projects")
-		answer = &samples;
-	else if (rest[0] == "online-courses" && rest.size () == 1)
-		answer = &courses;
-	else if (rest[0] == "online-courses") {
-		// The filter is JSON; its own text may hold a "/", so the segments join again.
-		std::string filterText = rest[1];
-		for (std::size_t i = 2; i < rest.size (); ++i)
-			filterText += "/" + rest[i];
-		filtered = FilterCourses (courses, filterText);
-		if (!filtered)
-			return Error (400, "ValidationError", "The course filter is not a JSON object of texts.");
-		answer = &*filtered;
-	}
-	if (answer == nullptr)
-		return Error (404, "NotFoundError", "Not Found");
-	return {200, WithServerAddress (answer->dump (), serverAddress)};
 }
 
 std::optional<ContentCatalog::GeneratedFile> ContentCatalog::FindGeneratedFile (const std::string& path) const

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace Host {
 
-// The demo content the local content server answers with: the collections read from JSON files
-// of the content folder, and the table of sample files whose bytes are made on the fly (large
-// enough to show download progress without committing megabytes).
+// The published content tree the local content server answers from (tools/publish-content.mjs
+// writes it): the answer files of every query path, the uploads, the update feed, the max-age of
+// its manifest, and the table of sample files whose bytes are made on the fly (large enough to
+// show download progress without committing megabytes).
 class ContentCatalog final {
 public:
 	struct Answer {
@@ -24,15 +23,16 @@ public:
 		std::uint64_t size = 0;
 	};
 
-	explicit ContentCatalog (const std::filesystem::path& contentFolder);
+	explicit ContentCatalog (const std::filesystem::path& publishedFolder);
 
-	// The answer for the decoded path segments after "/api/homescreen": version, product type,
-	// language, then the collection ("news", "news/sidebar", "online-courses" with an optional
-	// JSON filter segment, "sample-projects"). "{{server}}" in the content becomes `serverAddress`.
-	Answer Collection (const std::vector<std::string>& segments, const std::string& serverAddress) const;
-
+	// The file that a static server reads for the decoded request path below `area` (a folder of
+	// the tree, "uploads"): the regular file the segments name, or the "index.json" of the folder
+	// they name; nothing outside that folder, links included.
+	std::optional<std::filesystem::path> FindFile (const std::filesystem::path& area,
+												   const std::vector<std::string>& segments) const;
 	std::optional<GeneratedFile> FindGeneratedFile (const std::string& path) const;
-	const std::filesystem::path& GetUploadsFolder () const { return uploadsFolder; }
+	// How long a client may keep an answer without asking again, from the tree's manifest.
+	unsigned GetMaxAgeSeconds () const { return maxAgeSeconds; }
 
 	// The byte at an offset of every generated file: a recognisable header, then a pattern.
 	static void FillGeneratedBytes (std::uint64_t offset, char* buffer, std::size_t size);
@@ -42,12 +42,9 @@ public:
 	static std::string WithServerAddress (std::string text, const std::string& serverAddress);
 
 private:
-	nlohmann::json news;
-	nlohmann::json sidebarNews;
-	nlohmann::json courses;
-	nlohmann::json samples;
+	std::filesystem::path folder;
 	std::vector<GeneratedFile> generatedFiles;
-	std::filesystem::path uploadsFolder;
+	unsigned maxAgeSeconds = 0;
 };
 
 }

@@ -9,6 +9,7 @@
 #include "KR/CallbackGuard.hpp"
 #include "KR/GLibHandles.hpp"
 
+#include <glib/gstdio.h>
 #include <libsoup/soup.h>
 
 #include <algorithm>
@@ -26,11 +27,77 @@ void AddCommonHeaders (SoupServerMessage* message)
 {
 	SoupMessageHeaders* headers = soup_server_message_get_response_headers (message);
 	// The page is a file, whose origin is "null"; the content is public, so any origin may read it.
+	// Its conditional requests carry validators, which need a preflight, and it reads the ETag
+	// and Retry-After of the answers.
 	soup_message_headers_replace (headers, "Access-Control-Allow-Origin", "*");
 	soup_message_headers_replace (headers, "Access-Control-Allow-Methods", "GET, HEAD, OPTIONS");
-	soup_message_headers_replace (headers, "Access-Control-Allow-Headers", "Accept, Content-Type");
+	soup_message_headers_replace (headers, "Access-Control-Allow-Headers",
+								  "Accept, Content-Type, If-None-Match, If-Modified-Since");
+	soup_message_headers_replace (headers, "Access-Control-Expose-Headers", "ETag, Retry-After");
+	soup_message_headers_replace (headers, "Access-Control-Max-Age", "600");
+	// Errors and generated files are never kept; published files say otherwise (SendPublished).
 	soup_message_headers_replace (headers, "Cache-Control", "no-cache");
 	soup_message_headers_replace (headers, "X-Content-Type-Options", "nosniff");
+}
+
+// A strong validator of exactly these bytes.
+std::string EntityTag (const std::string& bytes)
+{
+	KR::GCharHandle digest (g_compute_checksum_for_data (
+		G_CHECKSUM_SHA256, reinterpret_cast<const guchar*> (bytes.data ()), bytes.size ()));
+	return "\"" + std::string (digest.Get ()).substr (0, 32) + "\"";
+}
+
+// The file's modification time, to the second, in seconds since the epoch; 0 when unknown.
+gint64 ModifiedSeconds (const std::filesystem::path& file)
+{
+	GStatBuf status {};
+	return g_stat (file.c_str (), &status) == 0 ? static_cast<gint64> (status.st_mtime) : 0;
+}
+
+std::string HttpDate (gint64 seconds)
+{
+	KR::GDateTimeHandle time (g_date_time_new_from_unix_utc (seconds));
+	if (!time)
+		return {};
+	KR::GCharHandle text (soup_date_time_to_string (time.Get (), SOUP_DATE_HTTP));
+	return text ? text.Get () : "";
+}
+
+// Whether If-None-Match names the tag: "*" or one of a list, compared weakly as the header asks.
+bool MatchesAnyTag (std::string_view header, std::string_view tag)
+{
+	std::size_t start = 0;
+	while (start <= header.size ()) {
+		std::size_t end = header.find (',', start);
+		if (end == std::string_view::npos)
+			end = header.size ();
+		std::string_view item = header.substr (start, end - start);
+		start = end + 1;
+		while (!item.empty () && g_ascii_isspace (item.front ()))
+			item.remove_prefix (1);
+		while (!item.empty () && g_ascii_isspace (item.back ()))
+			item.remove_suffix (1);
+		if (item.starts_with ("W/"))
+			item.remove_prefix (2);
+		if (item == "*" || item == tag)
+			return true;
+	}
+	return false;
+}
+
+// Whether the client's copy is still the current one: If-None-Match when it is sent (it wins),
+// else If-Modified-Since against the file's time.
+bool ClientCopyIsCurrent (SoupServerMessage* message, const std::string& tag, gint64 modified)
+{
+	SoupMessageHeaders* request = soup_server_message_get_request_headers (message);
+	if (const char* tags = soup_message_headers_get_one (request, "If-None-Match"))
+		return MatchesAnyTag (tags, tag);
+	const char* since = soup_message_headers_get_one (request, "If-Modified-Since");
+	if (since == nullptr || modified == 0)
+		return false;
+	KR::GDateTimeHandle time (soup_date_time_new_from_http_string (since));
+	return time && modified <= g_date_time_to_unix (time.Get ());
 }
 
 void SendJson (SoupServerMessage* message, const ContentCatalog::Answer& answer)
@@ -178,7 +245,11 @@ struct ContentServer::Impl {
 		}
 		if (segments->size () >= 2 && (*segments)[0] == "api" && (*segments)[1] == "homescreen") {
 			std::vector<std::string> rest (segments->begin () + 2, segments->end ());
-			SendJson (message, catalog.Collection (rest, address));
+			if (auto file = catalog.FindFile ("api/homescreen", rest)) {
+				SendPublished (message, *file, true);
+				return;
+			}
+			SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
 			return;
 		}
 		if (!segments->empty () && (*segments)[0] == "updates") {
@@ -229,14 +300,42 @@ struct ContentServer::Impl {
 		std::error_code error;
 		std::optional<std::filesystem::path> found;
 		if (segments.size () >= 2)
-			found = FileInsideFolder (catalog.GetUploadsFolder (),
-									  std::vector<std::string> (segments.begin () + 1, segments.end ()));
+			found = catalog.FindFile ("uploads", std::vector<std::string> (segments.begin () + 1, segments.end ()));
 		auto size = found ? std::filesystem::file_size (*found, error) : 0;
 		if (!found || error || size > maxUploadBytes) {
 			SendJson (message, ContentCatalog::Error (404, "NotFoundError", "Not Found"));
 			return;
 		}
-		SendFile (message, *found);
+		SendPublished (message, *found, false);
+	}
+
+	// A published file as a static server sends it: typed by its name, with a strong ETag of the
+	// bytes sent, its time as Last-Modified, the tree's max-age, and 304 to a client whose copy is
+	// current. An answer of the content API gets the server's address for the demo content's
+	// placeholder first; an upload goes out byte for byte.
+	void SendPublished (SoupServerMessage* message, const std::filesystem::path& file, bool answer)
+	{
+		std::string bytes;
+		FL::ReadFileContents (FL::Location (file), bytes);
+		bool json = answer && file.extension () == ".json";
+		if (json)
+			bytes = ContentCatalog::WithServerAddress (std::move (bytes), address);
+		std::string tag = EntityTag (bytes);
+		gint64 modified = ModifiedSeconds (file);
+		SoupMessageHeaders* headers = soup_server_message_get_response_headers (message);
+		soup_message_headers_replace (headers, "ETag", tag.c_str ());
+		if (modified != 0)
+			soup_message_headers_replace (headers, "Last-Modified", HttpDate (modified).c_str ());
+		std::string cacheControl = "public, max-age=" + std::to_string (catalog.GetMaxAgeSeconds ());
+		soup_message_headers_replace (headers, "Cache-Control", cacheControl.c_str ());
+		if (ClientCopyIsCurrent (message, tag, modified)) {
+			soup_server_message_set_status (message, SOUP_STATUS_NOT_MODIFIED, nullptr);
+			return;
+		}
+		std::string type = json ? "application/json; charset=utf-8" : FL::MimeTypeOf (file);
+		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+		soup_server_message_set_response (message, type.empty () ? "application/octet-stream" : type.c_str (),
+										  SOUP_MEMORY_COPY, bytes.data (), bytes.size ());
 	}
 
 	void StreamGenerated (SoupServerMessage* message, std::uint64_t size, bool headOnly)

@@ -13,10 +13,11 @@ namespace Host {
 class ContentCatalog;
 
 // The local content server of the demo: libsoup on 127.0.0.1 at a free port, on the GLib main
-// loop. Answers the page's content requests ("/api/homescreen/..."), serves the demo images and
-// the generated sample files under "/uploads/...", and sends the headers that let a page loaded
-// from a file read the answers. Only requests that name the server by its loopback address are
-// answered; connections are capped and timed (see ConnectionListener).
+// loop. Serves the published content tree (tools/publish-content.mjs) the way a static server
+// does: the page's content requests ("/api/homescreen/...") and the demo images under
+// "/uploads/...", with validators, max-age and 304s; plus the generated sample files. It sends
+// the headers that let a page loaded from a file read the answers. Only requests that name the server by its loopback
+// address are answered; connections are capped and timed (see ConnectionListener).
 class ContentServer final {
 public:
 	struct Options {
@@ -28,8 +29,9 @@ public:
 		ConnectionListener::Limits limits;
 	};
 
-	ContentServer (const std::filesystem::path& contentFolder, const Options& options);
-	explicit ContentServer (const std::filesystem::path& contentFolder);
+	// `publishedFolder`: the tree that tools/publish-content.mjs wrote.
+	ContentServer (const std::filesystem::path& publishedFolder, const Options& options);
+	explicit ContentServer (const std::filesystem::path& publishedFolder);
 	~ContentServer ();
 	ContentServer (const ContentServer&) = delete;
 	ContentServer& operator= (const ContentServer&) = delete;

@@ -144,9 +144,10 @@ TEST_F (HostContentServer, CourseFiltersSelectDifferentCourses)
 	std::string encoded = "online-courses/%7B%22skill%22%3A%22expert%22%2C%22topics%22%3A%22modelling%22%7D";
 	EXPECT_EQ (CourseIds (Query (encoded)), CourseIds (Query (CourseFilter ("expert", "modelling"))));
 
-	EXPECT_EQ (GetJson (Query ("online-courses/%7Bnot json"), SOUP_STATUS_BAD_REQUEST)["error"]["status"], 400);
-	EXPECT_EQ (GetJson (Query ("online-courses/%5B1,2%5D"), SOUP_STATUS_BAD_REQUEST)["error"]["status"], 400);
-	EXPECT_TRUE (GetJson (Query (CourseFilter ("wizard", "modelling"))).empty ());
+	// Only the filters the pages send are published; any other is not found.
+	EXPECT_EQ (GetJson (Query ("online-courses/%7Bnot json"), SOUP_STATUS_NOT_FOUND)["error"]["status"], 404);
+	EXPECT_EQ (GetJson (Query ("online-courses/%5B1,2%5D"), SOUP_STATUS_NOT_FOUND)["error"]["status"], 404);
+	EXPECT_EQ (GetJson (Query (CourseFilter ("wizard", "modelling")), SOUP_STATUS_NOT_FOUND)["error"]["status"], 404);
 }
 
 TEST_F (HostContentServer, UnknownPathsAnswerNotFoundAsJson)

@@ -58,21 +58,32 @@ export async function refusedAddress() {
 // A local content server on a free port that answers from `collections` and records requests.
 // setMode(name) makes it misbehave in one of the ways above (undefined: answer well);
 // setStalled(true) is setMode('stall'); setFailing(500) makes it answer every request with that
-// status (setFailing(0) ends it).
+// status, and the headers given (setFailing(0) ends it). Preflights are granted.
 export async function startContentServer(collections) {
   const requests = [];
   const sockets = new Set();
   let mode;
   let failing = 0;
+  let failingHeaders = {};
   const server = createServer((request, response) => {
     requests.push(request.url);
     if (mode === 'stall') {
       return;
     }
     response.setHeader('Access-Control-Allow-Origin', '*');
+    response.setHeader('Access-Control-Allow-Headers', 'Accept, If-None-Match, If-Modified-Since');
+    response.setHeader('Access-Control-Expose-Headers', 'ETag, Retry-After');
+    if (request.method === 'OPTIONS') {
+      response.statusCode = 204;
+      response.end();
+      return;
+    }
     response.setHeader('Content-Type', 'application/json');
     if (failing) {
       response.statusCode = failing;
+      for (const [name, value] of Object.entries(failingHeaders)) {
+        response.setHeader(name, value);
+      }
       response.end('{"error":"failing"}');
       return;
     }
@@ -107,8 +118,9 @@ export async function startContentServer(collections) {
     setStalled(value) {
       mode = value ? 'stall' : undefined;
     },
-    setFailing(status) {
+    setFailing(status, headers = {}) {
       failing = status;
+      failingHeaders = headers;
     },
     close: () =>
       new Promise((resolve) => {

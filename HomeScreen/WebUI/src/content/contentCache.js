@@ -1,13 +1,12 @@
 import { useMemo } from 'react';
-import { useIndexedDB } from 'react-indexed-db-hook';
-import { contentDbAvailable } from './contentDb.js';
+import { browserHasIndexedDB, contentDbAvailable, contentStore } from './contentDb.js';
 
 export const contentStoreName = 'strapi';
 
 // How long one cache operation may take before it counts as failed.
 export const cacheOperationTimeoutMs = 3000;
 
-// Used when the browser has no IndexedDB or the library fails: nothing is kept, so queries work
+// Used when the browser has no IndexedDB or the database fails: nothing is kept, so queries work
 // online and fail offline.
 export const standbyStore = Object.freeze({
   add: async () => 0,
@@ -24,7 +23,7 @@ function settleWithin(promise, timeoutMs, fallback) {
 }
 
 // Each operation falls back to the stand-by store when the database could not be opened, when
-// the library's operation fails, and when it does not settle in time: every operation settles.
+// the store's operation fails, and when it does not settle in time: every operation settles.
 export function withStandby(store, { available = Promise.resolve(true), timeoutMs = cacheOperationTimeoutMs } = {}) {
   const guarded = {};
   for (const name of Object.keys(standbyStore)) {
@@ -49,31 +48,13 @@ export function withStandby(store, { available = Promise.resolve(true), timeoutM
   return guarded;
 }
 
-function openLibraryStore() {
-  try {
-    // The library's hook is a memo around its store operations; it throws when the database was
-    // never set up (no IndexedDB at boot).
-    // eslint-disable-next-line react-hooks/rules-of-hooks
-    return useIndexedDB(contentStoreName);
-  } catch {
-    return undefined;
-  }
-}
-
-function browserHasIndexedDB() {
-  try {
-    return typeof indexedDB !== 'undefined' && indexedDB !== null;
-  } catch {
-    return false;
-  }
-}
-
+// The cache of the page: the database's store behind the stand-by guard, or the stand-by store
+// alone in a browser without IndexedDB.
 export function useContentCache() {
   const hasIndexedDB = browserHasIndexedDB();
-  const libraryStore = hasIndexedDB ? openLibraryStore() : undefined;
   return useMemo(
-    () => (libraryStore ? withStandby(libraryStore, { available: contentDbAvailable() }) : standbyStore),
-    [libraryStore],
+    () => (hasIndexedDB ? withStandby(contentStore, { available: contentDbAvailable() }) : standbyStore),
+    [hasIndexedDB],
   );
 }
 

@@ -1,7 +1,6 @@
 import { renderHook } from '@testing-library/react';
-import { useIndexedDB } from 'react-indexed-db-hook';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { initContentDb } from './contentDb.js';
+import { contentStore, initContentDb } from './contentDb.js';
 import { standbyStore, useContentCache, withStandby } from './contentCache.js';
 import { offlineMessage, requestContent } from './requestContent.js';
 import { waitForBaseAddress } from './serverAddress.js';
@@ -24,7 +23,7 @@ function cacheStore() {
 }
 
 function rawStore() {
-  return renderHook(() => useIndexedDB('strapi')).result.current;
+  return contentStore;
 }
 
 // Waits for the background cache write of a query.
@@ -79,9 +78,9 @@ describe('requestContent', () => {
     await request('news', cache, { get: failing, onAnswer });
     await request('news', cache, { online: false, onAnswer });
     expect(sources).toEqual([
-      { fromCache: false },
-      { fromCache: true, storedAt: 1234 },
-      { fromCache: true, storedAt: 1234 },
+      { fromCache: false, notModified: false, storedAt: 1234, maxAgeMs: undefined },
+      expect.objectContaining({ fromCache: true, storedAt: 1234 }),
+      expect.objectContaining({ fromCache: true, storedAt: 1234 }),
     ]);
     // A background refresh never takes the cached answer.
     await expect(request('news', cache, { get: failing, onAnswer, useCache: false })).rejects.toThrow('503');
@@ -95,7 +94,7 @@ describe('requestContent', () => {
     expect(await request('news', cacheStore(), { online: false, onAnswer: (source) => sources.push(source) })).toEqual([
       news('old'),
     ]);
-    expect(sources).toEqual([{ fromCache: true, storedAt: undefined }]);
+    expect(sources).toEqual([expect.objectContaining({ fromCache: true, storedAt: undefined })]);
   });
 
   it('sends the filter in the address and caches under the filtered path', async () => {
@@ -158,7 +157,7 @@ describe('requestContent', () => {
     }
   });
 
-  it('falls back to the stand-by store when the library fails', async () => {
+  it('falls back to the stand-by store when the store fails', async () => {
     const broken = {
       add: () => Promise.reject(new Error('x')),
       getByID: () => {
@@ -233,5 +232,136 @@ describe('requestContent over HTTP', () => {
     expect(await fetchFrom('news', cacheStore())).toEqual(
       [news('News')].map((item) => ({ ...item, link: 'https://news.example/1' })),
     );
+  });
+});
+
+describe('validators and max-age over HTTP', () => {
+  let server;
+  let address;
+  const seen = [];
+  const lastModified = 'Wed, 30 Dec 2026 10:00:00 GMT';
+  beforeAll(async () => {
+    initContentDb();
+    const { createServer } = await import('node:http');
+    server = createServer((req, res) => {
+      seen.push({ url: req.url, inm: req.headers['if-none-match'], ims: req.headers['if-modified-since'] });
+      res.setHeader('Access-Control-Allow-Origin', '*');
+      if (req.url.endsWith('/busy')) {
+        res.statusCode = 503;
+        res.setHeader('Retry-After', '120');
+        res.end('{}');
+        return;
+      }
+      if (req.url.endsWith('/limited')) {
+        res.statusCode = 429;
+        res.setHeader('Retry-After', new Date(Date.now() + 90 * 1000).toUTCString());
+        res.end('{}');
+        return;
+      }
+      res.setHeader('ETag', '"n1"');
+      res.setHeader('Last-Modified', lastModified);
+      res.setHeader('Cache-Control', req.url.endsWith('/lasting') ? 'max-age=600' : 'max-age=0');
+      if (req.headers['if-none-match'] === '"n1"') {
+        res.statusCode = 304;
+        res.end();
+        return;
+      }
+      res.setHeader('Content-Type', 'application/json');
+      res.end(JSON.stringify([news('Served')]));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    address = `http://127.0.0.1:${server.address().port}/api/homescreen`;
+  });
+  afterAll(() => new Promise((resolve) => server.close(resolve)));
+  afterEach(async () => {
+    seen.length = 0;
+    await contentStore.clear();
+  });
+
+  const ask = (path, options = {}) =>
+    requestContent(path, cacheStore(), {
+      bridge,
+      online: () => true,
+      baseAddress: async () => address,
+      ...options,
+    });
+
+  it('stores the validator with the answer, asks conditionally, and a 304 renews the stored time', async () => {
+    await ask('news', { now: () => 1000 });
+    const record = await cachedRecord('news');
+    // The record's own fields keep their meaning; the validator and max-age come beside them.
+    expect(record).toEqual({
+      id: 'news',
+      data: [news('Served')],
+      path: 'news',
+      storedAt: 1000,
+      etag: '"n1"',
+      lastModified,
+      maxAgeMs: 0,
+    });
+    const sources = [];
+    expect(await ask('news', { now: () => 5000, onAnswer: (source) => sources.push(source) })).toEqual([
+      news('Served'),
+    ]);
+    expect(seen[1]).toMatchObject({ inm: '"n1"', ims: lastModified });
+    expect(sources).toEqual([{ fromCache: false, notModified: true, storedAt: 5000, maxAgeMs: 0 }]);
+    await vi.waitFor(async () => expect((await rawStore().getByID('news')).storedAt).toBe(5000));
+    expect((await rawStore().getByID('news')).data).toEqual([news('Served')]);
+    // A background refresh answered 304 gives the stored answer too.
+    expect(await ask('news', { useCache: false })).toEqual([news('Served')]);
+  });
+
+  it('reads a record of an older version, and asks unconditionally for it', async () => {
+    await rawStore().update({ id: 'older', data: [news('Old')], path: 'older', storedAt: 1 });
+    expect(await ask('older', { online: () => false })).toEqual([news('Old')]);
+    expect(await ask('older')).toEqual([news('Served')]);
+    expect(seen).toEqual([expect.objectContaining({ inm: undefined, ims: undefined })]);
+  });
+
+  it('sends nothing while the stored answer is within its max-age, unless the user asks', async () => {
+    await ask('lasting', { now: () => 1000 });
+    await cachedRecord('lasting');
+    const sources = [];
+    const onAnswer = (source) => sources.push(source);
+    expect(await ask('lasting', { now: () => 1000 + 599 * 1000, onAnswer })).toEqual([news('Served')]);
+    expect(seen).toHaveLength(1);
+    expect(sources).toEqual([
+      { fromCache: false, notModified: false, fromStore: true, storedAt: 1000, maxAgeMs: 600000 },
+    ]);
+    // A scheduled refresh does not send either while another page keeps the answer fresh.
+    expect(await ask('lasting', { now: () => 1000 + 599 * 1000, useCache: false })).toEqual([news('Served')]);
+    expect(seen).toHaveLength(1);
+    await ask('lasting', { now: () => 1000 + 599 * 1000, force: true });
+    expect(seen).toHaveLength(2);
+    await ask('lasting', { now: () => 1000 + 601 * 1000 });
+    expect(seen).toHaveLength(3);
+  });
+
+  it('waits while another page of the window backs off on the query, unless the user asks', async () => {
+    await rawStore().update({ id: 'news', data: [news('Saved')], path: 'news', storedAt: 1, retryAt: 60000 });
+    const sources = [];
+    expect(await ask('news', { now: () => 20000, onAnswer: (source) => sources.push(source) })).toEqual([
+      news('Saved'),
+    ]);
+    expect(sources).toEqual([expect.objectContaining({ fromCache: true, retryAfterMs: 40000 })]);
+    await expect(ask('news', { now: () => 20000, useCache: false })).rejects.toMatchObject({ retryAfterMs: 40000 });
+    expect(seen).toHaveLength(0);
+    expect(await ask('news', { now: () => 20000, force: true })).toEqual([news('Served')]);
+    expect(await ask('other', { now: () => 60000 })).toEqual([news('Served')]);
+    expect(seen).toHaveLength(2);
+  });
+
+  it.each([
+    ['busy', 120 * 1000, 120 * 1000],
+    ['limited', 85 * 1000, 90 * 1000],
+  ])('a %s server tells how long to wait, also with the cached answer', async (path, least, most) => {
+    const error = await ask(path).catch((failure) => failure);
+    expect(error.retryAfterMs).toBeGreaterThanOrEqual(least);
+    expect(error.retryAfterMs).toBeLessThanOrEqual(most);
+    await rawStore().add({ id: path, data: [news('Saved')], path });
+    const sources = [];
+    expect(await ask(path, { onAnswer: (source) => sources.push(source) })).toEqual([news('Saved')]);
+    expect(sources[0].fromCache).toBe(true);
+    expect(sources[0].retryAfterMs).toBeGreaterThanOrEqual(least);
   });
 });
