@@ -13,6 +13,8 @@
 //   recentActions true            the host offers its further recent-list actions (pins, file
 //                                 manager, clipboard, availability, undo); pins in `pinned`
 //   pinned   [path]               the pinned projects, first pinned first
+//   announce true                 the host speaks announcements itself (`announce(text,
+//                                 politeness)`); they are kept in `announcements`
 //   persist  'key'                 with recentActions: the recent list and the pins outlive a
 //                                 reload of the page (kept in the page's sessionStorage under key)
 //                                 publish exactly the functions the real page of that route gets,
@@ -181,9 +183,19 @@ export function installFakeHost(target, options = {}) {
     };
   }
 
+  const announcements = [];
+  if (options.announce) {
+    hostApp.announce = (...args) => {
+      calls.push({ name: 'announce', args: copy(args) });
+      announcements.push({ text: args[0], politeness: args[1] });
+      return Promise.resolve(undefined);
+    };
+  }
+
   const controller = {
     hostApp,
     calls,
+    announcements,
     settings,
     pinned,
     names: () => calls.map((call) => call.name),

@@ -8,6 +8,7 @@ import { ProjectButtons } from '../home/ProjectButtons.jsx';
 import { OpenSelectedBar } from './OpenSelectedBar.jsx';
 import { RecentControlRow } from './RecentControlRow.jsx';
 import { RecentExtraToolbar } from './RecentExtraToolbar.jsx';
+import { SelectionCount } from './SelectionCount.jsx';
 import { UndoToast } from './UndoToast.jsx';
 import { extraHandlers } from './extraHandlers.js';
 import { RecentGrid } from './RecentGrid.jsx';
@@ -21,6 +22,7 @@ import { useProjectSelection } from './useProjectSelection.js';
 import { useFilterShortcuts } from './useFilterShortcuts.js';
 import { useRecentExtras } from './useRecentExtras.js';
 import { useRecentPageState } from './useRecentPageState.js';
+import { useRemovalUndo } from './useRemovalUndo.js';
 import './recent.css';
 
 // Every recent project as cards or a table, filtered, sorted, selected, opened and removed.
@@ -48,17 +50,16 @@ export function RecentPage() {
     [prepared, filterText, sortKey, direction, pins],
   );
 
-  // With the host's undo, every removal offers it for a while.
-  const [removal, setRemoval] = useState(undefined);
-  const afterRemove = useCallback(
-    (removed) => {
-      if (extras.enabled && removed.length > 0) {
-        setRemoval({ projects: removed });
-      }
-    },
-    [extras.enabled],
-  );
-  const selection = useProjectSelection({ page: 'recent', projects, displayed, setProjects, actions, afterRemove });
+  // Every removal is announced; with the host's undo it is offered for a while.
+  const { removal, noteRemoval, dismiss: dismissRemoval, undo: undoRemoval } = useRemovalUndo(extras, reload);
+  const selection = useProjectSelection({
+    page: 'recent',
+    projects,
+    displayed,
+    setProjects,
+    actions,
+    afterRemove: noteRemoval,
+  });
   const { selectAllPaths } = selection;
   const selectAllDisplayed = useCallback(() => selectAllPaths(selectAll(displayed)), [selectAllPaths, displayed]);
   const handlers = useMemo(
@@ -66,14 +67,6 @@ export function RecentPage() {
     [selection, extras, selectAllDisplayed],
   );
   useFilterShortcuts(extras.enabled);
-  const dismissRemoval = useCallback(() => setRemoval(undefined), []);
-  const undoRemoval = useCallback(() => {
-    const paths = removal?.projects.map((project) => project.path) ?? [];
-    setRemoval(undefined);
-    if (extras.enabled) {
-      extras.restore(paths).then(reload, (error) => console.warn('Undo failed:', error));
-    }
-  }, [removal, extras, reload]);
   const removeMissing = useCallback(() => {
     selection.remove(projects.filter((project) => project.isMissing && !extras.unreachable?.has(project.path)));
   }, [selection, projects, extras]);
@@ -87,13 +80,18 @@ export function RecentPage() {
   const showSettings = useCallback(() => setSettingsOpen(true), []);
 
   const empty = projects.length === 0;
+  // The last project removed: the focus goes to the toast's Undo rather than the document.
+  useEffect(() => {
+    if (empty && removal && document.activeElement === document.body) {
+      document.getElementById('recent-undo')?.focus();
+    }
+  }, [empty, removal]);
   const shownPath = selection.selected.length === 1 ? selection.selected[0].path : undefined;
   const barFrom = viewMode === 'list' ? 1 : 2;
   const listLabel = t('home_recent_title') || 'Recent projects';
 
   return (
     <div id="recent-page" className="flex flex-col gap-6 pb-12 pt-8">
-      <h1 className="sr-only">Recent</h1>
       <RecentControlRow
         empty={empty}
         onFilterText={setFilterText}
@@ -141,6 +139,7 @@ export function RecentPage() {
           onSelectAll={onSelectAll}
         />
       )}
+      {!empty && <SelectionCount count={selection.selected.length} />}
       <UndoToast removal={removal} onUndo={undoRemoval} onDismiss={dismissRemoval} />
       <RecentSettingsDialog open={settingsOpen} onClose={() => setSettingsOpen(false)} actions={actions} />
       {selection.selected.length >= barFrom && (
