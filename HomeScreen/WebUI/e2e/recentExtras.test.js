@@ -155,6 +155,11 @@ describe("Recent page with the host's further actions", () => {
       await page.locator(`${cards}[data-path="${pathOf('Share')}"]`).getAttribute('aria-label'),
       /Unreachable$/,
     );
+    // Each card's own name: the project's name first, then type, date and marks; no button's.
+    const label = (name) => page.locator(`${cards}[data-path="${pathOf(name)}"]`).getAttribute('aria-label');
+    assert.match(await label('Alpha'), /^Alpha, Project, \d+\/\d+\/\d+$/);
+    assert.match(await label('Gone'), /^Gone, Project, \d+\/\d+\/\d+, Not available$/);
+    assert.match(await label('Share'), /^Share, Project, \d+\/\d+\/\d+, Unreachable$/);
     // The missing card's buttons work, and nothing tells they would not.
     assert.equal(await page.locator('[aria-disabled]').count(), 0);
     await page.click(`${cards}[data-path="${pathOf('Gone')}"] .recent-menu-button`);
