@@ -252,6 +252,8 @@ describe('the Recent lists by keyboard and screen reader', () => {
       await page.waitForFunction(() => document.activeElement?.id === 'recent-undo');
       await page.keyboard.press('Enter');
       await page.waitForFunction(() => window.fakeHost.callsOf('restoreRecent').length === 1);
+      // Back in the list once the project is.
+      await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathOf('Gamma'));
       await page.close();
     });
 

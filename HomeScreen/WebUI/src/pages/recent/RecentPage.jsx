@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useDocumentTitle } from '../../components/useDocumentTitle.js';
 import { useHostData } from '../../components/useHostData.js';
 import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
@@ -51,7 +51,34 @@ export function RecentPage() {
   );
 
   // Every removal is announced; with the host's undo it is offered for a while.
-  const { removal, noteRemoval, dismiss: dismissRemoval, undo: undoRemoval } = useRemovalUndo(extras, reload);
+  const { removal, noteRemoval, dismiss: dismissRemoval, undo } = useRemovalUndo(extras, reload);
+  // An undo takes the toast and its button away: the focus goes back into the list.
+  const refocusList = useRef(false);
+  const undoRemoval = useMemo(
+    () =>
+      undo &&
+      (() => {
+        refocusList.current = true;
+        undo();
+      }),
+    [undo],
+  );
+  // After every render until the list is back (its cards come a render after the list); the
+  // user may have gone elsewhere meanwhile.
+  useEffect(() => {
+    if (!refocusList.current) {
+      return;
+    }
+    if (document.activeElement !== document.body) {
+      refocusList.current = false;
+      return;
+    }
+    const stop = document.querySelector('#recent-page [role="grid"] [tabindex="0"]');
+    if (stop) {
+      refocusList.current = false;
+      stop.focus();
+    }
+  });
   const selection = useProjectSelection({
     page: 'recent',
     projects,
