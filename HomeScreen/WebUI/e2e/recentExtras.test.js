@@ -370,8 +370,13 @@ describe('the Recent lists by keyboard and screen reader', () => {
   it('Home offers Undo after a removal and keeps the focus on the next card', async () => {
     const page = await openWithActions(shared.context, '/home', four, { view: 'home' });
     const homeCards = '#recent-project-card [data-path]';
-    assert.equal(await page.locator(`${homeCards}[tabindex="0"]`).count(), 1, 'the cards are one tab stop');
+    const stops = () => page.locator('#recent-project-card [tabindex="0"]').count();
+    assert.equal(await stops(), 1, 'the row is one tab stop');
     await page.locator(`${homeCards}[data-path="${pathOf('Alpha')}"]`).focus();
+    await page.keyboard.press('End');
+    assert.equal(await focusedPath(page), 'home-recent-more');
+    assert.equal(await stops(), 1);
+    await page.keyboard.press('Home');
     await page.keyboard.press('ArrowRight');
     assert.equal(await focusedPath(page), pathOf('Beta'));
     await page.keyboard.press(' ');

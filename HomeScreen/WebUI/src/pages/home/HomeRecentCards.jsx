@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useRef } from 'react';
+import { useCallback, useLayoutEffect, useMemo, useRef } from 'react';
 import CardGrid from '../../components/cards/CardGrid.jsx';
 import MoreCard from '../../components/cards/MoreCard.jsx';
 import { useCardWidth } from '../../components/cards/useCardWidth.js';
@@ -10,9 +10,10 @@ import { useProjectTooltip } from '../recent/useProjectTooltip.js';
 import { useRovingFocus } from '../recent/useRovingFocus.js';
 
 const tooltipId = 'home-recent-tooltip';
+const moreStop = '#more';
 
 // The first three recent projects in host order in one row, then the way to the Recent page. The
-// cards are one tab stop; the arrows, Home and End move between them.
+// row is one tab stop; the arrows, Home and End move along the cards and the way to Recent.
 export function HomeRecentCards({ projects, selection, handlers, onMore }) {
   const t = useTranslate();
   const cardWidth = useCardWidth();
@@ -22,27 +23,38 @@ export function HomeRecentCards({ projects, selection, handlers, onMore }) {
   const selected = new Set(selection.selection);
   const shownPath = selection.selected.length === 1 ? selection.selected[0].path : undefined;
   const first = useMemo(() => projects.slice(0, 3), [projects]);
-  const focusAt = useCallback((index) => containerRef.current?.querySelector(`[data-index="${index}"]`)?.focus(), []);
-  const roving = useRovingFocus({ listRef: containerRef, items: first, focusAt });
+  // The cards, then the way to Recent, in the roving order (the grid may show fewer cards).
+  const stops = useMemo(() => [...first, { path: moreStop }], [first]);
+  const shownStops = () => [...(containerRef.current?.querySelectorAll('[data-index]') ?? [])];
+  const focusAt = useCallback((index) => {
+    const all = [...(containerRef.current?.querySelectorAll('[data-index]') ?? [])];
+    (all.find((element) => Number(element.dataset.index) === index) ?? all[all.length - 1])?.focus();
+  }, []);
+  const roving = useRovingFocus({ listRef: containerRef, items: stops, focusAt });
   const { current, setFocusIndex } = roving;
+  // A narrow window may leave out the card that holds the tab stop: the way to Recent takes it.
+  useLayoutEffect(() => {
+    if (!containerRef.current?.querySelector('[data-index][tabindex="0"]')) {
+      setFocusIndex(first.length);
+    }
+  });
+  const onKeyDown = (event) => {
+    const all = shownStops();
+    const at = all.indexOf(event.target);
+    const next = at < 0 || event.altKey ? undefined : gridMove(event.key, at, all.length, all.length);
+    if (next !== undefined) {
+      event.preventDefault();
+      setFocusIndex(Number(all[next].dataset.index));
+      all[next].focus();
+    }
+  };
   const cardHandlers = useMemo(
     () => ({
       ...handlers,
       pointerEnter: tooltip.enter,
       pointerLeave: tooltip.leave,
-      keyDown: (project, event) => {
-        const index = first.indexOf(project);
-        const next = gridMove(event.key, index, first.length, first.length);
-        if (next !== undefined && event.target === event.currentTarget && !event.altKey) {
-          event.preventDefault();
-          setFocusIndex(next);
-          focusAt(next);
-          return;
-        }
-        handlers.keyDown(project, event);
-      },
     }),
-    [handlers, tooltip.enter, tooltip.leave, first, focusAt, setFocusIndex],
+    [handlers, tooltip.enter, tooltip.leave],
   );
   return (
     <div
@@ -53,13 +65,21 @@ export function HomeRecentCards({ projects, selection, handlers, onMore }) {
       aria-multiselectable="true"
       onFocus={roving.onFocus}
       onBlur={roving.onBlur}
+      onKeyDown={onKeyDown}
     >
       <CardGrid
         id="recent-project-card"
         columns
         more={
           <div role="gridcell">
-            <MoreCard id="home-recent-more" label={t('home_recent_more_title')} onClick={onMore} />
+            <MoreCard
+              id="home-recent-more"
+              label={t('home_recent_more_title')}
+              onClick={onMore}
+              tabIndex={current === first.length ? 0 : -1}
+              data-index={first.length}
+              onFocus={() => setFocusIndex(first.length)}
+            />
           </div>
         }
         role="row"
