@@ -140,7 +140,7 @@ describe('news cards', () => {
       answers: fixtureAnswers({ getCMSHostUrl: shared.server.url }),
     });
     await news.waitForSelector('#news-page article');
-    const titles = await news.locator('#news-page article h3').allTextContents();
+    const titles = await news.locator('#news-page article h2').allTextContents();
     assert.deepEqual(
       titles,
       fixtureContent.news.map((entry) => entry.title),

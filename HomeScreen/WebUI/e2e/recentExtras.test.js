@@ -152,13 +152,19 @@ describe("Recent page with the host's further actions", () => {
     });
     await page.waitForSelector(`${cards}[data-path="${pathOf('Share')}"] .recent-unreachable`);
     assert.match(
-      await page.locator(`${cards}[data-path="${pathOf('Share')}"] .recent-accessible-marks`).textContent(),
-      /unreachable/,
+      await page.locator(`${cards}[data-path="${pathOf('Share')}"]`).getAttribute('aria-label'),
+      /Unreachable$/,
     );
-    // The missing card is aria-disabled, which Playwright extends to its buttons; a user can click them.
-    await page.click(`${cards}[data-path="${pathOf('Gone')}"] .recent-menu-button`, { force: true });
+    // Each card's own name: the project's name first, then type, date and marks; no button's.
+    const label = (name) => page.locator(`${cards}[data-path="${pathOf(name)}"]`).getAttribute('aria-label');
+    assert.match(await label('Alpha'), /^Alpha, Project, \d+\/\d+\/\d+$/);
+    assert.match(await label('Gone'), /^Gone, Project, \d+\/\d+\/\d+, Not available$/);
+    assert.match(await label('Share'), /^Share, Project, \d+\/\d+\/\d+, Unreachable$/);
+    // The missing card's buttons work, and nothing tells they would not.
+    assert.equal(await page.locator('[aria-disabled]').count(), 0);
+    await page.click(`${cards}[data-path="${pathOf('Gone')}"] .recent-menu-button`);
     assert.deepEqual(await page.locator('[role="menuitem"]').allTextContents(), ['Copy path']);
-    await page.click('[role="menuitem"]', { force: true });
+    await page.click('[role="menuitem"]');
     assert.deepEqual(await calls(page, 'copyProjectPath'), [[pathOf('Gone')]]);
     await page.click(`${cards}[data-path="${pathOf('Alpha')}"] .recent-menu-button`);
     await page.click('[role="menuitem"]:has-text("Show in file manager")');
@@ -193,7 +199,194 @@ describe("Recent page with the host's further actions", () => {
   it('shows none of it to a host without the functions', async () => {
     const page = await openWithActions(shared.context, '/recent', namedProjects(['Alpha']), { recentActions: false });
     assert.equal(await page.locator('.recent-pin, .recent-menu-button, #recent-extra-toolbar').count(), 0);
-    assert.equal(await page.locator('.recent-accessible-marks').count(), 0);
+    assert.doesNotMatch(await page.locator(cards).getAttribute('aria-label'), /Pinned|Unreachable/);
+    await page.close();
+  });
+});
+
+const focusedPath = (page) => page.evaluate(() => document.activeElement?.dataset.path ?? document.activeElement?.id);
+const itemsOf = { grid: cards, list: rows };
+const selectedNames = (page) =>
+  page.$$eval('[aria-selected="true"][data-path]', (items) =>
+    items.map((item) => item.dataset.path.replace('/home/user/Projects/', '').replace('.pln', '')),
+  );
+const announced = (page) => page.evaluate(() => window.fakeHost.announcements.map((entry) => entry.text));
+
+describe('the Recent lists by keyboard and screen reader', () => {
+  const shared = sharedFixtures();
+  const four = namedProjects(['Alpha', 'Beta', 'Gamma', 'Delta']);
+
+  // Tab into the list from the filter box; gives the path focused.
+  const tabIntoList = async (page) => {
+    await page.focus('#recent_search_input');
+    for (let i = 0; i < 12 && !(await page.evaluate(() => document.activeElement?.matches('[data-path]'))); i += 1) {
+      await page.keyboard.press('Tab');
+    }
+    return focusedPath(page);
+  };
+
+  for (const view of ['grid', 'list']) {
+    it(`${view}: Delete and P leave the focus on the next project, the last removal on Undo`, async () => {
+      const page = await openWithActions(shared.context, '/recent', four, { view });
+      const items = itemsOf[view];
+      await page.locator(`${items}[data-path="${pathOf('Beta')}"]`).focus();
+      await page.keyboard.press(' ');
+      await page.keyboard.press('Delete');
+      await page.waitForFunction(() => window.fakeHost.callsOf('removeRecent').length === 1);
+      await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathOf('Gamma'));
+
+      // P pins Gamma, which goes to the top; the focus goes on to Delta, which followed it.
+      await page.keyboard.press('p');
+      await page.waitForFunction(() => window.fakeHost.pinned.length === 1);
+      assert.deepEqual(await namesIn(page, items), ['Gamma', 'Alpha', 'Delta']);
+      await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathOf('Delta'));
+
+      // Removing the last one at the end moves back to the one before; the very last goes to Undo.
+      for (const next of ['Alpha', 'Gamma']) {
+        await page.keyboard.press(' ');
+        await page.keyboard.press('Delete');
+        await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathOf(next));
+      }
+      await page.keyboard.press(' ');
+      await page.keyboard.press('Delete');
+      await page.waitForFunction(() => document.activeElement?.id === 'recent-undo');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => window.fakeHost.callsOf('restoreRecent').length === 1);
+      // Back in the list once the project is.
+      await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathOf('Gamma'));
+      await page.close();
+    });
+
+    it(`${view}: one tab stop, also with a project selected; Shift+arrow selects it and the next`, async () => {
+      const page = await openWithActions(shared.context, '/recent', four, { view, announce: true });
+      assert.equal(await tabIntoList(page), pathOf('Alpha'));
+      const next = view === 'grid' ? 'ArrowRight' : 'ArrowDown';
+      await page.keyboard.press(`Shift+${next}`);
+      await page.waitForFunction(() => document.querySelectorAll('[aria-selected="true"]').length === 2);
+      assert.deepEqual(await selectedNames(page), ['Alpha', 'Beta']);
+      assert.equal(await focusedPath(page), pathOf('Beta'));
+      // From Delta, not selected, Shift+Up/Left takes Delta and Gamma.
+      await page.keyboard.press('End');
+      await page.keyboard.press(view === 'grid' ? 'Shift+ArrowLeft' : 'Shift+ArrowUp');
+      await page.waitForFunction(() => document.querySelectorAll('[aria-selected="true"]').length === 2);
+      assert.deepEqual((await selectedNames(page)).sort(), ['Delta', 'Gamma']);
+
+      // One project selected shows its Open button, which is no tab stop of its own.
+      await page.keyboard.press(' ');
+      await page.waitForFunction(() => document.querySelectorAll('[aria-selected="true"]').length === 1);
+      const list = view === 'grid' ? '#grid-recent-files' : '#list-recent-files';
+      assert.equal(await page.locator(`${list} [tabindex="0"]`).count(), 1);
+      await page.keyboard.press('Tab');
+      assert.equal(
+        await page.evaluate(() => Boolean(document.activeElement.closest('#grid-recent-files, #list-recent-files'))),
+        false,
+        'the next Tab leaves the list',
+      );
+      // The same count for another pair is not said again, as in a live region.
+      assert.deepEqual(await announced(page), ['2 projects selected', '1 project selected']);
+      await page.close();
+    });
+  }
+
+  it('announces selection, removal and presentation mode through the host and the live regions', async () => {
+    const page = await openWithActions(shared.context, '/recent', four, { announce: true });
+    // Every live region is in the page and silent before it has something to say.
+    for (const id of ['recent-selection-count', 'recent-removal-announcement', 'presentation-mode-announcement']) {
+      assert.equal(await page.locator(`#${id}[aria-live]`).count(), 1, id);
+    }
+    assert.equal(await page.locator('#recent-removal-announcement').textContent(), '');
+    await page.locator(`${cards}[data-path="${pathOf('Alpha')}"]`).focus();
+    await page.keyboard.press(' ');
+    await page.keyboard.press('Shift+ArrowRight');
+    await page.waitForFunction(() => window.fakeHost.announcements.length === 2);
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('#recent-undo-toast');
+    await page.click('#presentation-mode-toggle');
+    await page.click('#presentation-mode-toggle');
+    await page.waitForFunction(() => window.fakeHost.announcements.length >= 6);
+    assert.deepEqual(await page.evaluate(() => window.fakeHost.announcements), [
+      { text: '1 project selected', politeness: 'polite' },
+      { text: '2 projects selected', politeness: 'polite' },
+      { text: '0 projects selected', politeness: 'polite' },
+      { text: 'Removed 2 projects — Undo', politeness: 'polite' },
+      { text: 'Presentation mode is on', politeness: 'polite' },
+      { text: 'Presentation mode is off', politeness: 'polite' },
+    ]);
+    assert.equal(await page.locator('#recent-removal-announcement').textContent(), 'Removed 2 projects — Undo');
+    await page.close();
+  });
+
+  it("closes a project's menu with Escape (focus back on its button) and with a click beside it", async () => {
+    const page = await openWithActions(shared.context, '/recent', four);
+    const button = `${cards}[data-path="${pathOf('Beta')}"] .recent-menu-button`;
+    await page.click(button);
+    await page.waitForSelector('[role="menu"]');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[role="menu"]', { state: 'detached' });
+    assert.equal(await page.evaluate(() => document.activeElement.matches('.recent-menu-button')), true);
+    await page.click(button);
+    await page.waitForSelector('[role="menu"]');
+    await page.mouse.click(5, 300);
+    await page.waitForSelector('[role="menu"]', { state: 'detached' });
+    await page.close();
+  });
+
+  // A host with pins but not every further function: only what it has is offered.
+  for (const { has, menu, toast } of [
+    { has: [], menu: [], toast: false },
+    { has: ['copyProjectPath'], menu: ['Copy path'], toast: false },
+    { has: ['restoreRecent', 'showInFileManager'], menu: ['Show in file manager'], toast: true },
+  ]) {
+    it(`offers only what a host with pins and [${has}] has`, async () => {
+      const missing = ['restoreRecent', 'showInFileManager', 'copyProjectPath'].filter((name) => !has.includes(name));
+      const page = await openWithActions(shared.context, '/recent', four, { omit: missing });
+      const alpha = `${cards}[data-path="${pathOf('Alpha')}"]`;
+      assert.equal(await page.locator(`${alpha} .recent-pin`).count(), 1);
+      if (menu.length > 0) {
+        await page.click(`${alpha} .recent-menu-button`);
+        assert.deepEqual(await page.locator('[role="menuitem"]').allTextContents(), menu);
+        await page.keyboard.press('Escape');
+      } else {
+        assert.equal(await page.locator(`${alpha} .recent-menu-button`).count(), 0);
+      }
+      await page.locator(alpha).focus();
+      await page.keyboard.press('Control+Shift+C');
+      await page.keyboard.press('Control+Shift+E');
+      await page.keyboard.press(' ');
+      await page.keyboard.press('Delete');
+      await page.waitForFunction(() => window.fakeHost.callsOf('removeRecent').length === 1);
+      await page.waitForTimeout(100);
+      assert.equal(await page.locator('#recent-undo-toast').count(), toast ? 1 : 0);
+      assert.match(await page.locator('#recent-removal-announcement').textContent(), /^Removed 1 project/);
+      const called = await page.evaluate(() => window.fakeHost.names());
+      for (const name of missing) {
+        assert.equal(called.includes(name), false, name);
+      }
+      await page.close();
+    });
+  }
+
+  it('Home offers Undo after a removal and keeps the focus on the next card', async () => {
+    const page = await openWithActions(shared.context, '/home', four, { view: 'home' });
+    const homeCards = '#recent-project-card [data-path]';
+    const stops = () => page.locator('#recent-project-card [tabindex="0"]').count();
+    assert.equal(await stops(), 1, 'the row is one tab stop');
+    await page.locator(`${homeCards}[data-path="${pathOf('Alpha')}"]`).focus();
+    await page.keyboard.press('End');
+    assert.equal(await focusedPath(page), 'home-recent-more');
+    assert.equal(await stops(), 1);
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focusedPath(page), pathOf('Beta'));
+    await page.keyboard.press(' ');
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('#recent-undo-toast');
+    await page.waitForFunction((path) => document.activeElement?.dataset.path === path, pathOf('Gamma'));
+    await page.click('#recent-undo');
+    await page.waitForFunction(() => window.fakeHost.callsOf('restoreRecent').length === 1);
+    await page.waitForFunction(() => document.querySelectorAll('#recent-project-card [data-path]').length === 3);
+    assert.deepEqual(await namesIn(page, homeCards), ['Alpha', 'Beta', 'Gamma']);
     await page.close();
   });
 });

@@ -193,6 +193,18 @@ export class HostBridge {
     await this.call('cancelDownloadFile', key);
   }
 
+  // Has the host speak `text` to the screen reader itself ("polite" waits for what is being
+  // said, "assertive" interrupts): live regions reach no screen reader in some engines. Nothing
+  // when the host lacks it; never fails.
+  announce(text, politeness = 'polite') {
+    if (typeof text !== 'string' || text === '' || !this.has('announce')) {
+      return;
+    }
+    this.call('announce', text, politeness === 'assertive' ? 'assertive' : 'polite').catch((error) =>
+      console.warn('announce failed:', error),
+    );
+  }
+
   async removeRecent(path) {
     await this.call('removeRecent', path);
   }
@@ -200,6 +212,15 @@ export class HostBridge {
   // The further recent-list actions; a host without them gets none of their calls.
   get hasRecentActions() {
     return this.has('getPinnedProjects') && this.has('setProjectPinned');
+  }
+
+  // Which of the actions beyond pins the host offers; each is shown only where it is there.
+  get recentActionSupport() {
+    return {
+      restore: this.has('restoreRecent'),
+      fileManager: this.has('showInFileManager'),
+      copyPath: this.has('copyProjectPath'),
+    };
   }
 
   async getPinnedProjects() {

@@ -329,7 +329,7 @@ describe('HostBridge.getString', () => {
       Home: 15,
       ProjectCard: 7,
       Recent: 24,
-      Display: 8,
+      Display: 10,
     });
   });
 });

@@ -105,4 +105,6 @@ export const StringKey = Object.freeze({
   presentation_mode_on: 'Display_6',
   presentation_mode_off: 'Display_7',
   presentation_project: 'Display_8',
+  recent_unreachable: 'Display_9',
+  recent_pinned: 'Display_10',
 });

@@ -26,4 +26,9 @@ export const fallbackTexts = Object.freeze({
   presentation_mode_on: 'Presentation mode is on: project names and pictures are hidden',
   presentation_mode_off: 'Presentation mode is off',
   presentation_project: 'Project {0}',
+  recent_unreachable: 'Unreachable',
+  recent_pinned: 'Pinned',
+  // Parts of a recent project's accessible name.
+  recovery_file: 'Recovery copy',
+  recent_is_missing_not_available: 'missing or not available',
 });

@@ -1,5 +1,6 @@
 import { Button } from './Button.jsx';
 import { joinClassNames } from './joinClassNames.js';
+import { useAnnounceOnShow } from './LiveRegion.jsx';
 import { useLabel } from './useLabel.js';
 import { useTranslate } from './useTranslate.js';
 
@@ -8,6 +9,7 @@ import { useTranslate } from './useTranslate.js';
 export function RetryFallback({ id, titleKey, descriptionKey, retryKey, onRetry, page = false }) {
   const t = useTranslate();
   const label = useLabel();
+  useAnnounceOnShow([t(titleKey), t(descriptionKey)].filter(Boolean).join('. '));
   return (
     <div
       id={id}

@@ -88,24 +88,26 @@ export function SimpleAccordion({
         ])}
         data-open={open ? 'true' : 'false'}
       >
-        {/* The header is the button: Enter and Space toggle like a click. */}
-        <button
-          type="button"
-          className={joinClassNames([
-            'flex min-h-[3.75rem] w-full cursor-pointer items-center gap-3 rounded-box p-6 text-left',
-            'text-[12px] font-medium focus-visible:outline focus-visible:outline-2',
-            'focus-visible:-outline-offset-2 focus-visible:outline-[var(--hs-focus)]',
-            isTitleUpper ? 'uppercase' : '',
-            position === 'left' ? '' : 'justify-between',
-          ])}
-          aria-expanded={open}
-          aria-controls={contentId}
-          onClick={toggle}
-        >
-          {position === 'left' && arrow}
-          <span>{title}</span>
-          {position !== 'left' && arrow}
-        </button>
+        {/* The header is a heading holding the button: Enter and Space toggle like a click. */}
+        <h2 className="m-0">
+          <button
+            type="button"
+            className={joinClassNames([
+              'flex min-h-[3.75rem] w-full cursor-pointer items-center gap-3 rounded-box p-6 text-left',
+              'text-[12px] font-medium focus-visible:outline focus-visible:outline-2',
+              'focus-visible:-outline-offset-2 focus-visible:outline-[var(--hs-focus)]',
+              isTitleUpper ? 'uppercase' : '',
+              position === 'left' ? '' : 'justify-between',
+            ])}
+            aria-expanded={open}
+            aria-controls={contentId}
+            onClick={toggle}
+          >
+            {position === 'left' && arrow}
+            <span>{title}</span>
+            {position !== 'left' && arrow}
+          </button>
+        </h2>
         <div
           id={contentId}
           className={joinClassNames([

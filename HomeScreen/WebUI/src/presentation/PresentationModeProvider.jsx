@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useHostBridge } from '../bridge/useHostBridge.js';
+import { LiveRegion } from '../components/LiveRegion.jsx';
 import { useLabel } from '../components/useLabel.js';
 import { PresentationContext } from './presentationContext.js';
 import { readStoredPresentation, storePresentation } from './presentationMode.js';
@@ -58,9 +59,7 @@ export function PresentationModeProvider({ page, children }) {
   return (
     <PresentationContext.Provider value={value}>
       {children}
-      <p id="presentation-mode-announcement" className="sr-only" aria-live="polite">
-        {announcement}
-      </p>
+      <LiveRegion id="presentation-mode-announcement" text={announcement} />
     </PresentationContext.Provider>
   );
 }

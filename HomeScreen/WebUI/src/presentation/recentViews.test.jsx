@@ -41,7 +41,9 @@ const handlers = {
     setPinned: noop,
     showInFileManager: noop,
     copyPath: noop,
-    accessibleMarks: () => 'Project',
+    canShowInFileManager: true,
+    canCopyPath: true,
+    marksOf: () => ({ unreachable: false, pinned: true }),
   },
 };
 
@@ -68,7 +70,7 @@ function renderViews(on) {
         selected
         shown
         handlers={handlers}
-        texts={{ missing: 'Not available', open: 'Open' }}
+        texts={{ missing: 'Not available', open: 'Open', marks: { pinned: 'Pinned' } }}
       />
       <RecentTable
         projects={[project]}

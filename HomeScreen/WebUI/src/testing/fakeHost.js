@@ -13,6 +13,9 @@
 //   recentActions true            the host offers its further recent-list actions (pins, file
 //                                 manager, clipboard, availability, undo); pins in `pinned`
 //   pinned   [path]               the pinned projects, first pinned first
+//   announce true                 the host speaks announcements itself (`announce(text,
+//                                 politeness)`), also where the route's functions lack it; what
+//                                 it is told is kept in `announcements`
 //   persist  'key'                 with recentActions: the recent list and the pins outlive a
 //                                 reload of the page (kept in the page's sessionStorage under key)
 //                                 publish exactly the functions the real page of that route gets,
@@ -91,6 +94,7 @@ export function installFakeHost(target, options = {}) {
   const only = options.only ? new Set(options.only) : null;
   const settings = { recent_legacy: 0, recent_archive: 0, ...(options.settings || {}) };
   const calls = [];
+  const announcements = [];
   // With the further actions the host keeps a live list: removals take entries out (remembered
   // for restoreRecent), pins follow it.
   const storage = options.recentActions && options.persist && target.sessionStorage ? target.sessionStorage : null;
@@ -135,6 +139,9 @@ export function installFakeHost(target, options = {}) {
       save();
     },
     getUnavailableProjects: () => answers.getUnavailableProjects || [],
+    announce: (text, politeness) => {
+      announcements.push({ text, politeness });
+    },
     isAccordionVisible: (name) => {
       const answer = answers.isAccordionVisible;
       if (answer !== null && typeof answer === 'object') {
@@ -181,9 +188,19 @@ export function installFakeHost(target, options = {}) {
     };
   }
 
+  // The announcer records what it is told; `announce: true` publishes it where the route's
+  // functions do not include it.
+  if (options.announce && !hostApp.announce && !omit.has('announce')) {
+    hostApp.announce = (...args) => {
+      calls.push({ name: 'announce', args: copy(args) });
+      return Promise.resolve(computed.announce(...args));
+    };
+  }
+
   const controller = {
     hostApp,
     calls,
+    announcements,
     settings,
     pinned,
     names: () => calls.map((call) => call.name),

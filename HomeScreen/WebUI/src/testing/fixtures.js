@@ -97,6 +97,8 @@ export const fixtureTexts = {
   presentation_mode_on: 'Presentation mode is on',
   presentation_mode_off: 'Presentation mode is off',
   presentation_project: 'Project {0}',
+  recent_unreachable: 'Unreachable',
+  recent_pinned: 'Pinned',
 };
 
 // The answer of "getLocalization": sections in the host's order, ids 1..n within each.

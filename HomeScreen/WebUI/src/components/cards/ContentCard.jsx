@@ -9,7 +9,17 @@ import { CardPicture } from './CardPicture.jsx';
 // An item of the content server as a card: its picture, title, a shortened description and the
 // button (text key `buttonKey`) that opens it in the browser. A card with a `badge` (a text shown
 // over the picture) is tinted as well, so that it stands out among the others.
-export function ContentCard({ title, picture, description, badge, buttonKey, onOpen, className = '' }) {
+export function ContentCard({
+  title,
+  picture,
+  description,
+  badge,
+  buttonKey,
+  onOpen,
+  className = '',
+  headingLevel = 3,
+}) {
+  const Heading = headingLevel === 2 ? 'h2' : 'h3';
   const t = useTranslate();
   const label = useLabel();
   const marked = badge !== undefined;
@@ -29,7 +39,7 @@ export function ContentCard({ title, picture, description, badge, buttonKey, onO
         )}
       </div>
       <div className="flex flex-1 flex-col gap-2 p-4">
-        <h3 className="text-base font-semibold">{title}</h3>
+        <Heading className="text-base font-semibold">{title}</Heading>
         <p className="text-sm opacity-80">{shorten(description, 150)}</p>
         <div className="mt-auto pt-2">
           <Button

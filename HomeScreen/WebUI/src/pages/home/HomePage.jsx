@@ -7,12 +7,15 @@ import { messageHandler, useMessageListener } from '../../components/useMessageL
 import { useSidePanel } from '../../components/SidePanelContext.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { OpenSelectedBar } from '../recent/OpenSelectedBar.jsx';
+import { SelectionCount } from '../recent/SelectionCount.jsx';
+import { UndoToast } from '../recent/UndoToast.jsx';
 import { projectHandlers } from '../recent/projectHandlers.js';
 import { useProjectActions, useRecentProjectsSource } from '../recent/useProjectActions.js';
 import { useProjectSelection } from '../recent/useProjectSelection.js';
 import { extraHandlers } from '../recent/extraHandlers.js';
 import { withPinsFirst } from '../recent/recentList.js';
 import { useRecentExtras } from '../recent/useRecentExtras.js';
+import { useRemovalUndo } from '../recent/useRemovalUndo.js';
 import { HomeExamples } from './HomeExamples.jsx';
 import { HomeRecentCards } from './HomeRecentCards.jsx';
 import { ProjectButtons } from './ProjectButtons.jsx';
@@ -37,13 +40,22 @@ export function HomePage() {
   const extras = useRecentExtras(projects);
   const pins = extras.enabled ? extras.pins : undefined;
   const shown = useMemo(() => withPinsFirst(projects, 0, pins), [projects, pins]);
+  // A removal reloads the list from the host; it is announced and, where the host can, undone.
+  const { removal, noteRemoval, dismiss: dismissRemoval, undo: undoRemoval } = useRemovalUndo(extras, reloadProjects);
+  const afterRemove = useCallback(
+    (removed) => {
+      reloadProjects();
+      noteRemoval(removed);
+    },
+    [reloadProjects, noteRemoval],
+  );
   const selection = useProjectSelection({
     page: 'home',
     projects,
     displayed: shown,
     setProjects,
     actions,
-    afterRemove: reloadProjects,
+    afterRemove,
   });
   const handlers = useMemo(() => extraHandlers(projectHandlers(selection), extras, selection), [selection, extras]);
   const reloadAll = useCallback(() => {
@@ -55,7 +67,6 @@ export function HomePage() {
 
   return (
     <div id="home-page" className="flex flex-col gap-8 py-12">
-      <h1 className="sr-only">Home</h1>
       <SimpleAccordion
         title={t('home_project_buttons_title')}
         uniqueId="home-project-accordion"
@@ -90,6 +101,8 @@ export function HomePage() {
           />
         </SimpleAccordion>
       )}
+      {projects.length > 0 && <SelectionCount count={selection.selected.length} />}
+      <UndoToast removal={removal} onUndo={undoRemoval} onDismiss={dismissRemoval} />
       {selection.selected.length >= 2 && <OpenSelectedBar projects={selection.selected} onOpen={selection.open} />}
     </div>
   );

@@ -162,7 +162,6 @@ export function LearnPage() {
   const version = usePromise(versionPromise);
   return (
     <div id="learn-page" className="flex flex-col gap-8 py-12">
-      <h1 className="sr-only">Learn</h1>
       {version.status === 'pending' ? (
         <LoadingView />
       ) : (

@@ -7,7 +7,8 @@ export const sidePanelPosition = 1;
 export const newsPagePosition = 0;
 
 // One news item: marked with a badge when it is new; its button opens the item in the browser.
-export function NewsCard({ item, position, className = '' }) {
+// `headingLevel`: 2 where the cards come right under the page's heading, 3 under a section's.
+export function NewsCard({ item, position, className = '', headingLevel = 3 }) {
   const t = useTranslate();
   const bridge = useHostBridge();
   const title = typeof item.title === 'string' ? item.title : '';
@@ -23,6 +24,7 @@ export function NewsCard({ item, position, className = '' }) {
       buttonKey="news_card_more"
       onOpen={open}
       className={className}
+      headingLevel={headingLevel}
     />
   );
 }

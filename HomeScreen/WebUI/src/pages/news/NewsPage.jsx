@@ -21,14 +21,13 @@ export function NewsPage() {
 
   return (
     <div id="news-page" className="flex flex-col">
-      <h1 className="sr-only">News</h1>
       <PromiseView
         promise={news}
         onLoad={(answer) => (
           <div className="m-12 flex flex-row flex-wrap gap-8">
             {titledRecords(answer).map((item, index) => (
               <div key={newsKey(item, index)} style={{ width: `${cardWidth}px` }} className="flex">
-                <NewsCard item={item} position={newsPagePosition} className="w-full" />
+                <NewsCard item={item} position={newsPagePosition} className="w-full" headingLevel={2} />
               </div>
             ))}
           </div>

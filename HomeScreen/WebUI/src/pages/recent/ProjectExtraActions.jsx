@@ -19,11 +19,27 @@ function PinIcon({ filled }) {
 // Shown while the pointer is over the card or row, or the keyboard focus is on it.
 const hiddenUntilUsed = 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100 group-focus-visible:opacity-100';
 
+// The menu's entries for `project`: only those the host has a function for.
+export function menuEntries(project, extras) {
+  const entries = [];
+  if (extras.canShowInFileManager && !project.isMissing) {
+    entries.push({ key: 'file-manager', text: 'Show in file manager', action: extras.showInFileManager });
+  }
+  if (extras.canCopyPath) {
+    entries.push({ key: 'copy-path', text: 'Copy path', action: extras.copyPath });
+  }
+  return entries;
+}
+
 // The pin toggle and the menu of a recent card or row (file manager, copy path), shown only when
-// the host offers them. Clicks stay here: they never select or open the project.
+// the host offers them. Clicks stay here: they never select or open the project. The menu closes
+// on Escape (the focus goes back to its button), on Tab and on a press anywhere beside it.
 export function ProjectExtraActions({ project, extras, alwaysShown }) {
   const [menuOpen, setMenuOpen] = useState(false);
   const menuRef = useRef(null);
+  const buttonRef = useRef(null);
+  const itemsRef = useRef([]);
+  const entries = menuEntries(project, extras);
   const pinned = extras.isPinned(project);
   // Labels name what the card shows: a placeholder in presentation mode.
   const { name } = usePresentedProject()(project);
@@ -38,9 +54,37 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
         setMenuOpen(false);
       }
     };
-    document.addEventListener('pointerdown', close);
-    return () => document.removeEventListener('pointerdown', close);
+    // Escape closes the menu wherever the focus is (a press beside it may have left it there).
+    const onKeyDown = (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        const inside = menuRef.current?.contains(document.activeElement);
+        setMenuOpen(false);
+        if (inside || document.activeElement === document.body) {
+          buttonRef.current?.focus();
+        }
+      }
+    };
+    itemsRef.current[0]?.focus();
+    document.addEventListener('pointerdown', close, true);
+    document.addEventListener('keydown', onKeyDown, true);
+    return () => {
+      document.removeEventListener('pointerdown', close, true);
+      document.removeEventListener('keydown', onKeyDown, true);
+    };
   }, [menuOpen]);
+
+  const onMenuKey = (event) => {
+    const index = itemsRef.current.indexOf(document.activeElement);
+    const count = entries.length;
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      const step = event.key === 'ArrowDown' ? 1 : count - 1;
+      itemsRef.current[(index + step) % count]?.focus();
+    } else if (event.key === 'Tab') {
+      setMenuOpen(false);
+    }
+  };
 
   const run = (action) => (event) => {
     stop(event);
@@ -69,37 +113,47 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
       >
         <PinIcon filled={pinned} />
       </button>
-      <button
-        type="button"
-        tabIndex={-1}
-        aria-haspopup="menu"
-        aria-expanded={menuOpen}
-        aria-label={`More actions for ${name}`}
-        className={joinClassNames([
-          'recent-menu-button btn btn-ghost btn-xs btn-square',
-          alwaysShown || menuOpen ? '' : hiddenUntilUsed,
-        ])}
-        onClick={(event) => {
-          stop(event);
-          setMenuOpen((open) => !open);
-        }}
-      >
-        <span aria-hidden="true">⋯</span>
-      </button>
-      {menuOpen && (
-        <ul role="menu" className="menu menu-sm absolute right-0 top-full z-20 w-52 rounded-box bg-base-100 p-1 shadow">
-          {!project.isMissing && (
-            <li role="none">
-              <button type="button" role="menuitem" onClick={run(extras.showInFileManager)}>
-                Show in file manager
+      {entries.length > 0 && (
+        <button
+          ref={buttonRef}
+          type="button"
+          tabIndex={-1}
+          aria-haspopup="menu"
+          aria-expanded={menuOpen}
+          aria-label={`More actions for ${name}`}
+          className={joinClassNames([
+            'recent-menu-button btn btn-ghost btn-xs btn-square',
+            alwaysShown || menuOpen ? '' : hiddenUntilUsed,
+          ])}
+          onClick={(event) => {
+            stop(event);
+            setMenuOpen((open) => !open);
+          }}
+        >
+          <span aria-hidden="true">⋯</span>
+        </button>
+      )}
+      {menuOpen && entries.length > 0 && (
+        <ul
+          role="menu"
+          aria-label={`More actions for ${name}`}
+          className="menu menu-sm absolute right-0 top-full z-20 w-52 rounded-box bg-base-100 p-1 shadow"
+          onKeyDown={onMenuKey}
+        >
+          {entries.map((entry, index) => (
+            <li key={entry.key} role="none">
+              <button
+                type="button"
+                role="menuitem"
+                ref={(element) => {
+                  itemsRef.current[index] = element;
+                }}
+                onClick={run(entry.action)}
+              >
+                {entry.text}
               </button>
             </li>
-          )}
-          <li role="none">
-            <button type="button" role="menuitem" onClick={run(extras.copyPath)}>
-              Copy path
-            </button>
-          </li>
+          ))}
         </ul>
       )}
     </span>
@@ -107,18 +161,13 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
 }
 
 // A file on a folder that did not answer: neither missing nor known to be there.
-export function UnreachableMark({ project, extras }) {
+export function UnreachableMark({ project, extras, text }) {
   if (!extras.enabled || !extras.unreachable.has(project.path)) {
     return null;
   }
   return (
     <span className="recent-unreachable badge badge-warning badge-sm" aria-hidden="true">
-      Unreachable
+      {text}
     </span>
   );
-}
-
-// Read after the visible name and date (a card's or row's name comes from its content).
-export function AccessibleMarks({ project, extras }) {
-  return <span className="recent-accessible-marks sr-only">{`, ${extras.accessibleMarks(project)}`}</span>;
 }

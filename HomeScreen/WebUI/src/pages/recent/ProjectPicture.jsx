@@ -37,10 +37,13 @@ export function ProjectPicture({ project, className = '', style, missingText }) 
       onPointerEnter={() => setHovered(true)}
       onPointerLeave={() => setHovered(false)}
     >
+      {/* Decorative: the card's name tells the project. Hidden from the tree, since an engine may
+      expose a plan drawing's own texts (room labels) despite the empty alternative. */}
       {source && (
         <img
           src={source}
           alt=""
+          aria-hidden="true"
           loading="lazy"
           decoding="async"
           draggable={false}

@@ -1,5 +1,5 @@
-// Beside the Recent list when the host offers the further actions: Pin/Unpin for the selection,
-// removing every missing project, and the selection count for screen readers.
+// Beside the Recent list when the host offers the further actions: Pin/Unpin for the selection
+// and removing every missing project.
 export function RecentExtraToolbar({ extras, selected, projects, onRemoveMissing }) {
   const allPinned = selected.length > 0 && selected.every((project) => extras.isPinned(project));
   // Unreachable projects are not missing: a clean-up never drops them.
@@ -29,9 +29,6 @@ export function RecentExtraToolbar({ extras, selected, projects, onRemoveMissing
       >
         Remove missing projects
       </button>
-      <span id="recent-selection-count" className="sr-only" aria-live="polite" aria-atomic="true">
-        {selected.length === 1 ? '1 project selected' : `${selected.length} projects selected`}
-      </span>
     </div>
   );
 }

@@ -1,4 +1,4 @@
-import { memo, useMemo, useRef, useState } from 'react';
+import { memo, useCallback, useMemo, useRef } from 'react';
 import { ProjectTooltip } from './ProjectTooltip.jsx';
 import { RecentProjectCard, cardHeight, useCardTexts } from './RecentProjectCard.jsx';
 import { cardGap, useCardWidth } from '../../components/cards/useCardWidth.js';
@@ -7,6 +7,7 @@ import { useElementWidth } from './useElementWidth.js';
 import { gridMove } from './keyboardMoves.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
 import { useProjectTooltip } from './useProjectTooltip.js';
+import { useRovingFocus } from './useRovingFocus.js';
 
 const tooltipId = 'recent-grid-tooltip';
 
@@ -30,8 +31,9 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
   const tooltip = useProjectTooltip(listRef, 'card');
   const texts = useCardTexts();
   const selected = useMemo(() => new Set(selection), [selection]);
-  const [focusIndex, setFocusIndex] = useState(0);
-  const current = Math.min(focusIndex, Math.max(0, projects.length - 1));
+  const focusAt = useCallback((index) => focusItem(index, Math.floor(index / columns)), [focusItem, columns]);
+  const roving = useRovingFocus({ listRef, items: projects, focusAt });
+  const { current, setFocusIndex } = roving;
 
   const itemHandlers = useMemo(
     () => ({
@@ -45,20 +47,26 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
           event.preventDefault();
           setFocusIndex(next);
           focusItem(next, Math.floor(next / columns));
-          if (handlers.extras && event.shiftKey) {
-            handlers.extend(projects[next]);
+          if (event.shiftKey && handlers.extend) {
+            handlers.extend(project, projects[next]);
           }
           return;
         }
         handlers.keyDown(project, event);
       },
     }),
-    [handlers, tooltip.enter, tooltip.leave, projects, columns, focusItem],
+    [handlers, tooltip.enter, tooltip.leave, projects, columns, focusItem, setFocusIndex],
   );
 
   // The tooltip is the grid's sibling: a grid may hold nothing but rows.
   return (
-    <div ref={listRef} className="relative w-full" onPointerLeave={tooltip.leave}>
+    <div
+      ref={listRef}
+      className="relative w-full"
+      onPointerLeave={tooltip.leave}
+      onFocus={roving.onFocus}
+      onBlur={roving.onBlur}
+    >
       <div
         id="grid-recent-files"
         role="grid"

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useDocumentTitle } from '../../components/useDocumentTitle.js';
 import { useHostData } from '../../components/useHostData.js';
 import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
@@ -8,6 +8,7 @@ import { ProjectButtons } from '../home/ProjectButtons.jsx';
 import { OpenSelectedBar } from './OpenSelectedBar.jsx';
 import { RecentControlRow } from './RecentControlRow.jsx';
 import { RecentExtraToolbar } from './RecentExtraToolbar.jsx';
+import { SelectionCount } from './SelectionCount.jsx';
 import { UndoToast } from './UndoToast.jsx';
 import { extraHandlers } from './extraHandlers.js';
 import { RecentGrid } from './RecentGrid.jsx';
@@ -21,6 +22,7 @@ import { useProjectSelection } from './useProjectSelection.js';
 import { useFilterShortcuts } from './useFilterShortcuts.js';
 import { useRecentExtras } from './useRecentExtras.js';
 import { useRecentPageState } from './useRecentPageState.js';
+import { useRemovalUndo } from './useRemovalUndo.js';
 import './recent.css';
 
 // Every recent project as cards or a table, filtered, sorted, selected, opened and removed.
@@ -48,17 +50,43 @@ export function RecentPage() {
     [prepared, filterText, sortKey, direction, pins],
   );
 
-  // With the host's undo, every removal offers it for a while.
-  const [removal, setRemoval] = useState(undefined);
-  const afterRemove = useCallback(
-    (removed) => {
-      if (extras.enabled && removed.length > 0) {
-        setRemoval({ projects: removed });
-      }
-    },
-    [extras.enabled],
+  // Every removal is announced; with the host's undo it is offered for a while.
+  const { removal, noteRemoval, dismiss: dismissRemoval, undo } = useRemovalUndo(extras, reload);
+  // An undo takes the toast and its button away: the focus goes back into the list.
+  const refocusList = useRef(false);
+  const undoRemoval = useMemo(
+    () =>
+      undo &&
+      (() => {
+        refocusList.current = true;
+        undo();
+      }),
+    [undo],
   );
-  const selection = useProjectSelection({ page: 'recent', projects, displayed, setProjects, actions, afterRemove });
+  // After every render until the list is back (its cards come a render after the list); the
+  // user may have gone elsewhere meanwhile.
+  useEffect(() => {
+    if (!refocusList.current) {
+      return;
+    }
+    if (document.activeElement !== document.body) {
+      refocusList.current = false;
+      return;
+    }
+    const stop = document.querySelector('#recent-page [role="grid"] [tabindex="0"]');
+    if (stop) {
+      refocusList.current = false;
+      stop.focus();
+    }
+  });
+  const selection = useProjectSelection({
+    page: 'recent',
+    projects,
+    displayed,
+    setProjects,
+    actions,
+    afterRemove: noteRemoval,
+  });
   const { selectAllPaths } = selection;
   const selectAllDisplayed = useCallback(() => selectAllPaths(selectAll(displayed)), [selectAllPaths, displayed]);
   const handlers = useMemo(
@@ -66,14 +94,6 @@ export function RecentPage() {
     [selection, extras, selectAllDisplayed],
   );
   useFilterShortcuts(extras.enabled);
-  const dismissRemoval = useCallback(() => setRemoval(undefined), []);
-  const undoRemoval = useCallback(() => {
-    const paths = removal?.projects.map((project) => project.path) ?? [];
-    setRemoval(undefined);
-    if (extras.enabled) {
-      extras.restore(paths).then(reload, (error) => console.warn('Undo failed:', error));
-    }
-  }, [removal, extras, reload]);
   const removeMissing = useCallback(() => {
     selection.remove(projects.filter((project) => project.isMissing && !extras.unreachable?.has(project.path)));
   }, [selection, projects, extras]);
@@ -87,13 +107,18 @@ export function RecentPage() {
   const showSettings = useCallback(() => setSettingsOpen(true), []);
 
   const empty = projects.length === 0;
+  // The last project removed: the focus goes to the toast's Undo rather than the document.
+  useEffect(() => {
+    if (empty && removal && document.activeElement === document.body) {
+      document.getElementById('recent-undo')?.focus();
+    }
+  }, [empty, removal]);
   const shownPath = selection.selected.length === 1 ? selection.selected[0].path : undefined;
   const barFrom = viewMode === 'list' ? 1 : 2;
   const listLabel = t('home_recent_title') || 'Recent projects';
 
   return (
     <div id="recent-page" className="flex flex-col gap-6 pb-12 pt-8">
-      <h1 className="sr-only">Recent</h1>
       <RecentControlRow
         empty={empty}
         onFilterText={setFilterText}
@@ -141,6 +166,7 @@ export function RecentPage() {
           onSelectAll={onSelectAll}
         />
       )}
+      {!empty && <SelectionCount count={selection.selected.length} />}
       <UndoToast removal={removal} onUndo={undoRemoval} onDismiss={dismissRemoval} />
       <RecentSettingsDialog open={settingsOpen} onClose={() => setSettingsOpen(false)} actions={actions} />
       {selection.selected.length >= barFrom && (

@@ -1,10 +1,11 @@
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 import { joinClassNames } from '../../components/joinClassNames.js';
+import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
+import { ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
 import { ProjectPicture } from './ProjectPicture.jsx';
 import { RemoveProjectButton } from './RemoveProjectButton.jsx';
-import { cardTitle, localDate, projectTone } from './projectTexts.js';
+import { cardTitle, localDate, projectLabel, projectTone } from './projectTexts.js';
 
 export const cardTextHeight = 88;
 
@@ -16,10 +17,25 @@ export function cardHeight(cardWidth) {
   return pictureHeight(cardWidth) + cardTextHeight;
 }
 
-// The texts every card shows, looked up once per grid.
+// The texts every card or row shows, and the words of its accessible name, looked up once per list.
 export function useCardTexts() {
   const t = useTranslate();
-  return { missing: t('recent_is_missing_not_available'), open: t('recent_open_project') || 'Open' };
+  const label = useLabel();
+  return {
+    missing: t('recent_is_missing_not_available'),
+    open: t('recent_open_project') || 'Open',
+    marks: {
+      missing: label('recent_is_missing_not_available'),
+      recovery: label('recovery_file'),
+      unreachable: label('recent_unreachable'),
+      pinned: label('recent_pinned'),
+    },
+  };
+}
+
+// What a screen reader hears of a card or row: its own name, never the buttons inside.
+export function projectCellLabel(view, project, extras, texts) {
+  return projectLabel(view, project, extras ? extras.marksOf(project) : {}, texts.marks);
 }
 
 // A recent project as a card. `handlers` come from the page (clicks, keys, tooltip); the card
@@ -44,7 +60,7 @@ export function RecentProjectCard({
     <div
       role="gridcell"
       aria-selected={selected}
-      aria-disabled={project.isMissing || undefined}
+      aria-label={projectCellLabel(view, project, handlers.extras, texts)}
       aria-colindex={position}
       aria-describedby={tooltipId}
       tabIndex={tabIndex}
@@ -71,8 +87,10 @@ export function RecentProjectCard({
           style={{ height: pictureHeight(width) - 16 }}
         />
         {shown && !project.isMissing && (
+          // Not a second tab stop in the list: Enter on the card opens it.
           <button
             type="button"
+            tabIndex={-1}
             className="btn btn-primary btn-sm absolute bottom-2 right-2"
             onClick={(event) => {
               stop(event);
@@ -101,8 +119,9 @@ export function RecentProjectCard({
       <div className={joinClassNames(['flex flex-col gap-1 px-1', projectTone(project)])}>
         <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(view.name)}</span>
         <span className="text-xs">{localDate(project.date)}</span>
-        {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
-        {handlers.extras && <AccessibleMarks project={project} extras={handlers.extras} />}
+        {handlers.extras && (
+          <UnreachableMark project={project} extras={handlers.extras} text={texts.marks.unreachable} />
+        )}
       </div>
     </div>
   );

@@ -60,7 +60,8 @@ function SettingsContent({ actions }) {
   );
 }
 
-// The project-opening options in a modal dialog; its content is made the first time it opens.
+// The project-opening options in a modal dialog; its content is made the first time it opens
+// (and kept, so that the options are read once).
 export function RecentSettingsDialog({ open, onClose, actions }) {
   const ref = useRef(null);
   const [made, setMade] = useState(false);
@@ -90,6 +91,9 @@ export function RecentSettingsDialog({ open, onClose, actions }) {
       id="recent-settings-dialog"
       className="modal"
       aria-label="Settings"
+      // Closed, it is only made invisible by its style: inert keeps its buttons out of the tab
+      // order and the accessibility tree in every engine.
+      inert={open ? undefined : ''}
       onClose={onClose}
       onCancel={onClose}
     >

@@ -1,8 +1,9 @@
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
-import { memo, useEffect, useMemo, useRef, useState } from 'react';
+import { memo, useCallback, useEffect, useMemo, useRef } from 'react';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { AccessibleMarks, ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
+import { ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
+import { projectCellLabel, useCardTexts } from './RecentProjectCard.jsx';
 import { ProjectTooltip } from './ProjectTooltip.jsx';
 import { projectImages } from './ProjectPicture.jsx';
 import { localDate, projectTone } from './projectTexts.js';
@@ -11,6 +12,7 @@ import { RemoveProjectButton } from './RemoveProjectButton.jsx';
 import { headerState } from './selection.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
 import { useProjectTooltip } from './useProjectTooltip.js';
+import { useRovingFocus } from './useRovingFocus.js';
 
 const tooltipId = 'recent-table-tooltip';
 export const tableRowHeight = 48;
@@ -35,7 +37,7 @@ function HeaderCheckbox({ state, onChange, label }) {
   );
 }
 
-function ProjectRow({ project, index, selected, handlers, tabIndex, described, onFocus }) {
+function ProjectRow({ project, index, selected, handlers, tabIndex, described, onFocus, texts }) {
   const t = useTranslate();
   // What the row shows: placeholders in presentation mode; the handlers get the project itself.
   const view = usePresentedProject()(project);
@@ -44,8 +46,8 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
   return (
     <tr
       aria-selected={selected}
+      aria-label={projectCellLabel(view, project, handlers.extras, texts)}
       aria-rowindex={index + 2}
-      aria-disabled={project.isMissing || undefined}
       aria-describedby={described ? tooltipId : undefined}
       tabIndex={tabIndex}
       data-index={index}
@@ -89,6 +91,7 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
               <img
                 src={image}
                 alt=""
+                aria-hidden="true"
                 loading="lazy"
                 decoding="async"
                 draggable={false}
@@ -97,8 +100,9 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
             )}
           </span>
           <span className="truncate font-semibold">{view.name}</span>
-          {handlers.extras && <UnreachableMark project={project} extras={handlers.extras} />}
-          {handlers.extras && <AccessibleMarks project={project} extras={handlers.extras} />}
+          {handlers.extras && (
+            <UnreachableMark project={project} extras={handlers.extras} text={texts.marks.unreachable} />
+          )}
         </span>
       </td>
       <td>{project.isMissing ? t('recent_is_missing_not_available_capital') : project.type}</td>
@@ -129,9 +133,11 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
     itemCount: projects.length,
   });
   const tooltip = useProjectTooltip(listRef, 'row');
+  const texts = useCardTexts();
   const selected = useMemo(() => new Set(selection), [selection]);
-  const [focusIndex, setFocusIndex] = useState(0);
-  const current = Math.min(focusIndex, Math.max(0, projects.length - 1));
+  const focusAt = useCallback((index) => focusItem(index, index), [focusItem]);
+  const roving = useRovingFocus({ listRef, items: projects, focusAt });
+  const { current, setFocusIndex } = roving;
 
   const rowHandlers = useMemo(
     () => ({
@@ -152,21 +158,27 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
           event.preventDefault();
           setFocusIndex(next);
           focusItem(next, next);
-          if (handlers.extras && event.shiftKey) {
-            handlers.extend(projects[next]);
+          if (event.shiftKey && handlers.extend) {
+            handlers.extend(project, projects[next]);
           }
           return;
         }
         handlers.keyDown(project, event);
       },
     }),
-    [handlers, shownPath, tooltip.enter, tooltip.move, tooltip.leave, projects, focusItem],
+    [handlers, shownPath, tooltip.enter, tooltip.move, tooltip.leave, projects, focusItem, setFocusIndex],
   );
 
   const top = virtual && rows.length > 0 ? rows[0].start : 0;
   const bottom = virtual && rows.length > 0 ? totalHeight - (rows[rows.length - 1].start + tableRowHeight) : 0;
   return (
-    <div ref={listRef} className="relative w-full" onPointerLeave={tooltip.leave}>
+    <div
+      ref={listRef}
+      className="relative w-full"
+      onPointerLeave={tooltip.leave}
+      onFocus={roving.onFocus}
+      onBlur={roving.onBlur}
+    >
       <table
         id="list-recent-files"
         role="grid"
@@ -218,6 +230,7 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
                 handlers={rowHandlers}
                 tabIndex={row.index === current ? 0 : -1}
                 described={tooltip.shown?.project === project}
+                texts={texts}
                 onFocus={() => setFocusIndex(row.index)}
               />
             );

@@ -10,7 +10,6 @@ export function extraHandlers(handlers, extras, selection, selectAll) {
   return {
     ...handlers,
     extras,
-    extend: (project) => selection.select(project, { shift: true }),
     keyDown: (project, event) => {
       if (event.target === event.currentTarget) {
         const key = event.key.toLowerCase();
@@ -33,12 +32,12 @@ export function extraHandlers(handlers, extras, selection, selectAll) {
           extras.setPinned(targets, !extras.isPinned(project));
           return;
         }
-        if (command && event.shiftKey && key === 'c') {
+        if (command && event.shiftKey && key === 'c' && extras.canCopyPath) {
           event.preventDefault();
           extras.copyPath(project);
           return;
         }
-        if (command && event.shiftKey && key === 'e' && !project.isMissing) {
+        if (command && event.shiftKey && key === 'e' && !project.isMissing && extras.canShowInFileManager) {
           event.preventDefault();
           extras.showInFileManager(project);
           return;

@@ -28,22 +28,3 @@ export function gridMove(key, index, count, columns) {
       return undefined;
   }
 }
-
-// What a screen reader hears of a card or row beyond its visible name and date: the type, then
-// what applies of "missing", "recovery copy", "unreachable" and "pinned".
-export function projectAccessibleMarks(project, { unreachable, pinned }) {
-  const parts = [project.type];
-  if (project.isMissing) {
-    parts.push('missing');
-  }
-  if (project.isRecovery) {
-    parts.push('recovery copy');
-  }
-  if (unreachable) {
-    parts.push('unreachable');
-  }
-  if (pinned) {
-    parts.push('pinned');
-  }
-  return parts.filter((part) => part !== undefined && part !== '').join(', ');
-}

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { gridMove, projectAccessibleMarks } from './keyboardMoves.js';
+import { gridMove } from './keyboardMoves.js';
 
 // Seven cards in rows of three:   0 1 2
 //                                 3 4 5
@@ -27,17 +27,5 @@ describe('keyboard moves in a grid with an uneven last row', () => {
     expect(gridMove('ArrowDown', 0, 0, 3)).toBeUndefined();
     expect(gridMove('ArrowDown', 1, 3, 1)).toBe(2);
     expect(gridMove('ArrowDown', 2, 3, 1)).toBe(2);
-  });
-});
-
-describe('accessible names of recent projects', () => {
-  const base = { name: 'Villa', type: 'Planora project', isMissing: false, isRecovery: false };
-  it.each([
-    [base, {}, 'Planora project'],
-    [{ ...base, isMissing: true }, {}, 'Planora project, missing'],
-    [{ ...base, isRecovery: true }, { pinned: true }, 'Planora project, recovery copy, pinned'],
-    [base, { unreachable: true }, 'Planora project, unreachable'],
-  ])('%o %o', (project, marks, expected) => {
-    expect(projectAccessibleMarks(project, marks)).toBe(expected);
   });
 });

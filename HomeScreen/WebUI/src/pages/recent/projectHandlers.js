@@ -1,7 +1,8 @@
 // Keys on a card or row: Enter opens like a double click, Space selects like a click (with its
-// modifiers), without the click's hold.
+// modifiers), without the click's hold; the lists call `extend` for Shift with an arrow.
 export function projectHandlers(selection) {
   return {
+    extend: selection.extend,
     click: selection.click,
     doubleClick: selection.doubleClick,
     open: selection.open,

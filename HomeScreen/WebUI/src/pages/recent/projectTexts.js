@@ -46,6 +46,26 @@ export function metadataLines(project) {
   return lines;
 }
 
+// A card's or row's accessible name: what is shown of the project (`view`: a placeholder name in
+// presentation mode), then its type, date and the marks that apply, in the words of `marks`
+// ({ missing, recovery, unreachable, pinned }). The buttons inside are named on their own.
+export function projectLabel(view, project, { unreachable = false, pinned = false } = {}, marks = {}) {
+  const parts = [String(view.name ?? ''), project.type, localDate(project.date)];
+  if (project.isMissing) {
+    parts.push(marks.missing);
+  }
+  if (project.isRecovery) {
+    parts.push(marks.recovery);
+  }
+  if (unreachable) {
+    parts.push(marks.unreachable);
+  }
+  if (pinned) {
+    parts.push(marks.pinned);
+  }
+  return parts.filter((part) => typeof part === 'string' && part.trim() !== '').join(', ');
+}
+
 // The look of a project's title and date: red for a recovery copy, grey when missing.
 export function projectTone(project) {
   if (project.isMissing) {

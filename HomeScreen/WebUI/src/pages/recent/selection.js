@@ -51,6 +51,15 @@ export function selectOnClick(state, click, displayed, page = 'recent') {
   return { anchor: next.anchor, selection: withoutMissing(next.selection, byPath) };
 }
 
+// Shift with an arrow key from the project at `fromPath` to the one at `toPath`, as in a file
+// manager: from a selected project the range grows from the anchor; from one that is not selected
+// yet the range starts anew at it, so that both it and the next are selected.
+export function extendByKey(state, fromPath, toPath, displayed) {
+  const anchorShown = displayed.some((project) => project.path === state.anchor);
+  const anchor = state.selection.includes(fromPath) && anchorShown ? state.anchor : fromPath;
+  return selectOnClick({ ...state, anchor }, { path: toPath, shift: true }, displayed);
+}
+
 // The table header's box: ticked selects every displayed project that is not missing.
 export function selectAll(displayed) {
   return displayed.filter((project) => !project.isMissing).map((project) => project.path);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { headerState, selectAll, selectedProjects, selectOnClick } from './selection.js';
+import { extendByKey, headerState, selectAll, selectedProjects, selectOnClick } from './selection.js';
 
 const displayed = ['A', 'B', 'C', 'D', 'E', 'F'].map((name) => ({
   name,
@@ -94,5 +94,38 @@ describe('selection rules', () => {
       { path: 'C', isMissing: false },
     ];
     expect(selectedProjects(['C', 'A', 'B', 'gone'], reloaded).map((project) => project.path)).toEqual(['C', 'B']);
+  });
+});
+
+// Shift with an arrow: the state before, the move, then the expected selection and anchor.
+describe('Shift with an arrow key', () => {
+  it.each([
+    ['from an unselected project selects it and the next', empty, ['B', 'C'], ['B', 'C'], 'B'],
+    [
+      'from an unselected project beside a selection starts anew',
+      { selection: ['F'], anchor: 'F' },
+      ['B', 'C'],
+      ['B', 'C'],
+      'B',
+    ],
+    [
+      'from a selected one grows from the anchor',
+      { selection: ['B', 'C'], anchor: 'B' },
+      ['C', 'D'],
+      ['B', 'C', 'D'],
+      'B',
+    ],
+    [
+      'back towards the anchor shrinks the range',
+      { selection: ['B', 'C', 'D'], anchor: 'B' },
+      ['D', 'C'],
+      ['B', 'C'],
+      'B',
+    ],
+    ['past the anchor turns the range', { selection: ['C'], anchor: 'C' }, ['C', 'B'], ['C', 'B'], 'C'],
+    ['over a missing project leaves it out', empty, ['D', 'E'], ['D'], 'D'],
+    ['an anchor no longer shown is replaced', { selection: ['C'], anchor: 'Z' }, ['C', 'D'], ['C', 'D'], 'C'],
+  ])('%s', (_, state, [from, to], selection, anchor) => {
+    expect(extendByKey(state, from, to, displayed)).toEqual({ selection, anchor });
   });
 });

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
-import { selectOnClick, selectedProjects } from './selection.js';
+import { extendByKey, selectOnClick, selectedProjects } from './selection.js';
 
 export const clickHoldMs = 200;
 
@@ -30,6 +30,10 @@ export function useProjectSelection({ page, projects, displayed, setProjects, ac
     },
     [page],
   );
+
+  const extend = useCallback((from, to) => {
+    setState((current) => extendByKey(current, from.path, to.path, displayedRef.current));
+  }, []);
 
   const click = useCallback(
     (project, event) => {
@@ -95,12 +99,13 @@ export function useProjectSelection({ page, projects, displayed, setProjects, ac
       selection: state.selection,
       selected,
       select,
+      extend,
       click,
       doubleClick,
       selectAllPaths,
       remove,
       open: actions.open,
     }),
-    [state.selection, selected, select, click, doubleClick, selectAllPaths, remove, actions.open],
+    [state.selection, selected, select, extend, click, doubleClick, selectAllPaths, remove, actions.open],
   );
 }

@@ -1,15 +1,24 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useHostBridge } from '../../bridge/useHostBridge.js';
-import { projectAccessibleMarks } from './keyboardMoves.js';
 
-const none = Object.freeze({ enabled: false, pins: [], unreachable: new Set() });
+const none = Object.freeze({
+  enabled: false,
+  pins: [],
+  unreachable: new Set(),
+  canRestore: false,
+  canShowInFileManager: false,
+  canCopyPath: false,
+});
 
 // Pins, the file manager, the clipboard, availability and undo, when the host offers them;
-// `enabled` is false otherwise and the pages show none of it. `reloadCount` changes whenever the
+// `enabled` is false without pins and the pages show none of it; the `can...` flags tell which of
+// the rest the host has (a host may keep pins and nothing else). `reloadCount` changes whenever the
 // page reloads its list, so the pins and marks are asked for again with it.
 export function useRecentExtras(reloadCount) {
   const bridge = useHostBridge();
   const enabled = bridge.hasRecentActions;
+  const support = bridge.recentActionSupport;
+  const { restore: canRestore, fileManager: canShowInFileManager, copyPath: canCopyPath } = support;
   const [pins, setPins] = useState([]);
   const [unreachable, setUnreachable] = useState(() => new Set());
 
@@ -57,14 +66,13 @@ export function useRecentExtras(reloadCount) {
       enabled
         ? {
             enabled,
+            canRestore,
+            canShowInFileManager,
+            canCopyPath,
             pins,
             unreachable,
             isPinned: (project) => pins.includes(project.path),
-            accessibleMarks: (project) =>
-              projectAccessibleMarks(project, {
-                unreachable: unreachable.has(project.path),
-                pinned: pins.includes(project.path),
-              }),
+            marksOf: (project) => ({ unreachable: unreachable.has(project.path), pinned: pins.includes(project.path) }),
             setPinned,
             showInFileManager: (project) =>
               bridge
@@ -77,6 +85,6 @@ export function useRecentExtras(reloadCount) {
             restore: (paths) => bridge.restoreRecent(paths),
           }
         : none,
-    [enabled, pins, unreachable, setPinned, bridge],
+    [enabled, canRestore, canShowInFileManager, canCopyPath, pins, unreachable, setPinned, bridge],
   );
 }
