@@ -148,7 +148,7 @@ TEST_F (WebAppGeneralExtension, LocalizationHasItsSectionsWithNumberedStrings)
 	const auto& sections = WB::As<WB::Array> (result).GetItemArray ();
 	const std::vector<std::pair<const char*, std::size_t>> expected = {
 		{"SideBar", 4}, {"Loading", 2}, {"News", 3},		{"NewsCard", 2}, {"Learn", 22},
-		{"Update", 8},	{"Home", 15},	{"ProjectCard", 7}, {"Recent", 24},	 {"Display", 8},
+		{"Update", 8},	{"Home", 15},	{"ProjectCard", 7}, {"Recent", 24},	 {"Display", 10},
 	};
 	ASSERT_EQ (sections.GetSize (), expected.size ());
 	std::size_t total = 0;
@@ -172,7 +172,7 @@ TEST_F (WebAppGeneralExtension, LocalizationHasItsSectionsWithNumberedStrings)
 		}
 		total += resources.GetSize ();
 	}
-	EXPECT_EQ (total, 95u);
+	EXPECT_EQ (total, 97u);
 }
 
 TEST_F (WebAppGeneralExtension, NavigatesByExactNamesAndToTheNullIdOtherwise)

@@ -36,7 +36,7 @@ constexpr LocalizationSection LocalizationSections[] = {
 	{"ProjectCard", 7, StringLists::WebProjectCard},
 	{"Recent", 24, StringLists::WebRecent},
 	// Beyond the nine sections above: content freshness, sample updates, presentation mode.
-	{"Display", 8, StringLists::WebDisplay},
+	{"Display", 10, StringLists::WebDisplay},
 };
 
 // "ServerType" of section "Onboarding" chooses the content server.
