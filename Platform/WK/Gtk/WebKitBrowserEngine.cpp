@@ -112,6 +112,10 @@ std::string HostObjectScript (const std::string& objectName, const std::string& 
 		   "    var args;\n"
 		   "    try { args = JSON.stringify (Array.prototype.slice.call (arguments)); }\n"
 		   "    catch (error) { return Promise.reject (new Error ('Undecodable arguments: ' + error.message)); }\n"
+		   // Each character is at least one byte: what is longer is refused without copying it over.
+		   "    if (args.length > " +
+		   std::to_string (WB::MaxCallBytes) +
+		   ") { return Promise.reject (new Error ('The call\\'s arguments are too large.')); }\n"
 		   "    return post (name + '\\n' + args).then (decode, asError);\n"
 		   "  };\n"
 		   "});\n"
