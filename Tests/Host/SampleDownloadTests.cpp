@@ -36,7 +36,7 @@ bool IsEnd (Status status)
 }
 
 // Answers redirects for the redirect cases: "/loop" forever, "/hop/<n>" n times before the
-// content server's file, "/to-file" to a local file.
+// content server's file, "/to-file" to a local file; "/no-content" and "/empty" answer nothing.
 class RedirectServer final {
 public:
 	explicit RedirectServer (std::string target) : target (std::move (target))
@@ -59,7 +59,12 @@ private:
 			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, "/loop");
 		else if (p == "/to-file")
 			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, "file:///etc/hostname");
-		else if (p.starts_with ("/hop/")) {
+		else if (p == "/no-content")
+			soup_server_message_set_status (message, SOUP_STATUS_NO_CONTENT, nullptr);
+		else if (p == "/empty") {
+			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+			soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_STATIC, "", 0);
+		} else if (p.starts_with ("/hop/")) {
 			int left = std::stoi (p.substr (5));
 			std::string next = left > 0 ? "/hop/" + std::to_string (left - 1) : self->target;
 			soup_server_message_set_redirect (message, SOUP_STATUS_TEMPORARY_REDIRECT, next.c_str ());
@@ -317,6 +322,8 @@ TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
 		{"no scheme", "/uploads/samples/mountain-hut.planora"},
 		{"empty", ""},
 		{"nothing listening", "http://127.0.0.1:1/sample.planora"},
+		{"no content (204)", redirects.address + "/no-content"},
+		{"an empty body", redirects.address + "/empty"},
 	};
 	for (const auto& [name, url] : cases) {
 		std::vector<Report> got = Download ("example@Failing", "Failing", url);
