@@ -435,14 +435,28 @@ void RecentProjectStore::RemoveListener (const KR::Guid& listenerId)
 bool RecentProjectStore::Change (const std::function<bool (std::vector<RecentEntry>&)>& apply)
 {
 	bool changed = false;
+	changeStatus = KR::ErrorStatus ();
 	{
 		FileLock lock (file);
 		// Another host may have changed the list since: the change goes onto what is stored now.
 		if (!keepsDamagedFile)
 			ReadStoredList ();
+		std::vector<RecentEntry> before = entries;
+		std::vector<std::filesystem::path> pinsBefore = pins;
+		std::vector<RemovedEntry> removedBefore = removed;
 		changed = apply (entries);
 		if (changed)
 			Save ();
+		// (A damaged list that is kept in place is never written over; the session alone keeps the
+		// change, as the user was told when the list was read.)
+		if (changed && !saveStatus.IsOK () && !keepsDamagedFile) {
+			// Not stored, so not done: the list stays what is stored, and the caller hears why.
+			changeStatus = saveStatus;
+			entries = std::move (before);
+			pins = std::move (pinsBefore);
+			removed = std::move (removedBefore);
+			return false;
+		}
 	}
 	if (changed) {
 		firstRun = false;
