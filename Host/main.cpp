@@ -191,12 +191,19 @@ HomeScreenSession::HomeScreenSession (const Host::Gtk::HostOptions& options, Hos
 {
 	services = std::make_unique<Host::HostServices> (Host::HostFolders::FromXdg (), projectDialogs, loginDialogs);
 	const Host::HostFolders& folders = services->GetFolders ();
-	services->EnableRecentProjectActions (
-		Host::DesktopActions {[] (const std::filesystem::path& file) { Host::ShowInFileManager (file); },
-							  [] (const std::string& text) {
-								  gtk_clipboard_set_text (gtk_clipboard_get (GDK_SELECTION_CLIPBOARD), text.c_str (),
-														  static_cast<gint> (text.size ()));
-							  }});
+	services->EnableRecentProjectActions (Host::DesktopActions {
+		[this] (const std::filesystem::path& file) {
+			Host::ShowInFileManager (file, {}, [this, file] {
+				projectDialogs.ShowError (KR::UniString::Printf (
+					"The folder of \"%T\" is not reachable: it does not answer. Check the network "
+					"share or drive.",
+					KR::UniString (file.string ())));
+			});
+		},
+		[] (const std::string& text) {
+			gtk_clipboard_set_text (gtk_clipboard_get (GDK_SELECTION_CLIPBOARD), text.c_str (),
+									static_cast<gint> (text.size ()));
+		}});
 
 	server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
 													Host::ContentServer::Options {sampleBytesPerSecond});

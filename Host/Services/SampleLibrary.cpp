@@ -289,7 +289,8 @@ bool SampleLibrary::Open (const KR::UniString& title)
 			KR::UniString::Printf ("The sample project \"%T\" has not been downloaded.", title));
 		return false;
 	}
-	return opener.Open (*file, OpenedProject::Origin::SampleProject, false, title);
+	opener.Open (*file, OpenedProject::Origin::SampleProject, false, title);
+	return true;
 }
 
 void SampleLibrary::Finished (const KR::UniString& key, const std::filesystem::path& file)

@@ -208,6 +208,7 @@ TEST_F (HostSampleDownload, ADownloadReportsStartProgressAndSuccessAndLandsUnder
 	EXPECT_EQ (listed[0].Thumbnail (), "data:image/png;base64,AAAA");
 
 	manager.OpenSampleProject ("Riverside Villa");
+	ASSERT_TRUE (HostTesting::SettleProjectCommands (opener));
 	ASSERT_EQ (dialogs.opened.size (), 1u);
 	EXPECT_EQ (dialogs.opened[0].origin, Host::OpenedProject::Origin::SampleProject);
 	EXPECT_TRUE (store.Contains (file));
