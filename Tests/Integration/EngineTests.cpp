@@ -100,6 +100,23 @@ const NavigationCase NavigationCases[] = {
 	{"JavaScriptFormAction", "var f = document.createElement ('form'); f.action = 'javascript:void (top.marker = 13)';"
 							 "var b = document.createElement ('button'); f.appendChild (b);"
 							 "document.body.appendChild (f); b.click ();"},
+	{"DetachedSvgJavaScriptLink",
+	 "var a = document.createElementNS ('http://www.w3.org/2000/svg', 'a');"
+	 "a.setAttributeNS ('http://www.w3.org/1999/xlink', 'xlink:href', 'javascript:void (top.marker = 13)');"
+	 "a.dispatchEvent (new MouseEvent ('click', {bubbles: true, cancelable: true}));"},
+	{"DetachedJavaScriptLinkClick",
+	 "var a = document.createElement ('a'); a.href = 'javascript:void (top.marker = 13)'; a.click ();"},
+	{"JavaScriptFormSubmitCall",
+	 "var f = document.createElement ('form'); f.action = 'javascript:void (top.marker = 13)';"
+	 "document.body.appendChild (f); f.submit ();"},
+	{"JavaScriptFrame", "var f = document.createElement ('iframe'); f.src = 'javascript:void (top.marker = 13)';"
+						"document.body.appendChild (f);"},
+	{"JavaScriptFrameByAttribute",
+	 "var f = document.createElement ('iframe'); f.setAttribute ('src', ' javascript:void (top.marker = 13)');"
+	 "document.body.appendChild (f);"},
+	{"JavaScriptFrameFromMarkup", "var d = document.createElement ('div');"
+								  "d.innerHTML = '<iframe src=\"javascript:void (top.marker = 13)\"></iframe>';"
+								  "document.body.appendChild (d);"},
 	{"DataUrl", "location.href = 'data:text/html,<title>replaced</title>';"},
 	{"NewWindow", "window.open ('https://example.com/', '_blank');"},
 	{"FrameWithAnotherDocument", "var f = document.createElement ('iframe'); f.src = 'file:///etc/passwd';"
