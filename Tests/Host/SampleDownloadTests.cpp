@@ -341,6 +341,31 @@ TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
 	EXPECT_TRUE (library.FileOf ("Hopping").has_value ());
 }
 
+// The record the page offered names the file's size; a file of another size is not that sample.
+TEST_F (HostSampleDownload, AFileOfAnotherSizeThanItsRecordFails)
+{
+	struct Case {
+		const char* title;
+		std::uint64_t recordSize;
+		Status end;
+	} cases[] = {
+		{"Shorter", smallSampleSize + 1, Status::Failed},
+		{"Longer", smallSampleSize - 1, Status::Failed},
+		{"Exact", smallSampleSize, Status::Success},
+		{"Unknown", 0, Status::Success},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.title);
+		reports.clear ();
+		manager.DownloadSampleProjectOfSize (KR::UniString (std::string ("example@") + c.title), c.title,
+											 KR::UniString (server->GetAddress () + smallSample), "", c.recordSize);
+		ASSERT_TRUE (RunMainLoopUntil ([&] { return !reports.empty () && IsEnd (reports.back ().status); }));
+		EXPECT_EQ (reports.back ().status, c.end);
+		EXPECT_EQ (library.FileOf (c.title).has_value (), c.end == Status::Success);
+		EXPECT_TRUE (PartialFiles ().empty ());
+	}
+}
+
 TEST_F (HostSampleDownload, ALibraryThatGoesDuringADownloadTellsNobodyAndLeavesNoFile)
 {
 	UseThrottledServer ();
