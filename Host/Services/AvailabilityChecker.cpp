@@ -72,12 +72,13 @@ AvailabilityChecker::Results AvailabilityChecker::ProbeAll (const std::shared_pt
 		looks.emplace_back (path, std::move (pending));
 	}
 	auto deadline = std::chrono::steady_clock::now () + timeOut;
-	for (const auto& [path, pending] : looks) {
-		std::unique_lock lock (pending->mutex);
-		if (pending->answered.wait_until (lock, deadline, [&] { return pending->result.has_value (); }))
-			results[path] = *pending->result;
+	for (const auto& look : looks) {
+		const PendingProbe& pending = *look.second;
+		std::unique_lock lock (look.second->mutex);
+		if (look.second->answered.wait_until (lock, deadline, [&pending] { return pending.result.has_value (); }))
+			results[look.first] = *pending.result;
 		else
-			results[path] = FileProbe {FileProbe::State::Unreachable};
+			results[look.first] = FileProbe {FileProbe::State::Unreachable};
 	}
 	return results;
 }

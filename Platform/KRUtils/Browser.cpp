@@ -54,7 +54,7 @@ std::string Escape (const KR::UniString& text)
 bool IsWebUrl (const KR::UniString& url)
 {
 	// What follows a NUL would not be part of the address that is opened.
-	std::string text = url.ToUtf8 ();
+	const std::string& text = url.ToUtf8 ();
 	if (text.find ('\0') != std::string::npos || HasBlankOrControl (text))
 		return false;
 	KR::GUriHandle parsed (g_uri_parse (url.ToCString (), G_URI_FLAGS_NONE, nullptr));

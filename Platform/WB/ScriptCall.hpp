@@ -16,7 +16,7 @@ inline constexpr std::size_t MaxCallBytes = std::size_t (1) << 20;
 // Items of one array (the arguments too) and members of one object:
 inline constexpr std::size_t MaxCallArrayLength = 10000;
 // One text or member name, in bytes of UTF-8:
-inline constexpr std::size_t MaxCallTextBytes = 64 * 1024;
+inline constexpr std::size_t MaxCallTextBytes = std::size_t (64) * 1024;
 
 // The answer to one call from the page: a resolved promise with a result, or a rejected one.
 struct ScriptCallReply {

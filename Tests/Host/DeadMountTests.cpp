@@ -15,6 +15,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -127,11 +128,13 @@ TEST_F (HostDeadMount, StartAndListingAnswerAtOnceAndTheDeadPicturesAreAbsent)
 			first = Listing (*manager);
 		},
 		checksGiveUpAfter + 500ms);
+	std::cout << "start and first listing: the main loop's longest stall was " << stall.count () << " ms\n";
 	EXPECT_LT (stall, answersWithin);
 	ASSERT_EQ (first.size (), 2u);
 
 	std::map<std::string, HS::RecentProject> later;
 	stall = LongestStall ([&] { later = Listing (*manager); }, 200ms);
+	std::cout << "a later listing: " << stall.count () << " ms\n";
 	EXPECT_LT (stall, answersWithin);
 	ASSERT_EQ (later.size (), 2u);
 	EXPECT_TRUE (later.at ("Tower").Thumbnail ().IsEmpty ());
@@ -152,6 +155,7 @@ TEST_F (HostDeadMount, RevealingAndOpeningAnswerAtOnceAndSayNotReachable)
 			operations.OpenExistingProjects ({HS::ProjectFile (false, FL::Location (deadProject))});
 		},
 		checksGiveUpAfter + 500ms);
+	std::cout << "reveal and open: the main loop's longest stall was " << stall.count () << " ms\n";
 	EXPECT_LT (stall, answersWithin);
 	ASSERT_TRUE (RunMainLoopUntil ([&] { return !dialogs.errors.empty () && !notReachable.empty (); }, 10s));
 	EXPECT_NE (dialogs.errors.front ().find ("not reachable"), std::string::npos) << dialogs.errors.front ();
