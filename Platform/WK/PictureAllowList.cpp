@@ -142,12 +142,23 @@ std::optional<std::uint64_t> PictureAllowList::IdOf (std::string_view url) const
 
 PictureAllowList::Answer PictureAllowList::Open (std::string_view url) const
 {
-	Answer answer;
+	std::optional<Entry> entry = Find (url);
+	return entry ? OpenEntry (*entry) : Answer ();
+}
+
+std::optional<PictureAllowList::Entry> PictureAllowList::Find (std::string_view url) const
+{
 	std::optional<std::uint64_t> id = IdOf (url);
 	auto found = id ? pictures.byId.find (*id) : pictures.byId.end ();
 	if (found == pictures.byId.end ())
-		return answer;
+		return std::nullopt;
 	const Picture& picture = found->second;
+	return Entry {picture.file, picture.mimeType, picture.device, picture.inode};
+}
+
+PictureAllowList::Answer PictureAllowList::OpenEntry (const Entry& picture)
+{
+	Answer answer;
 	// A link put in the file's place is not followed, and the folder must still be the one that
 	// was allowed. Not blocking: something other than a file (a pipe) in its place must not hang
 	// the caller; it is refused below.

@@ -63,6 +63,17 @@ public:
 	// name elsewhere through a hard link): 200 with the file, or 404.
 	Answer Open (std::string_view url) const;
 
+	// Open in two steps, so that the file can be opened off the main thread: the entry behind
+	// the URL (a copy, nothing when none), then the look at the disk, which touches no list.
+	struct Entry {
+		std::filesystem::path file;
+		std::string mimeType;
+		std::uint64_t device = 0;
+		std::uint64_t inode = 0;
+	};
+	std::optional<Entry> Find (std::string_view url) const;
+	static Answer OpenEntry (const Entry& entry);
+
 	// The MIME type of a picture file name, or the empty text when it is no picture.
 	static std::string PictureMimeType (const std::filesystem::path& file);
 
