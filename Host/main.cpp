@@ -29,6 +29,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -189,14 +191,34 @@ private:
 HomeScreenSession::HomeScreenSession (const Host::Gtk::HostOptions& options, Host::Gtk::HostApplication& application) :
 	options (options)
 {
-	services = std::make_unique<Host::HostServices> (Host::HostFolders::FromXdg (), projectDialogs, loginDialogs);
+	// WebKit's helpers fail without a word (and the host with them) on a folder that cannot be one.
+	Host::HostFolders xdgFolders = Host::HostFolders::FromXdg ();
+	if (std::optional<std::string> problem = xdgFolders.Prepare ()) {
+		if (!options.screenshotFolder.has_value ()) {
+			GtkWidget* message = gtk_message_dialog_new (nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+														 GTK_BUTTONS_CLOSE, "%s", "The home screen cannot start");
+			gtk_message_dialog_format_secondary_text (GTK_MESSAGE_DIALOG (message), "%s", problem->c_str ());
+			gtk_window_set_title (GTK_WINDOW (message), "Problem");
+			gtk_dialog_run (GTK_DIALOG (message));
+			gtk_widget_destroy (message);
+		}
+		throw std::runtime_error (*problem);
+	}
+	services = std::make_unique<Host::HostServices> (xdgFolders, projectDialogs, loginDialogs);
 	const Host::HostFolders& folders = services->GetFolders ();
-	services->EnableRecentProjectActions (
-		Host::DesktopActions {[] (const std::filesystem::path& file) { Host::ShowInFileManager (file); },
-							  [] (const std::string& text) {
-								  gtk_clipboard_set_text (gtk_clipboard_get (GDK_SELECTION_CLIPBOARD), text.c_str (),
-														  static_cast<gint> (text.size ()));
-							  }});
+	services->EnableRecentProjectActions (Host::DesktopActions {
+		[this] (const std::filesystem::path& file) {
+			Host::ShowInFileManager (file, {}, [this, file] {
+				projectDialogs.ShowError (KR::UniString::Printf (
+					"The folder of \"%T\" is not reachable: it does not answer. Check the network "
+					"share or drive.",
+					KR::UniString (file.string ())));
+			});
+		},
+		[] (const std::string& text) {
+			gtk_clipboard_set_text (gtk_clipboard_get (GDK_SELECTION_CLIPBOARD), text.c_str (),
+									static_cast<gint> (text.size ()));
+		}});
 
 	server = std::make_unique<Host::ContentServer> (HOMESCREEN_HOST_CONTENT_DIR,
 													Host::ContentServer::Options {sampleBytesPerSecond});
@@ -221,7 +243,7 @@ HomeScreenSession::HomeScreenSession (const Host::Gtk::HostOptions& options, Hos
 	RegisterGroups (*homeScreen, *services);
 
 	WK::Gtk::WebEngineSettings webSettings;
-	webSettings.dataFolder = folders.data / "WebData";
+	webSettings.dataFolder = folders.WebDataFolder ();
 	webSettings.readOnlyFolders = {folders.cache};
 	webSettings.developerExtras = options.developerExtras;
 	backend = std::make_unique<WK::Gtk::DesktopBackend> (webSettings);

@@ -154,7 +154,7 @@ void ConnectionListener::AcceptPending ()
 			RetryLater (acceptRetryDelay);
 			return;
 		}
-		if (connections.size () >= limits.maxConnections) {
+		if (LiveConnections () >= limits.maxConnections && !DropLongestWaiting ()) {
 			g_socket_close (accepted.Get (), nullptr);
 			continue;
 		}
@@ -173,8 +173,35 @@ void ConnectionListener::AcceptPending ()
 	}
 }
 
+std::size_t ConnectionListener::LiveConnections () const
+{
+	std::size_t live = 0;
+	for (const auto& [socket, connection] : connections)
+		live += connection->dropped ? 0 : 1;
+	return live;
+}
+
+bool ConnectionListener::DropLongestWaiting ()
+{
+	Connection* oldest = nullptr;
+	for (const auto& [socket, connection] : connections)
+		if (!connection->dropped && connection->waitingSince != 0 &&
+			(oldest == nullptr || connection->waitingSince < oldest->waitingSince))
+			oldest = connection;
+	if (oldest == nullptr)
+		return false;
+	oldest->dropped = true;
+	if (oldest->timer != 0)
+		g_source_remove (oldest->timer);
+	oldest->timer = 0;
+	// As at its deadline: the server sees the end of the stream and lets the connection go.
+	g_socket_shutdown (oldest->socket, TRUE, TRUE, nullptr);
+	return true;
+}
+
 void ConnectionListener::Arm (Connection& connection, std::chrono::milliseconds delay)
 {
+	connection.waitingSince = ++turn;
 	if (connection.timer != 0)
 		g_source_remove (connection.timer);
 	connection.timer =
@@ -254,6 +281,7 @@ void ConnectionListener::OnRequestRead (SoupServer*, SoupServerMessage* message,
 		if (connection->timer != 0)
 			g_source_remove (connection->timer);
 		connection->timer = 0;
+		connection->waitingSince = 0;
 	}
 }
 

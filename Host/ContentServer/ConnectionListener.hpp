@@ -14,15 +14,18 @@
 namespace Host {
 
 // Accepts the connections of a SoupServer on 127.0.0.1 itself, so that a flood of clients cannot
-// stop the server for good: at most `maxConnections` are served at once (more are closed at once),
-// a connection must send a whole request within `requestTimeout` and is closed after
+// stop the server for good: at most `maxConnections` are open at once (a new one beyond them
+// closes the one that has waited longest for its request; one whose request is being answered is
+// kept), a connection must send a whole request within `requestTimeout` and is closed after
 // `idleTimeout` without one, an accept that fails for want of descriptors is retried shortly
-// after, and a listening socket that dies is opened again on the same port.
+// after, and a listening socket that dies is opened again on the same port. Every client is on
+// this host, so limits per client would not help: the short request time-out and the eviction
+// keep the page's requests answered while another process holds connections half-sent.
 class ConnectionListener final {
 public:
 	struct Limits {
 		unsigned maxConnections = 64;
-		std::chrono::milliseconds requestTimeout {10000};
+		std::chrono::milliseconds requestTimeout {2000};
 		std::chrono::milliseconds idleTimeout {15000};
 	};
 
@@ -45,6 +48,10 @@ private:
 		GSocket* socket; // not owned: the server's connection holds it
 		std::uint16_t remotePort;
 		guint timer = 0;
+		// Waiting for a request (the first or the next) since this turn; 0 while one is answered.
+		std::uint64_t waitingSince = 0;
+		// Closed to make room, not yet gone: it no longer counts.
+		bool dropped = false;
 	};
 
 	bool OpenSocket (std::string& error);
@@ -54,6 +61,9 @@ private:
 	void RetryLater (std::chrono::milliseconds delay);
 	void Arm (Connection& connection, std::chrono::milliseconds delay);
 	Connection* Find (SoupServerMessage* message);
+	std::size_t LiveConnections () const;
+	// Closes the connection that has waited longest for its request; false when every one is busy.
+	bool DropLongestWaiting ();
 
 	static gboolean OnIncoming (GSocket* socket, GIOCondition condition, gpointer data);
 	static gboolean OnRetry (gpointer data);
@@ -72,6 +82,7 @@ private:
 	std::vector<KR::SignalConnection> serverHandlers;
 	std::uint16_t port = 0;
 	std::map<GSocket*, Connection*> connections;
+	std::uint64_t turn = 0;
 };
 
 }

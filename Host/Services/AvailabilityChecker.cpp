@@ -35,34 +35,52 @@ struct PendingProbe {
 
 }
 
-FileProbe AvailabilityChecker::ProbeWithTimeOut (const std::shared_ptr<Shared>& shared, const Probe& probe,
-												 const std::filesystem::path& path, std::chrono::milliseconds timeOut)
+AvailabilityChecker::Results AvailabilityChecker::ProbeAll (const std::shared_ptr<Shared>& shared, const Probe& probe,
+															const std::vector<std::filesystem::path>& paths,
+															std::chrono::milliseconds timeOut)
 {
-	{
-		std::lock_guard lock (shared->outstandingMutex);
-		if (!shared->outstanding.insert (path).second)
-			return FileProbe {FileProbe::State::Unreachable};
-	}
-	auto pending = std::make_shared<PendingProbe> ();
-	std::thread ([shared, pending, probe, path] {
-		FileProbe result;
-		try {
-			result = probe (path);
-		} catch (...) {
-			result.state = FileProbe::State::Unreachable;
-		}
+	// Every look runs at once and they share one deadline, so a list with several files on a
+	// dead share takes one time-out, not one per file.
+	std::vector<std::pair<std::filesystem::path, std::shared_ptr<PendingProbe>>> looks;
+	Results results;
+	for (const auto& path : paths) {
+		if (!shared->alive)
+			break;
 		{
 			std::lock_guard lock (shared->outstandingMutex);
-			shared->outstanding.erase (path);
+			if (!shared->outstanding.insert (path).second) {
+				results[path] = FileProbe {FileProbe::State::Unreachable};
+				continue;
+			}
 		}
-		std::lock_guard lock (pending->mutex);
-		pending->result = result;
-		pending->answered.notify_all ();
-	}).detach ();
-	std::unique_lock lock (pending->mutex);
-	if (!pending->answered.wait_for (lock, timeOut, [&] { return pending->result.has_value (); }))
-		return FileProbe {FileProbe::State::Unreachable};
-	return *pending->result;
+		auto pending = std::make_shared<PendingProbe> ();
+		std::thread ([shared, pending, probe, path] {
+			FileProbe result;
+			try {
+				result = probe (path);
+			} catch (...) {
+				result.state = FileProbe::State::Unreachable;
+			}
+			{
+				std::lock_guard lock (shared->outstandingMutex);
+				shared->outstanding.erase (path);
+			}
+			std::lock_guard lock (pending->mutex);
+			pending->result = result;
+			pending->answered.notify_all ();
+		}).detach ();
+		looks.emplace_back (path, std::move (pending));
+	}
+	auto deadline = std::chrono::steady_clock::now () + timeOut;
+	for (const auto& look : looks) {
+		const PendingProbe& pending = *look.second;
+		std::unique_lock lock (look.second->mutex);
+		if (look.second->answered.wait_until (lock, deadline, [&pending] { return pending.result.has_value (); }))
+			results[look.first] = *pending.result;
+		else
+			results[look.first] = FileProbe {FileProbe::State::Unreachable};
+	}
+	return results;
 }
 
 namespace {
@@ -112,12 +130,7 @@ bool AvailabilityChecker::Start (std::vector<std::filesystem::path> paths, std::
 		return false;
 	std::thread ([shared = shared, probe = probe, timeOut = timeOut, paths = std::move (paths),
 				  done = std::move (done)] () mutable {
-		auto results = std::make_shared<Results> ();
-		for (const auto& path : paths) {
-			if (!shared->alive)
-				break;
-			(*results)[path] = ProbeWithTimeOut (shared, probe, path, timeOut);
-		}
+		auto results = std::make_shared<Results> (ProbeAll (shared, probe, paths, timeOut));
 		RunOnMainLoop ([shared, results, done = std::move (done)] {
 			shared->running = false;
 			if (shared->alive)
@@ -127,14 +140,38 @@ bool AvailabilityChecker::Start (std::vector<std::filesystem::path> paths, std::
 	return true;
 }
 
+void AvailabilityChecker::ProbeInBackground (const std::filesystem::path& path,
+											 std::function<void (const FileProbe&)> done, Probe probe,
+											 std::chrono::milliseconds timeOut)
+{
+	// The checker lives until its answer has been handed on.
+	auto checker = std::make_shared<AvailabilityChecker> (std::move (probe), timeOut);
+	checker->Start ({path}, [checker, path, done = std::move (done)] (const Results& results) mutable {
+		auto found = results.find (path);
+		done (found != results.end () ? found->second : FileProbe {FileProbe::State::Unreachable});
+		checker.reset ();
+	});
+}
+
 FileProbe AvailabilityChecker::ProbeFile (const std::filesystem::path& path)
 {
 	struct stat status {};
 	if (::stat (path.c_str (), &status) == 0) {
 		if (!S_ISREG (status.st_mode))
 			return FileProbe {FileProbe::State::Missing};
-		return FileProbe {FileProbe::State::Present, static_cast<unsigned long long> (status.st_size),
-						  static_cast<std::int64_t> (status.st_mtime)};
+		FileProbe present {FileProbe::State::Present, static_cast<unsigned long long> (status.st_size),
+						   static_cast<std::int64_t> (status.st_mtime)};
+		struct stat own {};
+		if (::lstat (path.c_str (), &own) == 0 && S_ISREG (own.st_mode)) {
+			present.plainFile = true;
+			present.device = static_cast<std::uint64_t> (own.st_dev);
+			present.inode = static_cast<std::uint64_t> (own.st_ino);
+		}
+		std::error_code error;
+		std::filesystem::path folder = std::filesystem::canonical (path.parent_path (), error);
+		if (!error)
+			present.resolved = folder / path.filename ();
+		return present;
 	}
 	if (errno != ENOENT && errno != ENOTDIR)
 		return FileProbe {FileProbe::State::Unreachable};

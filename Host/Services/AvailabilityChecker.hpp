@@ -20,6 +20,13 @@ struct FileProbe {
 	State state = State::Unreachable;
 	unsigned long long size = 0;
 	std::int64_t modified = 0; // seconds since 1970-01-01 UTC
+	// For a present file: the path with its folder resolved (empty when that failed), whether
+	// the name itself is a regular file rather than a link, and the file's identity. Pictures are
+	// served only from these answers, so nothing on the main thread looks at their folders.
+	std::filesystem::path resolved;
+	bool plainFile = false;
+	std::uint64_t device = 0;
+	std::uint64_t inode = 0;
 };
 
 // Looks at project files off the main thread, each look bounded by a time-out, so that a folder
@@ -48,10 +55,15 @@ public:
 	// and a folder gone from below a removable-media root, is unreachable.
 	static FileProbe ProbeFile (const std::filesystem::path& path);
 
+	// Looks at one file as a check does, off the main thread and bounded by the time-out; `done`
+	// is called later on the main thread's loop. Nothing waits for it.
+	static void ProbeInBackground (const std::filesystem::path& path, std::function<void (const FileProbe&)> done,
+								   Probe probe = ProbeFile, std::chrono::milliseconds timeOut = defaultTimeOut);
+
 private:
 	struct Shared;
-	static FileProbe ProbeWithTimeOut (const std::shared_ptr<Shared>& shared, const Probe& probe,
-									   const std::filesystem::path& path, std::chrono::milliseconds timeOut);
+	static Results ProbeAll (const std::shared_ptr<Shared>& shared, const Probe& probe,
+							 const std::vector<std::filesystem::path>& paths, std::chrono::milliseconds timeOut);
 
 	std::shared_ptr<Shared> shared;
 	Probe probe;

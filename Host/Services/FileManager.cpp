@@ -2,6 +2,7 @@
 
 #include "KR/Assert.hpp"
 #include "KR/GLibHandles.hpp"
+#include "Services/AvailabilityChecker.hpp"
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 struct Request {
 	std::filesystem::path file;
 	std::function<void (bool)> done;
+	std::function<void ()> notReachable;
 };
 
 std::string FileUri (const std::filesystem::path& path)
@@ -22,7 +24,7 @@ std::string FileUri (const std::filesystem::path& path)
 	return uri ? uri.Get () : "";
 }
 
-void OpenFolder (const std::filesystem::path& file)
+void LaunchFolder (const std::filesystem::path& file)
 {
 	std::string uri = FileUri (file.parent_path ());
 	KR::GErrorHandle error;
@@ -34,26 +36,42 @@ void OpenFolder (const std::filesystem::path& file)
 	}
 }
 
+// The default application looks at the folder on the main thread: only once the file answered.
+void OpenFolder (const Request& request)
+{
+	AvailabilityChecker::ProbeInBackground (
+		request.file, [file = request.file, notReachable = request.notReachable] (const FileProbe& probe) {
+			if (probe.state == FileProbe::State::Present)
+				LaunchFolder (file);
+			else {
+				KR_WARNING ("the folder of \"%T\" is not reachable", file.string ());
+				if (notReachable)
+					notReachable ();
+			}
+		});
+}
+
 void Replied (GObject* source, GAsyncResult* result, gpointer data)
 {
 	std::unique_ptr<Request> request (static_cast<Request*> (data));
 	KR::GVariantHandle reply (g_dbus_connection_call_finish (G_DBUS_CONNECTION (source), result, nullptr));
 	bool shown = static_cast<bool> (reply);
 	if (!shown)
-		OpenFolder (request->file);
+		OpenFolder (*request);
 	if (request->done)
 		request->done (shown);
 }
 
 }
 
-void ShowInFileManager (const std::filesystem::path& file, std::function<void (bool)> done)
+void ShowInFileManager (const std::filesystem::path& file, std::function<void (bool)> done,
+						std::function<void ()> notReachable)
 {
-	auto request = std::make_unique<Request> (Request {file, std::move (done)});
+	auto request = std::make_unique<Request> (Request {file, std::move (done), std::move (notReachable)});
 	auto bus = KR::GObjectHandle<GDBusConnection>::Adopt (g_bus_get_sync (G_BUS_TYPE_SESSION, nullptr, nullptr));
 	std::string uri = FileUri (file);
 	if (!bus || uri.empty ()) {
-		OpenFolder (file);
+		OpenFolder (*request);
 		if (request->done)
 			request->done (false);
 		return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Host {
 
@@ -21,6 +23,12 @@ struct HostFolders {
 	std::filesystem::path PreferencesFile () const { return config / "preferences.ini"; }
 	std::filesystem::path HostConfigurationFile () const { return config / "host.ini"; }
 	std::filesystem::path UsageLogFile () const { return data / "usage-log.jsonl"; }
+	// The browser controls' own data (offline cache, local storage).
+	std::filesystem::path WebDataFolder () const { return data / "WebData"; }
+
+	// Makes every folder that is missing; what is wrong with the first that cannot be used (a
+	// file in its place or above it, no permission), or nothing when all of them can.
+	std::optional<std::string> Prepare () const;
 };
 
 }

@@ -6,11 +6,13 @@
 #include "Services/ProjectOpener.hpp"
 #include "Services/RecentProjectStore.hpp"
 #include "Services/SafeFileName.hpp"
+#include "Services/WindowGate.hpp"
 
 #include <glib.h>
 
 #include <cerrno>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <fcntl.h>
@@ -48,7 +50,40 @@ ProjectOperations::ProjectOperations (ProjectOpener& opener, const std::filesyst
 {
 }
 
+// Each command answers the page at once and runs from the main loop, where its windows may
+// take their time; while one is open, further commands are refused (WindowOpenError).
 void ProjectOperations::NewProject ()
+{
+	WindowGate::Shared ().Later ([&opener = opener, folder = projectsFolder] { CreateProject (opener, folder); });
+}
+
+void ProjectOperations::BrowseProject ()
+{
+	WindowGate::Shared ().Later ([&opener = opener, folder = projectsFolder] { Browse (opener, folder); });
+}
+
+void ProjectOperations::JoinSyncoraProject ()
+{
+	WindowGate::Shared ().Later ([&opener = opener, folder = projectsFolder] { Join (opener, folder); });
+}
+
+void ProjectOperations::OpenExistingProjects (const std::vector<HS::ProjectFile>& files)
+{
+	// The page names projects by path; only those of the recent list are opened from it. The
+	// others are refused before any window, so a page cannot fill the screen with errors.
+	for (const HS::ProjectFile& file : files) {
+		const std::filesystem::path& path = file.Path ().GetPath ();
+		if (!opener.GetStore ().Contains (path))
+			throw std::invalid_argument ("\"" + path.string () +
+										 "\" is not in the list of recent projects and was not opened.");
+	}
+	WindowGate::Shared ().Later ([&opener = opener, files] {
+		for (const HS::ProjectFile& file : files)
+			opener.Open (file.Path ().GetPath (), OpenedProject::Origin::RecentList, file.IsRecovery ());
+	});
+}
+
+void ProjectOperations::CreateProject (ProjectOpener& opener, const std::filesystem::path& projectsFolder)
 {
 	std::error_code error;
 	std::filesystem::create_directories (projectsFolder, error);
@@ -77,14 +112,14 @@ void ProjectOperations::NewProject ()
 	opener.GetDialogs ().ShowError ("There are too many untitled projects; please rename some of them.");
 }
 
-void ProjectOperations::BrowseProject ()
+void ProjectOperations::Browse (ProjectOpener& opener, const std::filesystem::path& projectsFolder)
 {
 	std::optional<std::filesystem::path> chosen = opener.GetDialogs ().ChooseProjectFile (projectsFolder);
 	if (chosen.has_value () && !chosen->empty ())
 		opener.Open (*chosen, OpenedProject::Origin::Browsed, false);
 }
 
-void ProjectOperations::JoinSyncoraProject ()
+void ProjectOperations::Join (ProjectOpener& opener, const std::filesystem::path& projectsFolder)
 {
 	KR::UniString problem;
 	for (;;) {
@@ -117,20 +152,6 @@ void ProjectOperations::JoinSyncoraProject ()
 		}
 		opener.Open (file, OpenedProject::Origin::SharedProject, false, projectName);
 		return;
-	}
-}
-
-void ProjectOperations::OpenExistingProjects (const std::vector<HS::ProjectFile>& files)
-{
-	for (const HS::ProjectFile& file : files) {
-		const std::filesystem::path& path = file.Path ().GetPath ();
-		// The page names projects by path; only those of the recent list are opened from it.
-		if (!opener.GetStore ().Contains (path)) {
-			opener.GetDialogs ().ShowError (KR::UniString::Printf (
-				"\"%T\" is not in the list of recent projects and was not opened.", KR::UniString (path.string ())));
-			continue;
-		}
-		opener.Open (path, OpenedProject::Origin::RecentList, file.IsRecovery ());
 	}
 }
 

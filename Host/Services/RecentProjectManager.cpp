@@ -2,7 +2,22 @@
 
 #include "Services/RecentProjectStore.hpp"
 
+#include <stdexcept>
+
 namespace Host {
+
+namespace {
+
+// The page shows a change as done once its call resolves: one that was not stored rejects it.
+void ThrowUnlessStored (const RecentProjectStore& store)
+{
+	const KR::ErrorStatus& status = store.GetChangeStatus ();
+	if (!status.IsOK ())
+		throw std::runtime_error ("The recent projects list could not be saved: " +
+								  status.GetErrorMessage ().ToUtf8 ());
+}
+
+}
 
 RecentProjectManager::RecentProjectManager (RecentProjectStore& store, const DesktopActions* desktop) :
 	store (store), desktop (desktop), listeners (store)
@@ -21,6 +36,7 @@ void RecentProjectManager::EnumerateRecentProjects (KR::FunctionRef<void (const 
 void RecentProjectManager::RemoveRecentProject (const FL::Location& path)
 {
 	store.Remove (path.GetPath ());
+	ThrowUnlessStored (store);
 }
 
 void RecentProjectManager::RegisterChangeCallback (const KR::Guid& listenerId,
@@ -48,6 +64,7 @@ void RecentProjectManager::EnumeratePinnedProjects (KR::FunctionRef<void (const 
 void RecentProjectManager::SetProjectPinned (const FL::Location& path, bool pinned)
 {
 	store.SetPinned (path.GetPath (), pinned);
+	ThrowUnlessStored (store);
 }
 
 void RecentProjectManager::ShowInFileManager (const FL::Location& path)
@@ -84,6 +101,7 @@ void RecentProjectManager::RestoreRecentProjects (const std::vector<FL::Location
 	for (const auto& path : paths)
 		files.push_back (path.GetPath ());
 	store.Restore (files);
+	ThrowUnlessStored (store);
 }
 
 }

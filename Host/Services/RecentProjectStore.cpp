@@ -206,7 +206,25 @@ void RecentProjectStore::Enumerate (KR::FunctionRef<void (const HS::RecentProjec
 		files.push_back (entry.thumbnail);
 		files.insert (files.end (), entry.planImages.begin (), entry.planImages.end ());
 	}
-	std::vector<KR::UniString> urls = pictures.Replace (files);
+	std::vector<KR::UniString> urls;
+	if (checker != nullptr) {
+		// Pictures too are known only from the checks: one that was not looked at yet, or whose
+		// folder did not answer, is absent until an answer says it is there.
+		std::vector<std::optional<WK::PictureAllowList::CheckedFile>> checked;
+		checked.reserve (files.size ());
+		for (const std::filesystem::path& file : files) {
+			auto known = file.empty () ? availability.end () : availability.find (file);
+			if (known != availability.end () && known->second.state == FileProbe::State::Present &&
+				known->second.plainFile && !known->second.resolved.empty ())
+				checked.emplace_back (WK::PictureAllowList::CheckedFile {known->second.resolved, known->second.device,
+																		 known->second.inode});
+			else
+				checked.emplace_back ();
+		}
+		urls = pictures.ReplaceChecked (checked);
+	} else {
+		urls = pictures.Replace (files);
+	}
 	auto url = urls.begin ();
 
 	for (const RecentEntry& entry : entries) {
@@ -402,12 +420,21 @@ void RecentProjectStore::CheckAvailability (std::chrono::milliseconds maxAge)
 	std::vector<std::filesystem::path> paths;
 	for (const RecentEntry& entry : entries)
 		paths.push_back (entry.path);
+	// The pictures after the projects: the list's marks come first.
+	for (const RecentEntry& entry : entries) {
+		if (!entry.thumbnail.empty ())
+			paths.push_back (entry.thumbnail);
+		for (const auto& image : entry.planImages)
+			if (!image.empty ())
+				paths.push_back (image);
+	}
 	lastCheck = now;
 	checkPending = false;
 	checker->Start (std::move (paths), [this] (const AvailabilityChecker::Results& results) {
 		// Sizes and dates count too: the list shows them from these answers.
 		auto Same = [] (const FileProbe& a, const FileProbe& b) {
-			return a.state == b.state && a.size == b.size && a.modified == b.modified;
+			return a.state == b.state && a.size == b.size && a.modified == b.modified && a.resolved == b.resolved &&
+				   a.plainFile == b.plainFile && a.device == b.device && a.inode == b.inode;
 		};
 		bool differs = results.size () != availability.size ();
 		for (const auto& [path, probe] : results) {
@@ -435,14 +462,28 @@ void RecentProjectStore::RemoveListener (const KR::Guid& listenerId)
 bool RecentProjectStore::Change (const std::function<bool (std::vector<RecentEntry>&)>& apply)
 {
 	bool changed = false;
+	changeStatus = KR::ErrorStatus ();
 	{
 		FileLock lock (file);
 		// Another host may have changed the list since: the change goes onto what is stored now.
 		if (!keepsDamagedFile)
 			ReadStoredList ();
+		std::vector<RecentEntry> before = entries;
+		std::vector<std::filesystem::path> pinsBefore = pins;
+		std::vector<RemovedEntry> removedBefore = removed;
 		changed = apply (entries);
 		if (changed)
 			Save ();
+		// (A damaged list that is kept in place is never written over; the session alone keeps the
+		// change, as the user was told when the list was read.)
+		if (changed && !saveStatus.IsOK () && !keepsDamagedFile) {
+			// Not stored, so not done: the list stays what is stored, and the caller hears why.
+			changeStatus = saveStatus;
+			entries = std::move (before);
+			pins = std::move (pinsBefore);
+			removed = std::move (removedBefore);
+			return false;
+		}
 	}
 	if (changed) {
 		firstRun = false;

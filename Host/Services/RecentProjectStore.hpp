@@ -56,6 +56,8 @@ public:
 	// Why the stored list could not be read (it is then kept aside as "<file>.broken-<time>").
 	const KR::ErrorStatus& GetLoadStatus () const { return loadStatus; }
 	const KR::ErrorStatus& GetSaveStatus () const { return saveStatus; }
+	// Why the last change could not be stored and was therefore not made; OK otherwise.
+	const KR::ErrorStatus& GetChangeStatus () const { return changeStatus; }
 	const std::filesystem::path& GetFile () const { return file; }
 
 	const std::vector<RecentEntry>& GetEntries () const { return entries; }
@@ -101,7 +103,8 @@ private:
 	bool ReadStoredList ();
 	void KeepDamagedListAside (const KR::ErrorStatus& readStatus);
 	// Applies a change to the list as it is stored now and saves it, under the file's lock;
-	// `apply` tells whether it changed anything.
+	// `apply` tells whether it changed anything. A change that cannot be saved is undone (false,
+	// with the save status saying why).
 	bool Change (const std::function<bool (std::vector<RecentEntry>&)>& apply);
 	void Save ();
 	void NotifyListeners ();
@@ -113,6 +116,7 @@ private:
 	bool firstRun = false;
 	KR::ErrorStatus loadStatus;
 	KR::ErrorStatus saveStatus;
+	KR::ErrorStatus changeStatus;
 	std::vector<RecentEntry> entries;
 	std::vector<std::filesystem::path> pins;
 	struct RemovedEntry {

@@ -357,6 +357,17 @@ struct SampleDownload::Impl {
 				Finish (Outcome::Failed, "the transfer ended early");
 				return;
 			}
+			// An empty answer (a 204, a 200 without a body) is no sample, and a file of another
+			// size than its record names is not the one the page offered.
+			if (received == 0) {
+				Finish (Outcome::Failed, "the server sent an empty file");
+				return;
+			}
+			if (options.expectedBytes > 0 && static_cast<std::uint64_t> (received) != options.expectedBytes) {
+				Finish (Outcome::Failed, "the file has " + std::to_string (received) + " bytes instead of " +
+											 std::to_string (options.expectedBytes));
+				return;
+			}
 			DropStream ();
 			Finish (Outcome::Success, {});
 			return;

@@ -39,6 +39,8 @@ public:
 		// The most bytes the file may have (after any content decoding); 0 for no limit. More
 		// fails the download at once and removes the partial file.
 		std::uint64_t maxBytes = 0;
+		// The size the sample's record names; 0 when it names none. Another size fails the download.
+		std::uint64_t expectedBytes = 0;
 		// A transfer slower than this over a whole window fails ("too slow"); 0 for no minimum.
 		std::uint64_t minBytesPerSecond = 512;
 		unsigned throughputWindowMs = 30000;

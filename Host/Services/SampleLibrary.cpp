@@ -51,6 +51,7 @@ struct SampleLibrary::Transfers final : SampleDownload::IListener {
 		KR::UniString title;
 		KR::UniString image;
 		KR::UniString url;
+		std::uint64_t expectedBytes = 0;
 	};
 
 	SampleLibrary& library;
@@ -231,12 +232,12 @@ bool SampleLibrary::Remove (const KR::UniString& title)
 }
 
 void SampleLibrary::Download (const KR::UniString& key, const KR::UniString& title, const KR::UniString& url,
-							  const KR::UniString& image)
+							  const KR::UniString& image, std::uint64_t expectedBytes)
 {
 	// The page shows one card per key; a second request while one runs changes nothing.
 	if (IsDownloading (key))
 		return;
-	transfers->running[key] = Transfers::Running {nullptr, title, AcceptedImage (image), url};
+	transfers->running[key] = Transfers::Running {nullptr, title, AcceptedImage (image), url, expectedBytes};
 	transfers->waiting.push_back (key);
 	StartWaiting ();
 }
@@ -253,6 +254,7 @@ void SampleLibrary::StartWaiting ()
 		SampleDownload::Options limits;
 		limits.maxRedirects = options.maxRedirects;
 		limits.maxBytes = options.maxDownloadBytes;
+		limits.expectedBytes = found->second.expectedBytes;
 		limits.minBytesPerSecond = options.minBytesPerSecond;
 		limits.throughputWindowMs = options.throughputWindowMs;
 		found->second.download =
@@ -289,7 +291,8 @@ bool SampleLibrary::Open (const KR::UniString& title)
 			KR::UniString::Printf ("The sample project \"%T\" has not been downloaded.", title));
 		return false;
 	}
-	return opener.Open (*file, OpenedProject::Origin::SampleProject, false, title);
+	opener.Open (*file, OpenedProject::Origin::SampleProject, false, title);
+	return true;
 }
 
 void SampleLibrary::Finished (const KR::UniString& key, const std::filesystem::path& file)

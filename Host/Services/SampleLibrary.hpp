@@ -57,8 +57,9 @@ public:
 	// Returns at once; reports Started (when the transfer really begins: at most
 	// `maxConcurrentDownloads` run at once), UpdateProgress (percent), then Success, Cancelled or
 	// Failed. A waiting download that is cancelled reports Cancelled alone.
+	// `expectedBytes`: the size the sample's record names, 0 for none; a file of another size fails.
 	void Download (const KR::UniString& key, const KR::UniString& title, const KR::UniString& url,
-				   const KR::UniString& image);
+				   const KR::UniString& image, std::uint64_t expectedBytes = 0);
 	void Cancel (const KR::UniString& key);
 	bool Open (const KR::UniString& title);
 

@@ -31,6 +31,13 @@ void SampleProjectManager::DownloadSampleProject (const KR::UniString& key, cons
 	library.Download (key, name, url, image);
 }
 
+void SampleProjectManager::DownloadSampleProjectOfSize (const KR::UniString& key, const KR::UniString& name,
+														const KR::UniString& url, const KR::UniString& image,
+														std::uint64_t expectedBytes)
+{
+	library.Download (key, name, url, image, expectedBytes);
+}
+
 void SampleProjectManager::CancelDownload (const KR::UniString& key)
 {
 	library.Cancel (key);

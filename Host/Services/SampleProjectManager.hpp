@@ -24,6 +24,8 @@ public:
 	void RemoveSampleProject (const KR::UniString& name) override;
 	void DownloadSampleProject (const KR::UniString& key, const KR::UniString& name, const KR::UniString& url,
 								const KR::UniString& image) override;
+	void DownloadSampleProjectOfSize (const KR::UniString& key, const KR::UniString& name, const KR::UniString& url,
+									  const KR::UniString& image, std::uint64_t expectedBytes) override;
 	void CancelDownload (const KR::UniString& key) override;
 	void OpenSampleProject (const KR::UniString& name) override;
 	void RegisterStatusCallback (const KR::Guid& listenerId,

@@ -28,6 +28,21 @@ RedirectCallListener& CurrentRedirectCallListener ()
 	return listener;
 }
 
+// A blank or a control character (C0, DEL, C1, Unicode spaces and separators) would let the
+// browser or its launcher read the text as something other than the one address it shows.
+bool HasBlankOrControl (const std::string& text)
+{
+	if (!g_utf8_validate (text.c_str (), static_cast<gssize> (text.size ()), nullptr))
+		return true;
+	for (const char* at = text.c_str (); *at != '\0'; at = g_utf8_next_char (at)) {
+		gunichar character = g_utf8_get_char (at);
+		if (g_unichar_iscntrl (character) || g_unichar_isspace (character) ||
+			g_unichar_type (character) == G_UNICODE_SPACE_SEPARATOR)
+			return true;
+	}
+	return false;
+}
+
 std::string Escape (const KR::UniString& text)
 {
 	KR::GCharHandle escaped (g_uri_escape_string (text.ToCString (), nullptr, FALSE));
@@ -39,7 +54,8 @@ std::string Escape (const KR::UniString& text)
 bool IsWebUrl (const KR::UniString& url)
 {
 	// What follows a NUL would not be part of the address that is opened.
-	if (url.ToUtf8 ().find ('\0') != std::string::npos)
+	const std::string& text = url.ToUtf8 ();
+	if (text.find ('\0') != std::string::npos || HasBlankOrControl (text))
 		return false;
 	KR::GUriHandle parsed (g_uri_parse (url.ToCString (), G_URI_FLAGS_NONE, nullptr));
 	if (!parsed)

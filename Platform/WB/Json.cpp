@@ -173,18 +173,27 @@ template <class Integer> KR::Ref<Base> IntegerValue (Integer integer)
 // and stops at the nesting limit before anything deeper is built.
 class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+	explicit ValueBuilder (const JsonLimits& limits) : limits (limits) {}
+
 	// The page's null (and undefined, which JSON.stringify writes as null) is no value at all.
 	bool null () override { return Put ({}); }
 	bool boolean (bool flag) override { return Put (KR::MakeRef<Value> (Value::Boolean (flag))); }
 	bool number_integer (number_integer_t number) override { return Put (IntegerValue (number)); }
 	bool number_unsigned (number_unsigned_t number) override { return Put (IntegerValue (number)); }
 	bool number_float (number_float_t number, const string_t&) override { return Put (NumberValue (number)); }
-	bool string (string_t& text) override { return Put (KR::MakeRef<Value> (KR::UniString (text))); }
+	bool string (string_t& text) override
+	{
+		if (text.size () > limits.maxTextBytes)
+			return Fail ("A text is too long (more than " + std::to_string (limits.maxTextBytes) + " bytes).");
+		return Put (KR::MakeRef<Value> (KR::UniString (text)));
+	}
 	bool binary (binary_t&) override { return Fail ("JSON text holds binary data."); }
 
 	bool start_object (std::size_t) override { return Open (KR::Ref<Base> (KR::MakeRef<Object> ())); }
 	bool key (string_t& name) override
 	{
+		if (name.size () > limits.maxTextBytes)
+			return Fail ("A member name is too long (more than " + std::to_string (limits.maxTextBytes) + " bytes).");
 		open.back ().key = KR::UniString (name);
 		return true;
 	}
@@ -206,6 +215,7 @@ private:
 	struct Container {
 		KR::Ref<Base> value;
 		KR::UniString key;
+		std::size_t items = 0;
 	};
 
 	bool Fail (std::string reason)
@@ -221,6 +231,8 @@ private:
 			return true;
 		}
 		Container& container = open.back ();
+		if (++container.items > limits.maxItems)
+			return Fail ("An array or object has too many items (more than " + std::to_string (limits.maxItems) + ").");
 		if (container.value->GetKind () == Base::Kind::Array)
 			static_cast<Array&> (*container.value).AddItem (std::move (value));
 		else
@@ -232,7 +244,7 @@ private:
 	{
 		if (open.size () >= MaxJsonDepth)
 			return Fail ("JSON text is nested more than " + std::to_string (MaxJsonDepth) + " levels deep.");
-		open.push_back ({std::move (container), KR::UniString ()});
+		open.push_back ({std::move (container), KR::UniString (), 0});
 		return true;
 	}
 
@@ -243,6 +255,7 @@ private:
 		return Put (std::move (done));
 	}
 
+	JsonLimits limits;
 	std::vector<Container> open;
 	KR::Ref<Base> result;
 	std::string message;
@@ -264,11 +277,16 @@ std::string ToJsonText (const KR::Ref<Base>& value)
 
 KR::Ref<Base> FromJsonText (std::string_view text)
 {
+	return FromJsonText (text, JsonLimits ());
+}
+
+KR::Ref<Base> FromJsonText (std::string_view text, const JsonLimits& limits)
+{
 	// A raw NUL is never JSON (inside a text it is an unescaped control character); the parser
 	// would take it for the end of the input and accept what came before.
 	if (std::size_t nul = text.find ('\0'); nul != std::string_view::npos)
 		throw JsonError ("Invalid JSON at byte " + std::to_string (nul) + ": a NUL byte.");
-	ValueBuilder builder;
+	ValueBuilder builder (limits);
 	bool parsed = false;
 	try {
 		parsed = nlohmann::json::sax_parse (text, &builder);

@@ -29,4 +29,14 @@ void AppendJsonText (const KR::Ref<Base>& value, std::string& out);
 // trailing text, nesting deeper than MaxJsonDepth. An escaped NUL ("\u0000") is kept in the text.
 KR::Ref<Base> FromJsonText (std::string_view text);
 
+// Bounds for text from outside; a text beyond them throws JsonError (whose reason says "too")
+// as soon as the parser reaches the item that exceeds them, before it is built.
+struct JsonLimits {
+	// Items of one array, members of one object.
+	std::size_t maxItems = static_cast<std::size_t> (-1);
+	// Bytes of one text or member name.
+	std::size_t maxTextBytes = static_cast<std::size_t> (-1);
+};
+KR::Ref<Base> FromJsonText (std::string_view text, const JsonLimits& limits);
+
 }

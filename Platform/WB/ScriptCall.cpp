@@ -35,9 +35,12 @@ ScriptCallReply CallFromScript (const Object& scriptObject, const KR::UniString&
 		const KR::Ref<Base>* item = scriptObject.GetItemTable ().Find (name);
 		if (item == nullptr || !Is<Function> (*item))
 			return Rejected (scriptObject.GetName ().ToUtf8 () + "." + name.ToUtf8 () + " is not a host function.");
+		if (argumentsJson.size () > MaxCallBytes)
+			return Rejected ("The call's arguments are too large (more than " + std::to_string (MaxCallBytes) +
+							 " bytes).");
 		KR::Ref<Base> arguments;
 		try {
-			arguments = FromJsonText (argumentsJson);
+			arguments = FromJsonText (argumentsJson, JsonLimits {MaxCallArrayLength, MaxCallTextBytes});
 		} catch (const std::exception& error) {
 			return Rejected (std::string ("Undecodable arguments: ") + error.what ());
 		}

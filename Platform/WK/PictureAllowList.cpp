@@ -34,10 +34,14 @@ std::optional<std::filesystem::path> Resolved (const std::filesystem::path& file
 	return folder / absolute.filename ();
 }
 
-bool IsPlainFile (const std::filesystem::path& file)
+// The identity of a regular file that is no link, or nothing.
+std::optional<PictureAllowList::CheckedFile> PlainFile (const std::filesystem::path& file)
 {
-	std::error_code error;
-	return std::filesystem::symlink_status (file, error).type () == std::filesystem::file_type::regular;
+	struct stat status {};
+	if (::lstat (file.c_str (), &status) != 0 || !S_ISREG (status.st_mode))
+		return std::nullopt;
+	return PictureAllowList::CheckedFile {file, static_cast<std::uint64_t> (status.st_dev),
+										  static_cast<std::uint64_t> (status.st_ino)};
 }
 
 // Where the open file really is, as the system knows it.
@@ -66,19 +70,28 @@ std::string PictureAllowList::PictureMimeType (const std::filesystem::path& file
 
 KR::UniString PictureAllowList::Add (const std::filesystem::path& fileIn, Pictures& into)
 {
-	std::string mimeType = PictureMimeType (fileIn);
-	std::optional<std::filesystem::path> file = Resolved (fileIn);
-	if (mimeType.empty () || !file || !IsPlainFile (*file))
+	if (PictureMimeType (fileIn).empty ())
 		return {};
+	std::optional<std::filesystem::path> file = Resolved (fileIn);
+	std::optional<CheckedFile> checked = file ? PlainFile (*file) : std::nullopt;
+	return checked ? Add (*checked, into) : KR::UniString ();
+}
+
+KR::UniString PictureAllowList::Add (const CheckedFile& checked, Pictures& into)
+{
+	std::string mimeType = PictureMimeType (checked.file);
+	if (mimeType.empty () || !checked.file.is_absolute ())
+		return {};
+	const std::filesystem::path& file = checked.file;
 	std::uint64_t id = 0;
-	if (auto found = into.byFile.find (*file); found != into.byFile.end ())
+	if (auto found = into.byFile.find (file); found != into.byFile.end ())
 		id = found->second;
-	else if (auto kept = pictures.byFile.find (*file); kept != pictures.byFile.end ())
+	else if (auto kept = pictures.byFile.find (file); kept != pictures.byFile.end ())
 		id = kept->second;
 	else
 		id = nextId++;
-	into.byFile[*file] = id;
-	into.byId[id] = Picture {*file, std::move (mimeType)};
+	into.byFile[file] = id;
+	into.byId[id] = Picture {file, std::move (mimeType), checked.device, checked.inode};
 	return KR::UniString (UrlPrefix () + std::to_string (id));
 }
 
@@ -89,6 +102,17 @@ std::vector<KR::UniString> PictureAllowList::Replace (const std::vector<std::fil
 	urls.reserve (files.size ());
 	for (const std::filesystem::path& file : files)
 		urls.push_back (Add (file, next));
+	pictures = std::move (next);
+	return urls;
+}
+
+std::vector<KR::UniString> PictureAllowList::ReplaceChecked (const std::vector<std::optional<CheckedFile>>& files)
+{
+	Pictures next;
+	std::vector<KR::UniString> urls;
+	urls.reserve (files.size ());
+	for (const std::optional<CheckedFile>& file : files)
+		urls.push_back (file ? Add (*file, next) : KR::UniString ());
 	pictures = std::move (next);
 	return urls;
 }
@@ -118,12 +142,23 @@ std::optional<std::uint64_t> PictureAllowList::IdOf (std::string_view url) const
 
 PictureAllowList::Answer PictureAllowList::Open (std::string_view url) const
 {
-	Answer answer;
+	std::optional<Entry> entry = Find (url);
+	return entry ? OpenEntry (*entry) : Answer ();
+}
+
+std::optional<PictureAllowList::Entry> PictureAllowList::Find (std::string_view url) const
+{
 	std::optional<std::uint64_t> id = IdOf (url);
 	auto found = id ? pictures.byId.find (*id) : pictures.byId.end ();
 	if (found == pictures.byId.end ())
-		return answer;
+		return std::nullopt;
 	const Picture& picture = found->second;
+	return Entry {picture.file, picture.mimeType, picture.device, picture.inode};
+}
+
+PictureAllowList::Answer PictureAllowList::OpenEntry (const Entry& picture)
+{
+	Answer answer;
 	// A link put in the file's place is not followed, and the folder must still be the one that
 	// was allowed. Not blocking: something other than a file (a pipe) in its place must not hang
 	// the caller; it is refused below.
@@ -132,7 +167,12 @@ PictureAllowList::Answer PictureAllowList::Open (std::string_view url) const
 		return answer;
 	struct stat status {};
 	std::optional<std::filesystem::path> openedPath = PathOf (descriptor);
-	if (::fstat (descriptor, &status) != 0 || !S_ISREG (status.st_mode) || openedPath != picture.file) {
+	// A hard link put in the file's place has the same path but another identity; a file with
+	// a second name may be a private file linked into the project's folder.
+	bool same = ::fstat (descriptor, &status) == 0 && S_ISREG (status.st_mode) && openedPath == picture.file &&
+				static_cast<std::uint64_t> (status.st_dev) == picture.device &&
+				static_cast<std::uint64_t> (status.st_ino) == picture.inode && status.st_nlink == 1;
+	if (!same) {
 		::close (descriptor);
 		return answer;
 	}

@@ -29,9 +29,21 @@ public:
 	PictureAllowList (const PictureAllowList&) = delete;
 	PictureAllowList& operator= (const PictureAllowList&) = delete;
 
+	// A picture file as a look off the main thread found it: the folder resolved, the file itself
+	// a regular file (no link), and its identity then.
+	struct CheckedFile {
+		std::filesystem::path file;
+		std::uint64_t device = 0;
+		std::uint64_t inode = 0;
+	};
+
 	// Makes the list exactly these files and gives the URL of each, in order: the empty text for a
 	// file that is not an existing picture (SVG, PNG, JPEG, GIF or WebP, not a symbolic link).
+	// Looks at every file, in the calling thread.
 	std::vector<KR::UniString> Replace (const std::vector<std::filesystem::path>& files);
+	// The same from files already looked at: nothing touches the disk (a folder that does not
+	// answer cannot block the caller). Nothing stands for a file that is absent or did not answer.
+	std::vector<KR::UniString> ReplaceChecked (const std::vector<std::optional<CheckedFile>>& files);
 	// Adds one file; its URL, or the empty text as above.
 	KR::UniString Allow (const std::filesystem::path& file);
 	void Clear ();
@@ -47,8 +59,20 @@ public:
 		std::uint64_t size = 0;
 	};
 	// Opens the file behind the URL for reading, never through a symbolic link and only while it
-	// is still the regular file that was allowed: 200 with the file, or 404.
+	// is still the regular file that was allowed (same folder, same device and inode, no second
+	// name elsewhere through a hard link): 200 with the file, or 404.
 	Answer Open (std::string_view url) const;
+
+	// Open in two steps, so that the file can be opened off the main thread: the entry behind
+	// the URL (a copy, nothing when none), then the look at the disk, which touches no list.
+	struct Entry {
+		std::filesystem::path file;
+		std::string mimeType;
+		std::uint64_t device = 0;
+		std::uint64_t inode = 0;
+	};
+	std::optional<Entry> Find (std::string_view url) const;
+	static Answer OpenEntry (const Entry& entry);
 
 	// The MIME type of a picture file name, or the empty text when it is no picture.
 	static std::string PictureMimeType (const std::filesystem::path& file);
@@ -58,6 +82,8 @@ private:
 		// The allowed file with its folder resolved; the file name itself is never a link.
 		std::filesystem::path file;
 		std::string mimeType;
+		std::uint64_t device = 0;
+		std::uint64_t inode = 0;
 	};
 
 	struct Pictures {
@@ -67,6 +93,7 @@ private:
 
 	std::optional<std::uint64_t> IdOf (std::string_view url) const;
 	KR::UniString Add (const std::filesystem::path& file, Pictures& into);
+	KR::UniString Add (const CheckedFile& file, Pictures& into);
 
 	Pictures pictures;
 	std::uint64_t nextId = 1;

@@ -174,7 +174,7 @@ TEST (HostContentServerConnections, ClosesIdleAndHalfSentConnections)
 	EXPECT_EQ (Fetch (server.GetAddress () + newsQuery).status, SOUP_STATUS_OK);
 }
 
-TEST (HostContentServerConnections, ServesOnlySoManyConnectionsAtOnce)
+TEST (HostContentServerConnections, KeepsOnlySoManyConnectionsAndDropsTheLongestWaitingOne)
 {
 	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR, Limits (4, 10s, 10s));
 	std::uint16_t port = PortOf (server.GetAddress ());
@@ -184,13 +184,42 @@ TEST (HostContentServerConnections, ServesOnlySoManyConnectionsAtOnce)
 		RunMainLoopFor (20ms);
 	}
 	RawClient extra (port);
-	EXPECT_TRUE (RunMainLoopUntil ([&] { return extra.ClosedByServer (); }, 2s));
-	for (auto& client : held)
-		EXPECT_FALSE (client->ClosedByServer ());
-
-	held.pop_back ();
+	EXPECT_TRUE (RunMainLoopUntil ([&] { return held[0]->ClosedByServer (); }, 2s)) << "the first waited longest";
 	RunMainLoopFor (100ms);
+	EXPECT_FALSE (extra.ClosedByServer ());
+	for (std::size_t i = 1; i < held.size (); ++i)
+		EXPECT_FALSE (held[i]->ClosedByServer ()) << i;
 	EXPECT_EQ (Fetch (server.GetAddress () + newsQuery).status, SOUP_STATUS_OK);
+}
+
+// Another local process that keeps the server full of half-sent requests, opened again every two
+// seconds, must not starve the page: with the server's own limits, every page request is answered.
+TEST (HostContentServerConnections, HalfSentConnectionsOpenedAgainAndAgainDoNotStarveThePage)
+{
+	Host::ContentServer server (HOMESCREEN_HOST_CONTENT_DIR);
+	ASSERT_TRUE (server.IsRunning ());
+	std::uint16_t port = PortOf (server.GetAddress ());
+	std::string halfRequest = "GET " + newsQuery + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string (port) + "\r\n";
+	std::vector<std::unique_ptr<RawClient>> attackers;
+	auto Attack = [&] {
+		attackers.clear ();
+		for (int i = 0; i < 80; ++i) {
+			attackers.push_back (std::make_unique<RawClient> (port));
+			RunMainLoopFor (1ms);
+			attackers.back ()->Send (halfRequest);
+		}
+	};
+	int answered = 0;
+	auto nextAttack = std::chrono::steady_clock::now ();
+	for (int request = 0; request < 45; ++request) {
+		if (std::chrono::steady_clock::now () >= nextAttack) {
+			Attack ();
+			nextAttack = std::chrono::steady_clock::now () + 2s;
+		}
+		answered += Fetch (server.GetAddress () + newsQuery).status == SOUP_STATUS_OK ? 1 : 0;
+		RunMainLoopFor (100ms);
+	}
+	EXPECT_EQ (answered, 45);
 }
 
 class HostContentServerFolder : public testing::Test {

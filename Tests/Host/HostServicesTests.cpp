@@ -160,7 +160,8 @@ TEST (HostServices, SeedOnlyTheFirstRunAndShareOneRecentList)
 		int changes = 0;
 		recentList->RegisterChangeCallback (id, [&] (const KR::Guid& received) { changes += received == id; });
 		operations->NewProject ();
-		EXPECT_EQ (changes, 1) << "a project opened through one entry reaches the other entry's page";
+		EXPECT_TRUE (HostTesting::RunMainLoopUntil ([&] { return changes > 0; }))
+			<< "a project opened through one entry reaches the other entry's page";
 		std::vector<std::string> names;
 		homeList->EnumerateRecentProjects (
 			[&] (const HS::RecentProject& project) { names.push_back (project.Name ().ToUtf8 ()); });

@@ -4,6 +4,8 @@
 #include "KR/Pref/PreferencesFile.hpp"
 #include "Services/ILoginDialogs.hpp"
 #include "Services/IProjectDialogs.hpp"
+#include "Services/ProjectOpener.hpp"
+#include "Services/WindowGate.hpp"
 
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
@@ -67,6 +69,13 @@ inline bool RunMainLoopUntil (const std::function<bool ()>& done,
 }
 
 // Lets pending sources run for a while (to see that nothing more happens).
+// Runs the main loop until the project commands given so far have done their work: their
+// windows are closed and their files looked at.
+inline bool SettleProjectCommands (const Host::ProjectOpener& opener)
+{
+	return RunMainLoopUntil ([&] { return !Host::WindowGate::Shared ().IsHeld () && !opener.IsOpening (); });
+}
+
 inline void RunMainLoopFor (std::chrono::milliseconds time)
 {
 	auto end = std::chrono::steady_clock::now () + time;

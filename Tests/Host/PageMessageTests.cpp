@@ -55,6 +55,7 @@ TEST_F (HostPageMessage, ARecentListChangeReachesEachPageAsReinit)
 
 	Host::ProjectOperations operations (opener, temporary.path / "Projects");
 	operations.NewProject ();
+	ASSERT_TRUE (HostTesting::SettleProjectCommands (opener));
 
 	EXPECT_EQ (Scripts (homeBrowser),
 			   (std::vector<std::string> {"onMessage ({ key: 'home', type: 'reinit', payload: '' });"}));

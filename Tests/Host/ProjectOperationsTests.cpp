@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -21,6 +22,9 @@ using Option = HS::IRecentProjectOpeningStrategy::ProjectOpeningOption;
 
 class HostProjectOperations : public testing::Test {
 protected:
+	// Runs the main loop until the command that was just given has done its work.
+	void Settle () { ASSERT_TRUE (HostTesting::SettleProjectCommands (opener)); }
+
 	std::vector<std::string> RecentNames () const
 	{
 		std::vector<std::string> names;
@@ -40,12 +44,16 @@ protected:
 TEST_F (HostProjectOperations, NewProjectCreatesTheNextFreeUntitledProjectAndOpensIt)
 {
 	operations.NewProject ();
+	Settle ();
 	operations.NewProject ();
+	Settle ();
 	std::filesystem::remove (projects / "Untitled 1.planora");
 	// A name that is taken by something else is skipped, never overwritten.
 	std::ofstream (projects / "Untitled 3.planora") << "someone else's";
 	operations.NewProject ();
+	Settle ();
 	operations.NewProject ();
+	Settle ();
 
 	ASSERT_EQ (dialogs.opened.size (), 4u);
 	std::vector<std::string> names;
@@ -67,8 +75,11 @@ TEST_F (HostProjectOperations, BrowseOpensWhatTheUserChoseAndNothingWhenCancelle
 	dialogs.chosenFiles = {chosen, std::nullopt, temporary.path / "NotThere.planora"};
 
 	operations.BrowseProject ();
+	Settle ();
 	operations.BrowseProject ();
+	Settle ();
 	operations.BrowseProject ();
+	Settle ();
 
 	ASSERT_EQ (dialogs.opened.size (), 1u);
 	EXPECT_EQ (dialogs.opened[0].path, chosen);
@@ -95,17 +106,28 @@ TEST_F (HostProjectOperations, OpensOnlyPathsOfTheRecentList)
 	recoveryEntry.isRecovery = true;
 	store.Add ({entry, recoveryEntry});
 
-	operations.OpenExistingProjects (
-		{HS::ProjectFile (false, FL::Location (unlisted)), HS::ProjectFile (true, FL::Location (recovery)),
-		 HS::ProjectFile (false, FL::Location (projects / "x" / ".." / "Listed.planora"))});
+	// A call naming a path off the list is refused as a whole, before any window.
+	try {
+		operations.OpenExistingProjects (
+			{HS::ProjectFile (true, FL::Location (recovery)), HS::ProjectFile (false, FL::Location (unlisted))});
+		ADD_FAILURE () << "an unlisted path was accepted";
+	} catch (const std::invalid_argument& error) {
+		EXPECT_NE (std::string (error.what ()).find ("Unlisted.planora"), std::string::npos) << error.what ();
+	}
+	Settle ();
+	EXPECT_TRUE (dialogs.opened.empty ());
+	EXPECT_TRUE (dialogs.errors.empty ());
 
+	operations.OpenExistingProjects (
+		{HS::ProjectFile (true, FL::Location (recovery)),
+		 HS::ProjectFile (false, FL::Location (projects / "x" / ".." / "Listed.planora"))});
+	Settle ();
 	ASSERT_EQ (dialogs.opened.size (), 2u);
 	EXPECT_EQ (dialogs.opened[0].path, recovery);
 	EXPECT_TRUE (dialogs.opened[0].isRecovery);
 	EXPECT_EQ (dialogs.opened[1].path, listed);
 	EXPECT_EQ (dialogs.opened[1].origin, Origin::RecentList);
-	ASSERT_EQ (dialogs.errors.size (), 1u);
-	EXPECT_NE (dialogs.errors[0].find ("Unlisted.planora"), std::string::npos);
+	EXPECT_TRUE (dialogs.errors.empty ());
 	EXPECT_EQ (RecentNames (), (std::vector<std::string> {"Listed", "Listed (recovery)"}));
 }
 
@@ -115,6 +137,7 @@ TEST_F (HostProjectOperations, JoiningAsksAgainUntilTheAnswerIsUsable)
 							 Host::SharedProjectRequest {"teamserver.example:8443", "  "},
 							 Host::SharedProjectRequest {"https://teamserver.example:8443", "../Tower/../../x"}};
 	operations.JoinSyncoraProject ();
+	Settle ();
 
 	EXPECT_EQ (dialogs.sharedProblems.size (), 3u);
 	EXPECT_TRUE (dialogs.sharedProblems[0].empty ());
@@ -132,6 +155,7 @@ TEST_F (HostProjectOperations, JoiningAsksAgainUntilTheAnswerIsUsable)
 
 	dialogs.sharedAnswers.clear ();
 	operations.JoinSyncoraProject ();
+	Settle ();
 	EXPECT_EQ (dialogs.opened.size (), 1u) << "a cancelled dialog joins nothing";
 }
 
@@ -147,6 +171,7 @@ TEST_F (HostProjectOperations, OpeningOptionsAreKeptInThePreferences)
 	EXPECT_TRUE (later.GetOption (Option::Archive));
 
 	operations.NewProject ();
+	Settle ();
 	ASSERT_EQ (dialogs.opened.size (), 1u);
 	EXPECT_TRUE (dialogs.opened[0].archiveOption);
 	EXPECT_FALSE (dialogs.opened[0].legacyOption);

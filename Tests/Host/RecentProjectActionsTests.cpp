@@ -16,7 +16,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +129,73 @@ TEST_F (HostRecentProjectActions, PinsAreStoredWithTheListInOneAtomicWriteAndLea
 	EXPECT_TRUE (reopened.Remove (projects / "C.planora"));
 	EXPECT_EQ (Pins (reopened), (std::vector<std::string> {"A"}));
 	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string> {"A"}));
+}
+
+// A small file system of its own, filled up: a full disk. Mounting needs root.
+class FullDisk final {
+public:
+	explicit FullDisk (const std::filesystem::path& folder) : folder (folder)
+	{
+		std::filesystem::create_directories (folder);
+		if (::geteuid () != 0 || ::mount ("tmpfs", folder.c_str (), "tmpfs", 0, "size=256k") != 0)
+			return;
+		mounted = true;
+	}
+	~FullDisk ()
+	{
+		if (mounted)
+			::umount2 (folder.c_str (), MNT_DETACH);
+	}
+	FullDisk (const FullDisk&) = delete;
+	FullDisk& operator= (const FullDisk&) = delete;
+
+	bool IsMounted () const { return mounted; }
+	// Writes one file until the file system has no room left.
+	void Fill () const
+	{
+		int fd = ::open ((folder / "filler").c_str (), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+		std::string block (4096, 'x');
+		while (fd >= 0 && ::write (fd, block.data (), block.size ()) > 0) {
+		}
+		for (char byte = 'x'; fd >= 0 && ::write (fd, &byte, 1) > 0;) {
+		}
+		if (fd >= 0)
+			::close (fd);
+	}
+
+private:
+	std::filesystem::path folder;
+	bool mounted = false;
+};
+
+TEST_F (HostRecentProjectActions, AChangeThatCannotBeStoredFailsAndIsNotShown)
+{
+	FullDisk disk (data);
+	if (!disk.IsMounted ())
+		GTEST_SKIP () << "a full disk needs a small tmpfs, which only root can mount";
+	Host::RecentProjectStore store (data);
+	store.Add ({Entry (projects / "A.planora", "A"), Entry (projects / "B.planora", "B")});
+	ASSERT_TRUE (store.SetPinned (projects / "B.planora", true));
+	store.Remove (projects / "B.planora");
+	Host::RecentProjectManager manager (store, &desktop);
+	disk.Fill ();
+
+	EXPECT_THROW (manager.SetProjectPinned (FL::Location (projects / "A.planora"), true), std::runtime_error);
+	EXPECT_THROW (manager.RemoveRecentProject (FL::Location (projects / "A.planora")), std::runtime_error);
+	EXPECT_THROW (manager.RestoreRecentProjects ({FL::Location (projects / "B.planora")}), std::runtime_error);
+	// What the page is shown next is what is stored.
+	EXPECT_EQ (Names (store), std::vector<std::string> {"A"});
+	EXPECT_TRUE (Pins (store).empty ());
+	Host::RecentProjectStore reread (data);
+	EXPECT_EQ (Names (reread), std::vector<std::string> {"A"});
+	EXPECT_TRUE (Pins (reread).empty ());
+
+	// With room again the same changes are stored.
+	std::filesystem::remove (data / "filler");
+	manager.SetProjectPinned (FL::Location (projects / "A.planora"), true);
+	manager.RestoreRecentProjects ({FL::Location (projects / "B.planora")});
+	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"A", "B"}));
+	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string> {"B", "A"})) << "B back at its place";
 }
 
 TEST_F (HostRecentProjectActions, RestoreUndoesRemovalsAtTheirPlacesWithTheirDataAndPins)

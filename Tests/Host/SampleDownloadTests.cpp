@@ -36,7 +36,7 @@ bool IsEnd (Status status)
 }
 
 // Answers redirects for the redirect cases: "/loop" forever, "/hop/<n>" n times before the
-// content server's file, "/to-file" to a local file.
+// content server's file, "/to-file" to a local file; "/no-content" and "/empty" answer nothing.
 class RedirectServer final {
 public:
 	explicit RedirectServer (std::string target) : target (std::move (target))
@@ -59,7 +59,12 @@ private:
 			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, "/loop");
 		else if (p == "/to-file")
 			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, "file:///etc/hostname");
-		else if (p.starts_with ("/hop/")) {
+		else if (p == "/no-content")
+			soup_server_message_set_status (message, SOUP_STATUS_NO_CONTENT, nullptr);
+		else if (p == "/empty") {
+			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+			soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_STATIC, "", 0);
+		} else if (p.starts_with ("/hop/")) {
 			int left = std::stoi (p.substr (5));
 			std::string next = left > 0 ? "/hop/" + std::to_string (left - 1) : self->target;
 			soup_server_message_set_redirect (message, SOUP_STATUS_TEMPORARY_REDIRECT, next.c_str ());
@@ -203,6 +208,7 @@ TEST_F (HostSampleDownload, ADownloadReportsStartProgressAndSuccessAndLandsUnder
 	EXPECT_EQ (listed[0].Thumbnail (), "data:image/png;base64,AAAA");
 
 	manager.OpenSampleProject ("Riverside Villa");
+	ASSERT_TRUE (HostTesting::SettleProjectCommands (opener));
 	ASSERT_EQ (dialogs.opened.size (), 1u);
 	EXPECT_EQ (dialogs.opened[0].origin, Host::OpenedProject::Origin::SampleProject);
 	EXPECT_TRUE (store.Contains (file));
@@ -317,6 +323,8 @@ TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
 		{"no scheme", "/uploads/samples/mountain-hut.planora"},
 		{"empty", ""},
 		{"nothing listening", "http://127.0.0.1:1/sample.planora"},
+		{"no content (204)", redirects.address + "/no-content"},
+		{"an empty body", redirects.address + "/empty"},
 	};
 	for (const auto& [name, url] : cases) {
 		std::vector<Report> got = Download ("example@Failing", "Failing", url);
@@ -331,6 +339,31 @@ TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
 	std::vector<Report> got = Download ("example@Hopping", "Hopping", redirects.address + "/hop/3");
 	EXPECT_EQ (got.back ().status, Status::Success);
 	EXPECT_TRUE (library.FileOf ("Hopping").has_value ());
+}
+
+// The record the page offered names the file's size; a file of another size is not that sample.
+TEST_F (HostSampleDownload, AFileOfAnotherSizeThanItsRecordFails)
+{
+	struct Case {
+		const char* title;
+		std::uint64_t recordSize;
+		Status end;
+	} cases[] = {
+		{"Shorter", smallSampleSize + 1, Status::Failed},
+		{"Longer", smallSampleSize - 1, Status::Failed},
+		{"Exact", smallSampleSize, Status::Success},
+		{"Unknown", 0, Status::Success},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.title);
+		reports.clear ();
+		manager.DownloadSampleProjectOfSize (KR::UniString (std::string ("example@") + c.title), c.title,
+											 KR::UniString (server->GetAddress () + smallSample), "", c.recordSize);
+		ASSERT_TRUE (RunMainLoopUntil ([&] { return !reports.empty () && IsEnd (reports.back ().status); }));
+		EXPECT_EQ (reports.back ().status, c.end);
+		EXPECT_EQ (library.FileOf (c.title).has_value (), c.end == Status::Success);
+		EXPECT_TRUE (PartialFiles ().empty ());
+	}
 }
 
 TEST_F (HostSampleDownload, ALibraryThatGoesDuringADownloadTellsNobodyAndLeavesNoFile)

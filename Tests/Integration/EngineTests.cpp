@@ -10,7 +10,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 
 using testing::HasSubstr;
 
@@ -98,6 +100,23 @@ const NavigationCase NavigationCases[] = {
 	{"JavaScriptFormAction", "var f = document.createElement ('form'); f.action = 'javascript:void (top.marker = 13)';"
 							 "var b = document.createElement ('button'); f.appendChild (b);"
 							 "document.body.appendChild (f); b.click ();"},
+	{"DetachedSvgJavaScriptLink",
+	 "var a = document.createElementNS ('http://www.w3.org/2000/svg', 'a');"
+	 "a.setAttributeNS ('http://www.w3.org/1999/xlink', 'xlink:href', 'javascript:void (top.marker = 13)');"
+	 "a.dispatchEvent (new MouseEvent ('click', {bubbles: true, cancelable: true}));"},
+	{"DetachedJavaScriptLinkClick",
+	 "var a = document.createElement ('a'); a.href = 'javascript:void (top.marker = 13)'; a.click ();"},
+	{"JavaScriptFormSubmitCall",
+	 "var f = document.createElement ('form'); f.action = 'javascript:void (top.marker = 13)';"
+	 "document.body.appendChild (f); f.submit ();"},
+	{"JavaScriptFrame", "var f = document.createElement ('iframe'); f.src = 'javascript:void (top.marker = 13)';"
+						"document.body.appendChild (f);"},
+	{"JavaScriptFrameByAttribute",
+	 "var f = document.createElement ('iframe'); f.setAttribute ('src', ' javascript:void (top.marker = 13)');"
+	 "document.body.appendChild (f);"},
+	{"JavaScriptFrameFromMarkup", "var d = document.createElement ('div');"
+								  "d.innerHTML = '<iframe src=\"javascript:void (top.marker = 13)\"></iframe>';"
+								  "document.body.appendChild (d);"},
 	{"DataUrl", "location.href = 'data:text/html,<title>replaced</title>';"},
 	{"NewWindow", "window.open ('https://example.com/', '_blank');"},
 	{"FrameWithAnotherDocument", "var f = document.createElement ('iframe'); f.src = 'file:///etc/passwd';"
@@ -166,6 +185,25 @@ TEST_F (Engine, PermissionRequestsAreDenied)
 					"  navigator.geolocation.getCurrentPosition (function () { resolve ('granted'); },"
 					"    function (error) { resolve (error.code); }); });"),
 			   std::optional<std::string> ("1"));
+}
+
+// A million paths for a function that ignores them: refused before the host decodes anything,
+// while the window keeps answering.
+TEST_F (Engine, AHugeCallIsRefusedAtOnce)
+{
+	auto start = std::chrono::steady_clock::now ();
+	std::optional<std::string> outcome =
+		HS::Integration::Evaluate (View (),
+								   "var paths = []; for (var i = 0; i < 1000000; ++i) paths.push ('/home/user/p' + i);"
+								   "return hostApp.none (paths).then (function () { return 'resolved'; },"
+								   "  function (error) { return error.message; });",
+								   std::chrono::seconds (60));
+	auto took = std::chrono::duration_cast<std::chrono::milliseconds> (std::chrono::steady_clock::now () - start);
+	std::cout << "a call with a million paths answered after " << took.count () << " ms\n";
+	ASSERT_TRUE (outcome.has_value ());
+	EXPECT_NE (outcome->find ("too large"), std::string::npos) << *outcome;
+	EXPECT_LT (took, std::chrono::seconds (2));
+	EXPECT_EQ (Run ("return hostApp.echo ('still');"), std::optional<std::string> ("\"still\""));
 }
 
 TEST_F (Engine, ScriptErrorsAreLoggedNotRaised)

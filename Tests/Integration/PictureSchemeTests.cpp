@@ -1,4 +1,5 @@
 #include "EngineFixture.hpp"
+#include "Host/DeadMount.hpp"
 
 #include "KR/GLibHandles.hpp"
 #include "KR/SignalConnection.hpp"
@@ -6,7 +7,9 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <chrono>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -150,6 +153,29 @@ TEST_F (PictureScheme, NothingElseIsServed)
 	}
 	// The allowed picture still loads.
 	EXPECT_EQ (Run (LoadImageScript (allowed)), std::optional<std::string> ("7"));
+}
+
+// A picture allowed while its share answered, asked for after the share stopped answering: the
+// file is opened off the main thread, so the window goes on answering meanwhile.
+TEST_F (PictureScheme, APictureOnAShareThatStoppedAnsweringDoesNotFreezeTheWindow)
+{
+	HostTesting::DeadMount share (folder.Path () / "share");
+	if (!share.WhyNot ().empty ())
+		GTEST_SKIP () << "no dead mount: " << share.WhyNot ();
+	std::string url = WK::PictureAllowList::Shared ()
+						  .ReplaceChecked ({WK::PictureAllowList::CheckedFile {share.Path () / "plan.png", 1, 1}})
+						  .front ()
+						  .ToUtf8 ();
+	ASSERT_FALSE (url.empty ());
+	ASSERT_TRUE (
+		Run ("var image = new Image (); image.src = '" + url + "'; document.body.appendChild (image); return 1;")
+			.has_value ());
+	HS::Integration::RunFor (std::chrono::milliseconds (200));
+	auto start = std::chrono::steady_clock::now ();
+	EXPECT_EQ (Run ("return hostApp.echo ('still here');"), std::optional<std::string> ("\"still here\""));
+	auto took = std::chrono::duration_cast<std::chrono::milliseconds> (std::chrono::steady_clock::now () - start);
+	std::cout << "a host call while a picture hangs on a dead share answered in " << took.count () << " ms\n";
+	EXPECT_LT (took, std::chrono::milliseconds (500));
 }
 
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -101,6 +102,51 @@ TEST_F (WBScriptCall, NoResultResolvesToUndefined)
 	WB::ScriptCallReply reply = WB::CallFromScript (hostApp, "nothing", "[]");
 	EXPECT_TRUE (reply.resolved);
 	EXPECT_EQ (reply.text, "undefined");
+}
+
+// What the page sends is bounded before and while it is decoded, so a script cannot make the
+// host build a huge value (and freeze the window) for a function that would ignore it anyway.
+TEST_F (WBScriptCall, ArgumentsBeyondTheSizeLimitsAreRefusedQuickly)
+{
+	auto Repeated = [] (std::size_t count, const std::string& item) {
+		std::string text = "[";
+		for (std::size_t i = 0; i < count; ++i)
+			text += (i == 0 ? "" : ",") + item;
+		return text + "]";
+	};
+	auto Members = [] (std::size_t count) {
+		std::string text = "{";
+		for (std::size_t i = 0; i < count; ++i)
+			text += (i == 0 ? "\"k" : ",\"k") + std::to_string (i) + "\":0";
+		return text + "}";
+	};
+	std::string longText (WB::MaxCallTextBytes, 'a');
+	struct Case {
+		const char* what;
+		std::string arguments;
+		bool resolved;
+	} cases[] = {
+		{"array at the length limit", "[" + Repeated (WB::MaxCallArrayLength, "0") + "]", true},
+		{"array over the length limit", "[" + Repeated (WB::MaxCallArrayLength + 1, "0") + "]", false},
+		{"arguments over the length limit", Repeated (WB::MaxCallArrayLength + 1, "0"), false},
+		{"object at the member limit", "[" + Members (WB::MaxCallArrayLength) + "]", true},
+		{"object over the member limit", "[" + Members (WB::MaxCallArrayLength + 1) + "]", false},
+		{"text at the length limit", "[\"" + longText + "\"]", true},
+		{"text over the length limit", "[\"" + longText + "a\"]", false},
+		{"key over the length limit", "[{\"" + longText + "a\":1}]", false},
+		{"call over the byte limit", "[\"" + std::string (WB::MaxCallBytes, ' ') + "\"]", false},
+		{"a million paths", Repeated (1000000, "\"/p\""), false},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.what);
+		auto start = std::chrono::steady_clock::now ();
+		WB::ScriptCallReply reply = WB::CallFromScript (hostApp, "nothing", c.arguments);
+		auto took = std::chrono::steady_clock::now () - start;
+		EXPECT_EQ (reply.resolved, c.resolved) << reply.text;
+		if (!c.resolved)
+			EXPECT_NE (reply.text.find ("too"), std::string::npos) << reply.text;
+		EXPECT_LT (took, std::chrono::milliseconds (500));
+	}
 }
 
 }

@@ -119,6 +119,11 @@ TEST_F (WKPictureAllowList, WhatTakesTheAllowedFilesPlaceLaterIsNotServed)
 			 std::filesystem::remove (pictures / "plan.png");
 			 ASSERT_EQ (::mkfifo ((pictures / "plan.png").c_str (), 0600), 0);
 		 }},
+		{"a hard link to a private file",
+		 [] (const std::filesystem::path& pictures, const std::filesystem::path& secrets) {
+			 std::filesystem::remove (pictures / "plan.png");
+			 std::filesystem::create_hard_link (secrets / "plan.png", pictures / "plan.png");
+		 }},
 		{"nothing", [] (const std::filesystem::path& pictures,
 						const std::filesystem::path&) { std::filesystem::remove (pictures / "plan.png"); }},
 	};
@@ -135,6 +140,16 @@ TEST_F (WKPictureAllowList, WhatTakesTheAllowedFilesPlaceLaterIsNotServed)
 		EXPECT_EQ (answer.status, 404);
 		EXPECT_EQ (answer.descriptor, -1);
 	}
+}
+
+// A name in the project's folder for a file that has another name elsewhere may be a private
+// file linked in before the list was made.
+TEST_F (WKPictureAllowList, APictureWithASecondNameIsNotServed)
+{
+	std::filesystem::create_hard_link (secrets / "plan.png", pictures / "linked.png");
+	std::string url = list.Allow (pictures / "linked.png").ToUtf8 ();
+	EXPECT_EQ (list.Open (url).status, 404);
+	EXPECT_EQ (list.Open (list.Allow (pictures / "plan.png").ToUtf8 ()).status, 200);
 }
 
 TEST_F (WKPictureAllowList, ReplacingTheListKeepsTheUrlsOfKeptFilesAndDropsTheOthers)

@@ -175,23 +175,27 @@ TEST_F (WebAppGeneralExtension, LocalizationHasItsSectionsWithNumberedStrings)
 	EXPECT_EQ (total, 97u);
 }
 
-TEST_F (WebAppGeneralExtension, NavigatesByExactNamesAndToTheNullIdOtherwise)
+TEST_F (WebAppGeneralExtension, NavigatesByExactNamesAndRefusesOtherNames)
 {
 	struct Case {
 		const char* target;
-		EntryId id;
+		std::optional<EntryId> id; // nothing: refused, the dialog is not asked to switch
 	} cases[] = {
-		{"home", HomeEntryId}, {"learn", LearnEntryId}, {"news", NewsEntryId}, {"recent", RecentProjectsEntryId},
-		{"Home", EntryId ()},  {"", EntryId ()},		{"about", EntryId ()},
+		{"home", HomeEntryId},	{"learn", LearnEntryId}, {"news", NewsEntryId},	  {"recent", RecentProjectsEntryId},
+		{"Home", std::nullopt}, {"", std::nullopt},		 {"about", std::nullopt},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.target);
 		navigator.switches.clear ();
-		EXPECT_TRUE (page.CallFromPage ("navigate", "[\"" + std::string (c.target) + "\"]").resolved);
-		EXPECT_EQ (navigator.switches, std::vector<EntryId> {c.id});
+		EXPECT_EQ (page.CallFromPage ("navigate", "[\"" + std::string (c.target) + "\"]").resolved, c.id.has_value ());
+		std::vector<EntryId> expected;
+		if (c.id.has_value ())
+			expected.push_back (*c.id);
+		EXPECT_EQ (navigator.switches, expected);
 	}
 	navigator.switches.clear ();
 	EXPECT_THROW (page.Call ("navigate"), KR::NullReferenceException);
+	EXPECT_FALSE (page.CallFromPage ("navigate", "[42]").resolved);
 	EXPECT_TRUE (navigator.switches.empty ());
 }
 

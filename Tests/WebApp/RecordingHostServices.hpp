@@ -12,6 +12,7 @@
 #include "Model/RecentProject.hpp"
 #include "Model/SampleProject.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -112,6 +113,12 @@ public:
 	{
 		downloads.push_back ({key, name, url, image});
 	}
+	void DownloadSampleProjectOfSize (const KR::UniString& key, const KR::UniString& name, const KR::UniString& url,
+									  const KR::UniString& image, std::uint64_t expectedBytes) override
+	{
+		expectedSizes.push_back (expectedBytes);
+		DownloadSampleProject (key, name, url, image);
+	}
 	void CancelDownload (const KR::UniString& key) override { cancelled.push_back (key); }
 	void OpenSampleProject (const KR::UniString& name) override { opened.push_back (name); }
 	void RegisterStatusCallback (const KR::Guid& listenerId,
@@ -135,6 +142,7 @@ public:
 	std::vector<SampleProject> samples;
 	std::vector<KR::UniString> removed;
 	std::vector<Download> downloads;
+	std::vector<std::uint64_t> expectedSizes;
 	std::vector<KR::UniString> cancelled;
 	std::vector<KR::UniString> opened;
 	std::vector<std::pair<KR::Guid, std::function<void (const StatusUpdate&)>>> listeners;

@@ -98,6 +98,29 @@ TEST_F (WebAppSampleProjectOperationsExtension, DownloadsWithTheNameAfterTheLast
 	}
 }
 
+TEST_F (WebAppSampleProjectOperationsExtension, PassesTheRecordsSizeGivenAfterTheTexts)
+{
+	struct Case {
+		const char* arguments;
+		std::uint64_t size;
+	} cases[] = {
+		{R"(["u","example@Villa","i",12582912])", 12582912},
+		{R"(["u","example@Villa","i",12582912.0])", 12582912},
+		{R"(["u","example@Villa","i"])", 0},
+		{R"(["u",5,"example@Villa","i"])", 0},
+		{R"(["u","example@Villa","i",-3])", 0},
+		{R"(["u","example@Villa","i",1.5])", 0},
+		{R"(["u","example@Villa","i",1e300])", 0},
+		{R"(["u","example@Villa","i","12"])", 0},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.arguments);
+		manager.expectedSizes.clear ();
+		EXPECT_TRUE (page->CallFromPage ("downloadFile", c.arguments).resolved);
+		EXPECT_EQ (manager.expectedSizes, std::vector<std::uint64_t> {c.size});
+	}
+}
+
 TEST_F (WebAppSampleProjectOperationsExtension, RefusesADownloadWithoutThreeTexts)
 {
 	for (const char* argument : {R"(["u","example@Villa",5])", R"(["u","example@Villa"])", R"([null,"k","i"])"}) {

@@ -42,6 +42,16 @@ public:
 	// Returns at once; every later report on the download carries `key`.
 	virtual void DownloadSampleProject (const KR::UniString& key, const KR::UniString& name, const KR::UniString& url,
 										const KR::UniString& image) = 0;
+	// Beyond the download above: with the size the sample's record names (0 for none), so that a
+	// file of another size (an empty or cut-off answer) fails. Hosts that cannot check it need not
+	// override it.
+	virtual void DownloadSampleProjectOfSize (const KR::UniString& key, const KR::UniString& name,
+											  const KR::UniString& url, const KR::UniString& image,
+											  std::uint64_t expectedBytes)
+	{
+		(void)expectedBytes;
+		DownloadSampleProject (key, name, url, image);
+	}
 	virtual void CancelDownload (const KR::UniString& key) = 0;
 	virtual void OpenSampleProject (const KR::UniString& name) = 0;
 	// The host calls the callback on the user-interface thread for every report of every download.

@@ -14,6 +14,7 @@
 #include "WebApp/WebLink.hpp"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace HS {
 
@@ -156,6 +157,8 @@ KR::Ref<WB::Base> GeneralExtension::Navigate (KR::Ref<WB::Base> target)
 		id = NewsEntryId;
 	else if (name == "recent")
 		id = RecentProjectsEntryId;
+	else
+		throw std::invalid_argument ("There is no page \"" + name.ToUtf8 () + "\" to go to.");
 	navigator.SwitchToEntryPage (id);
 	return {};
 }

@@ -71,6 +71,21 @@ const KR::UniString* StringArgument (const KR::Ref<WB::Base>& argument)
 	return WB::Is<WB::Value> (argument) ? WB::As<WB::Value> (argument).GetStringIf () : nullptr;
 }
 
+// A whole positive number of bytes, or 0.
+std::uint64_t SizeArgument (const KR::Ref<WB::Base>& argument)
+{
+	if (!WB::Is<WB::Value> (argument))
+		return 0;
+	const WB::Value& value = WB::As<WB::Value> (argument);
+	if (value.GetType () == WB::Value::Type::Integer)
+		return value.GetInteger () > 0 ? static_cast<std::uint64_t> (value.GetInteger ()) : 0;
+	constexpr double largest = 9007199254740992.0; // 2^53: every whole number below is exact
+	double number = value.GetType () == WB::Value::Type::Double ? value.GetDouble () : 0;
+	return number >= 1 && number < largest && number == static_cast<double> (static_cast<std::uint64_t> (number))
+			   ? static_cast<std::uint64_t> (number)
+			   : 0;
+}
+
 }
 
 SampleProjectOperationsExtension::SampleProjectOperationsExtension (ISampleProjectManager& sampleProjectManager) :
@@ -134,16 +149,20 @@ KR::Ref<WB::Base> SampleProjectOperationsExtension::DownloadFile (KR::Ref<WB::Ba
 	if (!WB::Is<WB::Array> (request))
 		return {};
 	KR::Array<KR::UniString> texts;
+	// Beyond the three texts: a number after them is the size the sample's record names.
+	std::uint64_t expectedBytes = 0;
 	for (const KR::Ref<WB::Base>& element : WB::As<WB::Array> (request).GetItemArray ()) {
 		if (const KR::UniString* text = StringArgument (element))
 			texts.Push (*text);
+		else if (texts.GetSize () >= 3 && expectedBytes == 0)
+			expectedBytes = SizeArgument (element);
 	}
 	if (texts.GetSize () < 3)
 		throw std::logic_error ("Invalid DownloadSampleProject parameters!");
 	const KR::UniString& url = texts[0];
 	const KR::UniString& key = texts[1];
 	const KR::UniString& image = texts[2];
-	sampleProjectManager.DownloadSampleProject (key, GetModelFileName (key), url, image);
+	sampleProjectManager.DownloadSampleProjectOfSize (key, GetModelFileName (key), url, image, expectedBytes);
 	return {};
 }
 

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
-import { openWithHost } from './support/browser.js';
+import { documentUrl, fakeHostScript, hostOptionsFor, openWithHost } from './support/browser.js';
 import { sharedFixtures } from './support/browserAndServer.js';
 
 const toggle = '#presentation-mode-toggle';
@@ -44,6 +44,34 @@ describe('presentation mode', () => {
     await recent.waitForSelector('.recent-card >> text=Riverside Library');
     await recent.close();
     await learn.close();
+  });
+
+  it("shows no name before the host's slow answer that switches it on", async () => {
+    const recent = await shared.context.newPage();
+    // Everything the page ever shows or names, from its first change on: texts, accessible names,
+    // tooltips, picture addresses (the cells' data-path, which only selects, is no name shown).
+    await recent.addInitScript(() => {
+      window.shownNames = [];
+      new MutationObserver(() => {
+        const html = document.documentElement.outerHTML.replace(/ data-path="[^"]*"/g, '');
+        for (const name of ['Riverside Library', 'Harbour Offices', 'homescreen-image']) {
+          if (html.includes(name) && !window.shownNames.includes(name)) {
+            window.shownNames.push(name);
+          }
+        }
+      }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+    });
+    const options = { answers: fixtureAnswers({ isPresentationMode: 1 }), delays: { isPresentationMode: 600 } };
+    await recent.addInitScript({ content: fakeHostScript(hostOptionsFor('/recent', options)) });
+    await recent.goto(documentUrl('/recent'));
+    await recent.waitForSelector('.recent-card');
+    await recent.waitForSelector(`${toggle}[aria-pressed="true"]`);
+    await recent.locator('.recent-card').first().hover();
+    await recent.waitForTimeout(200);
+    const text = await recent.locator('#scroll_container__content').innerText();
+    assert.match(text, /Project \d+/);
+    assert.deepEqual(await recent.evaluate(() => window.shownNames), []);
+    await recent.close();
   });
 
   it("is switched on by the host's setting", async () => {

@@ -6,6 +6,10 @@
 
 #include <gio/gunixinputstream.h>
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include <unistd.h>
 
 namespace WK::Gtk {
@@ -42,22 +46,61 @@ void Answer (WebKitURISchemeRequest* request, PictureAllowList::Answer& answer)
 	webkit_uri_scheme_request_finish_with_response (request, response.Get ());
 }
 
-void OnPictureRequest (WebKitURISchemeRequest* request, gpointer)
+void Refuse (WebKitURISchemeRequest* request)
 {
-	PictureAllowList::Answer answer;
-	bool answered = KR_GUARDED ("PictureScheme::OnPictureRequest", [&] {
-		const char* uri = webkit_uri_scheme_request_get_uri (request);
-		answer = PictureAllowList::Shared ().Open (uri != nullptr ? uri : "");
-		Answer (request, answer);
+	KR::GErrorHandle error (g_error_new_literal (G_IO_ERROR, G_IO_ERROR_FAILED, "The picture could not be served."));
+	webkit_uri_scheme_request_finish_error (request, error.Get ());
+}
+
+void Opened (GObject* source, GAsyncResult* result, gpointer)
+{
+	auto* request = WEBKIT_URI_SCHEME_REQUEST (source);
+	std::unique_ptr<PictureAllowList::Answer> answer (
+		static_cast<PictureAllowList::Answer*> (g_task_propagate_pointer (G_TASK (result), nullptr)));
+	if (!answer) {
+		Refuse (request);
+		return;
+	}
+	bool answered = KR_GUARDED ("PictureScheme::Opened", [&] {
+		Answer (request, *answer);
 		return true;
 	});
 	if (!answered) {
-		if (answer.descriptor >= 0)
-			::close (answer.descriptor);
-		KR::GErrorHandle error (
-			g_error_new_literal (G_IO_ERROR, G_IO_ERROR_FAILED, "The picture could not be served."));
-		webkit_uri_scheme_request_finish_error (request, error.Get ());
+		if (answer->descriptor >= 0)
+			::close (answer->descriptor);
+		Refuse (request);
 	}
+}
+
+void OnPictureRequest (WebKitURISchemeRequest* request, gpointer)
+{
+	bool started = KR_GUARDED ("PictureScheme::OnPictureRequest", [&] {
+		const char* uri = webkit_uri_scheme_request_get_uri (request);
+		std::optional<PictureAllowList::Entry> entry = PictureAllowList::Shared ().Find (uri != nullptr ? uri : "");
+		if (!entry) {
+			PictureAllowList::Answer missing;
+			Answer (request, missing);
+			return true;
+		}
+		// The file is opened on a worker thread: a folder that stopped answering (a dead share)
+		// must not freeze the window; the answer is given back on the main loop.
+		auto task = KR::GObjectHandle<GTask>::Adopt (g_task_new (request, nullptr, &Opened, nullptr));
+		g_task_set_task_data (task.Get (), new PictureAllowList::Entry (std::move (*entry)),
+							  [] (gpointer data) { delete static_cast<PictureAllowList::Entry*> (data); });
+		g_task_run_in_thread (task.Get (), [] (GTask* running, gpointer, gpointer data, GCancellable*) {
+			auto* answer = new PictureAllowList::Answer (
+				PictureAllowList::OpenEntry (*static_cast<const PictureAllowList::Entry*> (data)));
+			g_task_return_pointer (running, answer, [] (gpointer result) {
+				auto* dropped = static_cast<PictureAllowList::Answer*> (result);
+				if (dropped->descriptor >= 0)
+					::close (dropped->descriptor);
+				delete dropped;
+			});
+		});
+		return true;
+	});
+	if (!started)
+		Refuse (request);
 }
 
 }

@@ -13,10 +13,12 @@
 #include <csignal>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +38,8 @@ public:
 		const std::filesystem::path& home;
 		bool display = true;
 		std::optional<std::string> sessionBus = std::nullopt; // a bus address; none: the one around
+		// Set after the folders above (which they may replace).
+		std::vector<std::pair<std::string, std::string>> variables = {};
 	};
 
 	HostRun (const std::vector<std::string>& arguments, const Environment& environment, const std::string& name) :
@@ -55,6 +59,8 @@ public:
 			g_subprocess_launcher_unsetenv (launcher, "DISPLAY");
 			g_subprocess_launcher_unsetenv (launcher, "WAYLAND_DISPLAY");
 		}
+		for (const auto& [name, value] : environment.variables)
+			g_subprocess_launcher_setenv (launcher, name.c_str (), value.c_str (), TRUE);
 		if (environment.sessionBus.has_value ())
 			g_subprocess_launcher_setenv (launcher, "DBUS_SESSION_BUS_ADDRESS", environment.sessionBus->c_str (), TRUE);
 		std::vector<const char*> argv {HOMESCREEN_HOST_PROGRAM};
@@ -164,6 +170,70 @@ TEST (HostApplication, StartsWithoutASessionBus)
 	host.Interrupt ();
 	EXPECT_EQ (host.WaitForExit (30s), 0) << host.Output ();
 }
+
+// A folder the host keeps its data in that cannot be one (a file in its place or above it) ends
+// the start with a message that names it, before WebKit's helpers could fail on it.
+struct FolderCase {
+	const char* name;
+	// Makes the bad folder under the home folder; the variables that point the host there.
+	std::vector<std::pair<std::string, std::string>> (*make) (const std::filesystem::path& home);
+	const char* named; // the folder the message names, under the home folder
+};
+
+void WriteFileAt (const std::filesystem::path& file)
+{
+	std::filesystem::create_directories (file.parent_path ());
+	std::ofstream (file) << "not a folder";
+}
+
+const FolderCase folderCases[] = {
+	{"DataHomeBelowAFile",
+	 [] (const std::filesystem::path& home) -> std::vector<std::pair<std::string, std::string>> {
+		 WriteFileAt (home / "file");
+		 return {{"XDG_DATA_HOME", (home / "file" / "data").string ()}};
+	 },
+	 "file/data/HomeScreenHost"},
+	{"WebDataIsAFile",
+	 [] (const std::filesystem::path& home) -> std::vector<std::pair<std::string, std::string>> {
+		 WriteFileAt (home / "data" / "HomeScreenHost" / "WebData");
+		 return {};
+	 },
+	 "data/HomeScreenHost/WebData"},
+	{"CacheHomeIsAFile",
+	 [] (const std::filesystem::path& home) -> std::vector<std::pair<std::string, std::string>> {
+		 WriteFileAt (home / "cache");
+		 return {};
+	 },
+	 "cache/HomeScreenHost"},
+	{"ConfigHomeBelowAFile",
+	 [] (const std::filesystem::path& home) -> std::vector<std::pair<std::string, std::string>> {
+		 WriteFileAt (home / "file");
+		 return {{"XDG_CONFIG_HOME", (home / "file" / "config").string ()}};
+	 },
+	 "file/config/HomeScreenHost"},
+};
+
+class HostDataFolders : public testing::TestWithParam<FolderCase> {};
+
+TEST_P (HostDataFolders, ABadFolderEndsTheStartWithAMessageThatNamesIt)
+{
+	const FolderCase& folder = GetParam ();
+	TemporaryFolder home ("host-folders");
+	std::string shots = (home.Path () / "shots").string ();
+	HostRun run ({"--screenshots", shots}, {home.Path (), true, std::nullopt, folder.make (home.Path ())}, "host");
+	std::optional<int> exitCode = run.WaitForExit (60s);
+	ASSERT_TRUE (exitCode.has_value ()) << run.Output ();
+	EXPECT_EQ (*exitCode, 1) << run.Output ();
+	std::string output = run.Output ();
+	EXPECT_NE (output.find ("cannot keep its data"), std::string::npos) << output;
+	EXPECT_NE (output.find ((home.Path () / folder.named).string ()), std::string::npos) << output;
+	EXPECT_EQ (output.find ("readPIDFromPeer"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P (HostApplication, HostDataFolders, testing::ValuesIn (folderCases),
+						  [] (const testing::TestParamInfo<FolderCase>& info) {
+							  return std::string (info.param.name);
+						  });
 
 // Run under `dbus-run-session` (CTest does): a private session bus, never the user's.
 TEST (HostApplicationOverSessionBus, ASecondStartPresentsTheFirstWindowAndEnds)

@@ -185,8 +185,10 @@ export class HostBridge {
     }
   }
 
-  downloadExample(url, key, thumbnail, id, title) {
-    return this.logThen('logSampleProjectDownload', [id, title], 'downloadFile', [url, key, thumbnail]);
+  // `size`: the bytes the sample's file record names; the host fails a file of another size.
+  downloadExample(url, key, thumbnail, id, title, size) {
+    const args = Number.isSafeInteger(size) && size > 0 ? [url, key, thumbnail, size] : [url, key, thumbnail];
+    return this.logThen('logSampleProjectDownload', [id, title], 'downloadFile', args);
   }
 
   async cancelExample(key) {

@@ -199,10 +199,10 @@ describe('HostBridge actions', () => {
     ],
     [
       'downloadExample',
-      (b) => b.downloadExample('https://f', 'example@A', 'data:', 0, 'A'),
+      (b) => b.downloadExample('https://f', 'example@A', 'data:', 0, 'A', 42),
       [
         ['logSampleProjectDownload', [0, 'A']],
-        ['downloadFile', ['https://f', 'example@A', 'data:']],
+        ['downloadFile', ['https://f', 'example@A', 'data:', 42]],
       ],
     ],
     [

@@ -7,12 +7,15 @@ import { readStoredPresentation, storePresentation } from './presentationMode.js
 
 // The presentation mode of one page: the page's stored choice, switched by the toggle and by the
 // host's setting whenever that changes (asked at start and when the window gets the focus back,
-// as after the host's settings dialog). Changes are announced to screen readers.
+// as after the host's settings dialog). Changes are announced to screen readers. Until the host
+// has first answered, the views show placeholders: its answer may come after the recent list,
+// and a name on a shared screen cannot be taken back.
 export function PresentationModeProvider({ page, children }) {
   const bridge = useHostBridge();
   const label = useLabel();
   const [mode, setMode] = useState(() => ({ page, on: readStoredPresentation(page) }));
   const [announcement, setAnnouncement] = useState('');
+  const [hostPending, setHostPending] = useState(() => bridge.has('isPresentationMode'));
   if (mode.page !== page) {
     setMode({ page, on: readStoredPresentation(page) });
   }
@@ -43,8 +46,11 @@ export function PresentationModeProvider({ page, children }) {
             hostAnswer.current = answer;
             switchRef.current(answer);
           }
+          if (current) {
+            setHostPending(false);
+          }
         },
-        () => {},
+        () => current && setHostPending(false),
       );
     };
     ask();
@@ -55,7 +61,11 @@ export function PresentationModeProvider({ page, children }) {
     };
   }, [bridge]);
 
-  const value = useMemo(() => ({ on, toggle, available: true }), [on, toggle]);
+  // `on` is what the views follow, `chosen` what the toggle shows.
+  const value = useMemo(
+    () => ({ on: on || hostPending, chosen: on, toggle, available: true }),
+    [on, hostPending, toggle],
+  );
   return (
     <PresentationContext.Provider value={value}>
       {children}

@@ -24,7 +24,8 @@ function PresentationIcon({ on }) {
 // The header's switch for presentation mode; pressed while the mode is on.
 export function PresentationToggle({ className = '' }) {
   const label = useLabel();
-  const { on, toggle } = usePresentationMode();
+  const { on: hiding, chosen, toggle } = usePresentationMode();
+  const on = chosen ?? hiding;
   return (
     <button
       id="presentation-mode-toggle"

@@ -101,6 +101,7 @@ describe('PresentationModeProvider', () => {
   it('is remembered per page, pressed while on, and announced', async () => {
     const bridge = bridgeOf({});
     const home = renderPage('home', bridge);
+    await act(async () => {});
     const toggle = screen.getByRole('button', { name: 'Presentation mode' });
     expect(toggle.getAttribute('aria-pressed')).toBe('false');
     fireEvent.click(toggle);
@@ -111,9 +112,11 @@ describe('PresentationModeProvider', () => {
     home.unmount();
 
     const recent = renderPage('recent', bridge);
+    await act(async () => {});
     expect(screen.getByTestId('mode').textContent).toBe('off');
     recent.unmount();
     renderPage('home', bridge);
+    await act(async () => {});
     expect(screen.getByTestId('mode').textContent).toBe('on');
     fireEvent.click(screen.getByRole('button', { name: 'Presentation mode' }));
     expect(document.getElementById('presentation-mode-announcement').textContent).toBe('Presentation mode is off');
@@ -136,6 +139,53 @@ describe('PresentationModeProvider', () => {
       window.dispatchEvent(new Event('focus'));
     });
     expect(window.hostApp.isPresentationMode).toHaveBeenCalled();
+    expect(screen.getByTestId('mode').textContent).toBe('off');
+  });
+
+  it('shows placeholders, never the names, until the host has answered', async () => {
+    function Card() {
+      const view = usePresentedProject()(privateProject);
+      return (
+        <div data-testid="card" title={view.name}>
+          {view.name} {view.path} {view.thumbnail}
+        </div>
+      );
+    }
+    for (const [answer, namesAfter] of [
+      [1, false],
+      [0, true],
+    ]) {
+      localStorage.clear();
+      const bridge = bridgeOf({});
+      let respond;
+      window.hostApp.isPresentationMode = vi.fn(() => new Promise((resolve) => (respond = resolve)));
+      const page = render(
+        <HostBridgeContext.Provider value={bridge}>
+          <PresentationModeProvider page="recent">
+            <PresentationToggle />
+            <Card />
+          </PresentationModeProvider>
+        </HostBridgeContext.Provider>,
+      );
+      await act(async () => {});
+      const card = screen.getByTestId('card');
+      for (const text of privateTexts) {
+        expect(card.outerHTML).not.toContain(text);
+      }
+      expect(screen.getByRole('button', { name: 'Presentation mode' }).getAttribute('aria-pressed')).toBe('false');
+      await act(async () => respond(answer));
+      expect(card.outerHTML.includes('Secret Clinic Extension')).toBe(namesAfter);
+      page.unmount();
+    }
+  });
+
+  it('shows the names once the host cannot answer', async () => {
+    const bridge = bridgeOf({});
+    let fail;
+    window.hostApp.isPresentationMode = vi.fn(() => new Promise((resolve, reject) => (fail = reject)));
+    renderPage('recent', bridge);
+    expect(screen.getByTestId('mode').textContent).toBe('on');
+    await act(async () => fail(new Error('gone')));
     expect(screen.getByTestId('mode').textContent).toBe('off');
   });
 

@@ -7,6 +7,7 @@
 //                                 isAccordionVisible may be a number or { accordionName: number }
 //   omit     [name]               functions the host does not have
 //   fail     [name]               functions whose promise is rejected
+//   delays   { name: ms }          functions that answer only after that long (a busy host)
 //   settings { key: 0 | 1 }       the two project-opening options (getSettings/setSettings)
 //   only     [name]               publish only these functions
 //   route    'home' | 'recent' | 'learn' | 'news'
@@ -91,6 +92,7 @@ export function installFakeHost(target, options = {}) {
   const answers = options.answers || {};
   const omit = new Set(options.omit || []);
   const fail = new Set(options.fail || []);
+  const delays = options.delays || {};
   const only = options.only ? new Set(options.only) : null;
   const settings = { recent_legacy: 0, recent_archive: 0, ...(options.settings || {}) };
   const calls = [];
@@ -179,12 +181,15 @@ export function installFakeHost(target, options = {}) {
       if (fail.has(name)) {
         return Promise.reject(new Error(`${name} failed`));
       }
+      let answered;
       try {
         const answer = Object.prototype.hasOwnProperty.call(computed, name) ? computed[name](...args) : answers[name];
-        return Promise.resolve(copy(answer));
+        answered = Promise.resolve(copy(answer));
       } catch (error) {
-        return Promise.reject(error);
+        answered = Promise.reject(error);
       }
+      const delay = delays[name];
+      return delay ? new Promise((resolve) => setTimeout(resolve, delay)).then(() => answered) : answered;
     };
   }
 

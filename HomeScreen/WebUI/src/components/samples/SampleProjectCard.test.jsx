@@ -115,8 +115,9 @@ describe('SampleProjectCard', () => {
       'downloadFile',
     ]);
     expect(fake.callsOf('logSampleProjectDownload')).toEqual([[21, 'Riverside Villa Extension']]);
+    // With the size the file's record names, so that an empty or cut-off file fails.
     expect(fake.callsOf('downloadFile')).toEqual([
-      ['https://files.example/office.zip', key, 'data:image/png;base64,cG5n'],
+      ['https://files.example/office.zip', key, 'data:image/png;base64,cG5n', 1536],
     ]);
   });
 

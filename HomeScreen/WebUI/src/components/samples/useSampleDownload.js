@@ -1,6 +1,6 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
 import { useHostBridge } from '../../bridge/useHostBridge.js';
-import { getSampleFileUrl } from '../../content/sampleFile.js';
+import { getSampleFileSize, getSampleFileUrl } from '../../content/sampleFile.js';
 import { messageHandler, useMessageListener } from '../useMessageListener.js';
 import { pictureData } from './pictureData.js';
 
@@ -71,7 +71,8 @@ export function useSampleDownload(sample, pictureRef) {
           return;
         }
         const id = typeof source._id === 'number' ? source._id : 0;
-        await bridge.downloadExample(url, key, data, id, title);
+        const size = Number(getSampleFileSize(source.SampleFile, source.size));
+        await bridge.downloadExample(url, key, data, id, title, size);
       } catch (error) {
         console.warn('The sample download could not be started:', error);
         fail();

@@ -55,7 +55,11 @@ export function useRecentExtras(reloadCount) {
           : list.filter((path) => !paths.includes(path)),
       );
       paths.forEach((path) => {
-        bridge.setProjectPinned(path, pinned).catch((error) => console.warn('Pinning failed:', error));
+        bridge.setProjectPinned(path, pinned).catch((error) => {
+          // Not stored (a full disk): the pins go back to what the host keeps.
+          console.warn('Pinning failed:', error);
+          bridge.getPinnedProjects().then(setPins, () => {});
+        });
       });
     },
     [bridge],
