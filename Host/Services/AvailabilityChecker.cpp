@@ -49,7 +49,7 @@ AvailabilityChecker::Results AvailabilityChecker::ProbeAll (const std::shared_pt
 		{
 			std::lock_guard lock (shared->outstandingMutex);
 			if (!shared->outstanding.insert (path).second) {
-				results[path] = FileProbe {FileProbe::State::Unreachable};
+				results[path] = FileProbe::Of (FileProbe::State::Unreachable);
 				continue;
 			}
 		}
@@ -78,7 +78,7 @@ AvailabilityChecker::Results AvailabilityChecker::ProbeAll (const std::shared_pt
 		if (look.second->answered.wait_until (lock, deadline, [&pending] { return pending.result.has_value (); }))
 			results[look.first] = *pending.result;
 		else
-			results[look.first] = FileProbe {FileProbe::State::Unreachable};
+			results[look.first] = FileProbe::Of (FileProbe::State::Unreachable);
 	}
 	return results;
 }
@@ -148,7 +148,7 @@ void AvailabilityChecker::ProbeInBackground (const std::filesystem::path& path,
 	auto checker = std::make_shared<AvailabilityChecker> (std::move (probe), timeOut);
 	checker->Start ({path}, [checker, path, done = std::move (done)] (const Results& results) mutable {
 		auto found = results.find (path);
-		done (found != results.end () ? found->second : FileProbe {FileProbe::State::Unreachable});
+		done (found != results.end () ? found->second : FileProbe::Of (FileProbe::State::Unreachable));
 		checker.reset ();
 	});
 }
@@ -158,9 +158,10 @@ FileProbe AvailabilityChecker::ProbeFile (const std::filesystem::path& path)
 	struct stat status {};
 	if (::stat (path.c_str (), &status) == 0) {
 		if (!S_ISREG (status.st_mode))
-			return FileProbe {FileProbe::State::Missing};
-		FileProbe present {FileProbe::State::Present, static_cast<unsigned long long> (status.st_size),
-						   static_cast<std::int64_t> (status.st_mtime)};
+			return FileProbe::Of (FileProbe::State::Missing);
+		FileProbe present = FileProbe::Of (FileProbe::State::Present);
+		present.size = static_cast<unsigned long long> (status.st_size);
+		present.modified = static_cast<std::int64_t> (status.st_mtime);
 		struct stat own {};
 		if (::lstat (path.c_str (), &own) == 0 && S_ISREG (own.st_mode)) {
 			present.plainFile = true;
@@ -174,15 +175,15 @@ FileProbe AvailabilityChecker::ProbeFile (const std::filesystem::path& path)
 		return present;
 	}
 	if (errno != ENOENT && errno != ENOTDIR)
-		return FileProbe {FileProbe::State::Unreachable};
+		return FileProbe::Of (FileProbe::State::Unreachable);
 	// The file is gone; so is its folder when a drive or share holding it is not mounted.
 	std::filesystem::path folder = path.parent_path ();
 	struct stat folderStatus {};
 	if (::stat (folder.c_str (), &folderStatus) == 0)
-		return FileProbe {FileProbe::State::Missing};
+		return FileProbe::Of (FileProbe::State::Missing);
 	if (errno != ENOENT && errno != ENOTDIR)
-		return FileProbe {FileProbe::State::Unreachable};
-	return FileProbe {BelowRemovableRoot (folder) ? FileProbe::State::Unreachable : FileProbe::State::Missing};
+		return FileProbe::Of (FileProbe::State::Unreachable);
+	return FileProbe::Of (BelowRemovableRoot (folder) ? FileProbe::State::Unreachable : FileProbe::State::Missing);
 }
 
 }

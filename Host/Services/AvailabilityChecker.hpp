@@ -27,6 +27,13 @@ struct FileProbe {
 	bool plainFile = false;
 	std::uint64_t device = 0;
 	std::uint64_t inode = 0;
+
+	static FileProbe Of (State state)
+	{
+		FileProbe probe;
+		probe.state = state;
+		return probe;
+	}
 };
 
 // Looks at project files off the main thread, each look bounded by a time-out, so that a folder

@@ -143,8 +143,9 @@ TEST_F (WBScriptCall, ArgumentsBeyondTheSizeLimitsAreRefusedQuickly)
 		WB::ScriptCallReply reply = WB::CallFromScript (hostApp, "nothing", c.arguments);
 		auto took = std::chrono::steady_clock::now () - start;
 		EXPECT_EQ (reply.resolved, c.resolved) << reply.text;
-		if (!c.resolved)
+		if (!c.resolved) {
 			EXPECT_NE (reply.text.find ("too"), std::string::npos) << reply.text;
+		}
 		EXPECT_LT (took, std::chrono::milliseconds (500));
 	}
 }
