@@ -21,7 +21,7 @@ describe('a content server that asks the page to wait', () => {
   it('answered 503 with Retry-After: 120, asks nothing for 120 s; the user can still ask at once', async () => {
     const answers = fixtureAnswers({ getCMSHostUrl: shared.server.url });
     const first = await openWithHost(shared.context, '/news', { answers });
-    await first.waitForSelector('#news-page h3');
+    await first.waitForSelector('#news-page h2');
     await waitUntilCached(first, ['news']);
     await first.close();
 
@@ -33,7 +33,7 @@ describe('a content server that asks the page to wait', () => {
     const before = newsRequests();
     await page.goto(documentUrl('/news'));
     await page.waitForSelector('#content-freshness');
-    assert.equal(await page.locator('#news-page h3').count(), fixtureContent.news.length);
+    assert.equal(await page.locator('#news-page h2').count(), fixtureContent.news.length);
     assert.equal(newsRequests(), before + 1);
 
     await page.clock.fastForward('01:59');

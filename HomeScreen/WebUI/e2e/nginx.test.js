@@ -20,7 +20,7 @@ describe('the published content tree served by nginx', () => {
     join(state.tree, ...`${identity}/${queryPath}`.split('/').filter(Boolean), 'index.json');
   const published = (queryPath) => JSON.parse(readFileSync(answerFile(queryPath), 'utf8'));
   const answers = () => fixtureAnswers({ getCMSHostUrl: state.nginx.url });
-  const newsTitles = (page) => page.locator('#news-page h3').allTextContents();
+  const newsTitles = (page) => page.locator('#news-page h2').allTextContents();
   const newsRequests = async () =>
     (await state.nginx.requests()).filter((request) => request.method === 'GET' && request.path === `${identity}/news`);
 
@@ -59,7 +59,7 @@ describe('the published content tree served by nginx', () => {
     await learn.close();
 
     const news = await openWithHost(state.browser.context, '/news', { answers: answers() });
-    await news.waitForSelector('#news-page h3');
+    await news.waitForSelector('#news-page h2');
     assert.deepEqual(
       await newsTitles(news),
       published('news').map((item) => item.title),
@@ -77,12 +77,12 @@ describe('the published content tree served by nginx', () => {
     await page.clock.install();
     await page.addInitScript({ content: fakeHostScript(hostOptionsFor('/news', { answers: answers() })) });
     await page.goto(documentUrl('/news'));
-    await page.waitForSelector('#news-page h3');
+    await page.waitForSelector('#news-page h2');
     await waitUntilCached(page, ['news']);
     const before = (await newsRequests()).length;
     // A mark on the shown list: it survives only if the page does not render the list again.
     await page.evaluate(() => {
-      document.querySelector('#news-page h3').dataset.mark = 'kept';
+      document.querySelector('#news-page h2').dataset.mark = 'kept';
     });
 
     // Nothing within max-age.
@@ -98,13 +98,13 @@ describe('the published content tree served by nginx', () => {
       [304],
     );
     await page.waitForTimeout(300);
-    assert.equal(await page.locator('#news-page h3[data-mark="kept"]').count(), 1);
+    assert.equal(await page.locator('#news-page h2[data-mark="kept"]').count(), 1);
 
     // The next refresh finds the file changed.
     const changed = [{ ...published('news')[0], id: 77, title: 'Published again', link: 'https://example.org/77' }];
     writeFileSync(answerFile('news'), JSON.stringify(changed));
     await page.clock.fastForward((state.manifest.maxAgeSeconds + 5) * 1000);
-    await page.waitForSelector('#news-page h3 >> text=Published again');
+    await page.waitForSelector('#news-page h2 >> text=Published again');
     assert.deepEqual(await newsTitles(page), ['Published again']);
     assert.equal((await newsRequests()).at(-1).status, 200);
     await page.close();
@@ -112,7 +112,7 @@ describe('the published content tree served by nginx', () => {
 
   it('keeps the offline paths: cached content with the banner offline, the error view without a cache', async () => {
     const page = await openWithHost(state.browser.context, '/news', { answers: answers() });
-    await page.waitForSelector('#news-page h3');
+    await page.waitForSelector('#news-page h2');
     const shown = await newsTitles(page);
     await waitUntilCached(page, ['news']);
     // Within its max-age the stored answer is current and shown as such, also offline; an
