@@ -214,6 +214,7 @@ TEST_F (Page, NavigationAwayIsRefusedAndThePageStays)
 TEST_F (Page, ANavigatorClickInTheWindowShowsThatPage)
 {
 	ASSERT_TRUE (WaitForBoot ("learn"));
+	session->Show ("home");
 	WK::Dialog& dialog = session->GetDialog ();
 	WK::Gtk::GtkPresenter& presenter = Desktop ().GetBackend ().GetPresenter ();
 	short button = session->FindNavigatorButton ("Learn");
