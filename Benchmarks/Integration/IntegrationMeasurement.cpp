@@ -223,7 +223,16 @@ bool Booted (WK::Gtk::WebKitBrowserEngine& engine)
 struct PageTimes {
 	double booted = 0;
 	double painted = 0;
+	// Whether every face of the web font was ready for the route's first paint (no swap).
+	bool webFontReady = false;
 };
+
+bool WebFontReadyAtPaint (WebKitWebView* view)
+{
+	return HS::Integration::Evaluate (
+			   view, "var mark = performance.getEntriesByName ('" + std::string (HS::Bench::PaintMark) +
+						 "')[0]; return Boolean (mark && mark.detail && mark.detail.webFontReady);") == "true";
+}
 
 // `count` pages, Home in front; hidden pages load only when shown, so only the front is waited for.
 std::unique_ptr<HS::Integration::HomeScreenSession>
@@ -243,6 +252,7 @@ StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int co
 	desktop.GetBackend ().GetPresenter ().Present (session->GetDialog ());
 	times.booted = clock.WaitFor (0, start);
 	times.painted = WaitForPaint (front->GetView ()) - startEpoch;
+	times.webFontReady = WebFontReadyAtPaint (front->GetView ());
 	if (!Booted (*front))
 		throw std::runtime_error ("a page reported its boot but is not initialised");
 	if (g_getenv ("HOMESCREEN_BOOT_DETAIL") != nullptr) {
@@ -400,6 +410,7 @@ void MeasurePaints (DesktopSession& desktop, HS::Integration::HostRecord& record
 	}
 	HS::Integration::RunFor (std::chrono::milliseconds (300));
 	std::vector<double> blankLoad, blankPaint, staticPaint, booted1, painted1, booted4, painted4, firstShow;
+	int fontReady = 0;
 	for (int run = 0; run < BootRuns; ++run) {
 		double paint = 0;
 		blankLoad.push_back (BootDocument (desktop, "blank.html", 1, &paint));
@@ -412,6 +423,7 @@ void MeasurePaints (DesktopSession& desktop, HS::Integration::HostRecord& record
 		StartPages (desktop, record, 1, times).reset ();
 		booted1.push_back (times.booted);
 		painted1.push_back (times.painted);
+		fontReady += times.webFontReady ? 1 : 0;
 		HS::Integration::RunFor (std::chrono::milliseconds (300));
 		auto four = StartPages (desktop, record, 4, times);
 		booted4.push_back (times.booted);
@@ -427,8 +439,10 @@ void MeasurePaints (DesktopSession& desktop, HS::Integration::HostRecord& record
 				 BootRuns, Median (painted1), Median (staticPaint), Median (painted1) / Median (staticPaint),
 				 Median (blankPaint), Median (painted1) / Median (blankPaint), Median (painted4),
 				 Median (painted4) / Median (painted1));
-	std::printf ("  boot (window.isInitialized): Home %.0f, Home in front of 4 %.0f; blank document loaded %.0f\n",
-				 Median (booted1), Median (booted4), Median (blankLoad));
+	std::printf (
+		"  boot (window.isInitialized): Home %.0f, Home in front of 4 %.0f; blank document loaded %.0f; the web "
+		"font ready at Home's first paint in %d of %d runs\n",
+		Median (booted1), Median (booted4), Median (blankLoad), fontReady, BootRuns);
 	std::printf ("A hidden page's first show to its route's paint, median of %zu (ms): %.0f (max %.0f)\n",
 				 firstShow.size (), Median (firstShow), *std::max_element (firstShow.begin (), firstShow.end ()));
 	figures.push_back (Figure ("routePaintVsStatic", Median (painted1), Median (staticPaint), painted1.size ()));
@@ -436,6 +450,7 @@ void MeasurePaints (DesktopSession& desktop, HS::Integration::HostRecord& record
 	figures.push_back (Figure ("routePaintShownOfFour", Median (painted4), Median (painted1), painted4.size ()));
 	figures.push_back (Figure ("firstShowPaint", Median (firstShow), 0, firstShow.size ()));
 	figures.push_back (Figure ("bootOnePage", Median (booted1), Median (blankLoad), booted1.size ()));
+	figures.push_back (Figure ("webFontReadyRuns", fontReady, BootRuns, booted1.size ()));
 }
 
 // The whole window from process start to Home painted, against a blank GTK and WebKit window;
@@ -476,16 +491,15 @@ int main (int argc, char** argv)
 		// HOMESCREEN_MEASURE=memory (or paint, coldstart, roundtrip; comma separated) runs only those.
 		if (Wanted ("paint"))
 			MeasurePaints (desktop, record, figures);
-		if (Wanted ("coldstart"))
-			MeasureColdStarts (figures);
 
-		// Memory: settled pages, the host and all its web processes; each
-		// setting twice, alternating, the median of the samples.
+		// Memory: settled pages, the host and all its web processes; each setting three times,
+		// alternating, the median of the samples of the last two rounds (the first lets the web
+		// process give back what the pages before it held).
 		std::vector<double> pssOne, pssFour;
 		int processesOne = 0;
 		int processesFour = 0;
 		std::unique_ptr<HS::Integration::HomeScreenSession> four;
-		for (int round = 0; round < 2; ++round) {
+		for (int round = 0; round < 3; ++round) {
 			for (int count : {1, 4}) {
 				four.reset ();
 				HS::Integration::RunFor (std::chrono::seconds (1));
@@ -494,11 +508,13 @@ int main (int argc, char** argv)
 				HS::Integration::RunFor (std::chrono::seconds (2));
 				for (int sample = 0; sample < 3; ++sample) {
 					HS::Integration::RunFor (std::chrono::milliseconds (700));
-					(count == 1 ? pssOne : pssFour).push_back (static_cast<double> (HostAndWebProcessesPss ()));
+					if (round > 0)
+						(count == 1 ? pssOne : pssFour).push_back (static_cast<double> (HostAndWebProcessesPss ()));
 				}
 				(count == 1 ? processesOne : processesFour) = HS::Integration::CountWebProcesses ();
-				if (round == 1)
-					std::printf ("  %d page%s, by process: %s\n", count, count == 1 ? "" : "s", ProcessBreakdown ().c_str ());
+				if (round == 2)
+					std::printf ("  %d page%s, by process: %s\n", count, count == 1 ? "" : "s",
+								 ProcessBreakdown ().c_str ());
 			}
 		}
 		std::printf ("Memory (PSS of host and web processes, median of %zu samples): 1 page %.1f MB (%d web process), "
@@ -582,6 +598,9 @@ int main (int argc, char** argv)
 			"Home page, mean round trip over %zu calls (ms): isSidePanelVisible %.3f; raw message %.3f (x%.2f)\n",
 			host.size (), Mean (host), Mean (rawTimes), Mean (host) / Mean (rawTimes));
 		four.reset ();
+		// Last: the cold starts' processes leave nothing behind that the memory samples could count.
+		if (Wanted ("coldstart"))
+			MeasureColdStarts (figures);
 		if (!jsonPath.empty ()) {
 			std::ofstream json (jsonPath);
 			json << "{";

@@ -43,6 +43,16 @@ function absoluteRow(figure, value, goal, met, runs) {
   return { figure, value, floor: '—', ratio: '—', goal, met, runs };
 }
 
+// The runs whose first paint had every face of the web font (value) out of all runs (floor).
+function fontRow(measured) {
+  const figure = "the web font's faces ready for Home's first paint (no swap of faces)";
+  if (typeof measured === 'string') {
+    return absoluteRow(figure, measured, 'every run', '', '');
+  }
+  return absoluteRow(figure, `${measured.value} of ${measured.floor} runs`, 'every run',
+    measured.value === measured.floor ? 'yes' : 'no', String(measured.floor));
+}
+
 // `integration`: the real-engine measurement's JSON object, or a reason text.
 function integrationRows(integration) {
   const pick = (name) => (typeof integration === 'string' ? integration : integration[name] ?? Failed);
@@ -65,6 +75,7 @@ function integrationRows(integration) {
     ratioRow('bridge round trip p99, pooled interleaved blocks', pick('roundTripP99'), ms, 'a raw script message', 1.5),
     ratioRow('boot, one page: host asks for the page to `window.isInitialized`', pick('bootOnePage'), ms,
       "a blank document's load", 1.25),
+    fontRow(pick('webFontReadyRuns')),
   ];
 }
 

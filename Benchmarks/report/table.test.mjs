@@ -11,6 +11,7 @@ const integration = {
   routePaintShownOfFour: { value: 133, floor: 130, runs: 9 },
   firstShowPaint: { value: 72, floor: 0, runs: 9 },
   bootOnePage: { value: 300, floor: 250, runs: 9 },
+  webFontReadyRuns: { value: 8, floor: 9, runs: 9 },
   memoryKilobytes: { value: 358400, floor: 307200, runs: 6 },
   roundTripP50: { value: 0.25, floor: 0.2, runs: 3000 },
   roundTripP99: { value: 1.2, floor: 1, runs: 3000 },
@@ -36,6 +37,7 @@ test('ratio rows give value, floor, ratio, goal, whether it is met and the runs'
   assert.deepEqual([row(rows, "a hidden page's first show").value, row(rows, "a hidden page's first show").met],
     ['72 ms', 'no']);
   assert.equal(row(rows, 'boot, one page').ratio, '1.20×');
+  assert.deepEqual([row(rows, "the web font's").value, row(rows, "the web font's").met], ['8 of 9 runs', 'no']);
   assert.equal(row(rows, 'memory').value, '350.0 MB');
   assert.equal(row(rows, 'memory').met, 'no');
   assert.equal(row(rows, 'bridge round trip p50').value, '0.25 ms');
