@@ -320,8 +320,7 @@ std::string ProcessBreakdown ()
 	for (const HS::Integration::ProcessInfo& process : HS::Integration::ProcessTree ()) {
 		if (process.name != "Xvfb")
 			text += (text.empty () ? "" : ", ") + process.name + " " +
-					std::to_string (static_cast<int> (static_cast<double> (process.pssKilobytes) / 1024.0 + 0.5)) +
-					" MB";
+					std::to_string (std::lround (static_cast<double> (process.pssKilobytes) / 1024.0)) + " MB";
 	}
 	return text;
 }

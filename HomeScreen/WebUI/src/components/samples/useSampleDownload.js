@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { getSampleFileUrl } from '../../content/sampleFile.js';
 import { messageHandler, useMessageListener } from '../useMessageListener.js';
@@ -26,11 +26,13 @@ export function useSampleDownload(sample, pictureRef) {
   const [state, setState] = useState(() => (downloaded ? 'success' : 'none'));
   // The host's list may arrive after the server's: a shown sample that turns out to be on disk is
   // downloaded, unless a download of it is under way.
-  useEffect(() => {
-    if (downloaded) {
-      setState((now) => (now === 'none' ? 'success' : now));
+  const [seenDownloaded, setSeenDownloaded] = useState(downloaded);
+  if (downloaded !== seenDownloaded) {
+    setSeenDownloaded(downloaded);
+    if (downloaded && state === 'none') {
+      setState('success');
     }
-  }, [downloaded]);
+  }
   const [progress, setProgress] = useState(0);
   const attempt = useRef(0);
   // An update replaces a downloaded file from the server's newer record; the host keeps the old
