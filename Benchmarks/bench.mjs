@@ -65,9 +65,31 @@ const benchmark = parsed(
   (text) => JSON.parse(text),
 );
 
+// The document the build embeds (the web ones below measure the same one the engine shows).
+const builtDocument = join(buildDir, 'HomeScreen', 'WebApp', 'index.html');
+
 const recentScript = join(benchmarksDir, 'web', 'measureRecent.mjs');
-const recent = parsed(existsSync(recentScript) ? run('recent-page', process.execPath, [recentScript]) : NotBuilt,
-  (text) => JSON.parse(text.trim().split('\n').pop()));
+const recent = parsed(
+  existsSync(recentScript) && existsSync(builtDocument)
+    ? run('recent-page', process.execPath, [recentScript, builtDocument])
+    : NotBuilt,
+  (text) => JSON.parse(text.trim().split('\n').pop()),
+);
+
+// Every frame of Home's first paint in chromium, to look at (build/bench/frames/home/).
+function recordFirstPaintFrames() {
+  const framesScript = join(benchmarksDir, 'web', 'firstPaintFrames.mjs');
+  if (!existsSync(builtDocument)) {
+    return;
+  }
+  const frames = parsed(run('first-paint-frames', process.execPath, [framesScript, builtDocument]),
+    (text) => JSON.parse(text.trim().split('\n').pop()));
+  if (typeof frames !== 'string') {
+    console.error(`bench: ${frames.frames.length} frames of Home's first paint in build/bench/frames/home/ ` +
+      `(route painted at ${frames.routePaintMs} ms, web font ready: ${frames.webFontReady})`);
+  }
+}
+recordFirstPaintFrames();
 
 const documents = parsed(
   run('document', process.execPath, [join(benchmarksDir, 'web', 'measureDocument.mjs'), String(documentRuns)]),

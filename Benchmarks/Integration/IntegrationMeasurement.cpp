@@ -1,9 +1,12 @@
-// Measures the home screen's web pages in the real engine under a virtual display, side by side
-// with a blank document in the same engine: time to a booted page, memory of the host and its web
-// processes, and the round trip of a host function against a raw script message.
+// Measures the home screen's web pages in the real engine under a virtual display, each beside its
+// floor in the same run: the route's first paint against a static copy of the painted page and a
+// blank document, the whole window's cold start against a blank GTK and WebKit window, a hidden
+// page's first show, memory of the host and its web processes, and the round trip of a host
+// function against a raw script message.
 #include "KR/GLibHandles.hpp"
 #include "KR/SignalConnection.hpp"
 #include "LD/Resources.hpp"
+#include "PaintStamp.hpp"
 #include "Runner/DesktopSession.hpp"
 #include "Runner/HomeScreenSession.hpp"
 #include "Runner/MainLoop.hpp"
@@ -18,6 +21,8 @@
 #include "WK/Gtk/DesktopBackend.hpp"
 #include "WK/Gtk/GtkPresenter.hpp"
 #include "WK/Gtk/WebKitBrowserEngine.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +43,11 @@ using Clock = std::chrono::steady_clock;
 using HS::Integration::DesktopSession;
 
 constexpr int BootRuns = 9;
-constexpr int RoundTrips = 1000;
+constexpr int ColdStartRuns = 7;
+// Round trips: interleaved blocks of each path, pooled; single blocks swing with the machine.
+constexpr int RoundTripBlocks = 12;
+constexpr int RoundTrips = 250;
+const char* const HiddenRoutes[] = {"recent", "learn", "news"};
 
 constexpr std::string_view BlankJson = R"({
 	"title": "Blank", "size": [1029, 670],
@@ -115,17 +124,44 @@ private:
 	std::vector<std::optional<Clock::time_point>> booted;
 };
 
-// Blank documents in `count` related views of one dialog: load to a complete document.
-double BootBlank (DesktopSession& desktop, int count)
+double WallClockMilliseconds ()
+{
+	return static_cast<double> (g_get_real_time ()) / 1000.0;
+}
+
+// The wall-clock time of the paint mark in the view, once it is there.
+double WaitForPaint (WebKitWebView* view, std::chrono::seconds timeout = std::chrono::seconds (30))
+{
+	std::optional<std::string> painted;
+	HS::Integration::RunUntil (
+		[&] {
+			painted = HS::Integration::Evaluate (view, HS::Bench::ReadPaintScript, std::chrono::seconds (2));
+			return painted.has_value () && *painted != "null";
+		},
+		timeout);
+	if (!painted || *painted == "null")
+		throw std::runtime_error ("a document did not paint");
+	return std::stod (*painted);
+}
+
+void WriteBlankDocument (DesktopSession& desktop)
+{
+	std::ofstream ((desktop.GetDocumentFolder () / "blank.html").string ())
+		<< "<!doctype html><html><head><meta charset=\"utf-8\"><title>Blank</title></head><body>"
+		<< HS::Bench::PaintStampScript << "</body></html>";
+}
+
+// The document of `count` related views of one dialog, from the dialog's construction to a
+// complete document in each; `paint`, when given, gets the first view's paint mark.
+double BootDocument (DesktopSession& desktop, const std::string& name, int count, double* paint = nullptr)
 {
 	static const long long module = LDInitModuleImageCache (&BlankImage);
-	std::string path = (desktop.GetDocumentFolder () / "blank.html").string ();
-	std::ofstream (path)
-		<< "<!doctype html><html><head><meta charset=\"utf-8\"><title>Blank</title></head><body></body></html>";
+	std::string path = (desktop.GetDocumentFolder () / name).string ();
 	KR::GCharHandle uri (g_filename_to_uri (path.c_str (), nullptr, nullptr));
 	std::string url = std::string (uri.Get ()) + "#/home";
 
 	Clock::time_point start = Clock::now ();
+	double startEpoch = WallClockMilliseconds ();
 	auto dialog = std::make_unique<WK::Dialog> (module, 100);
 	std::vector<std::unique_ptr<WK::Browser>> browsers;
 	for (int index = 1; index <= count; ++index) {
@@ -144,10 +180,37 @@ double BootBlank (DesktopSession& desktop, int count)
 		if (!Evaluates (webKit.GetView (), "return document.readyState;", "\"complete\""))
 			throw std::runtime_error ("a blank document did not load");
 	}
+	if (paint != nullptr)
+		*paint = WaitForPaint (dynamic_cast<WK::Gtk::WebKitBrowserEngine&> (*engines.front ()).GetView ()) - startEpoch;
 	browsers.clear ();
 	dialog.reset ();
 	HS::Integration::RunFor (std::chrono::milliseconds (300));
 	return elapsed;
+}
+
+double BootBlank (DesktopSession& desktop, int count)
+{
+	return BootDocument (desktop, "blank.html", count);
+}
+
+// The painted page as a document of its own: the same markup and style block, no scripts but the
+// paint stamp. Made from the real render of the page in this engine.
+void WriteStaticCopy (DesktopSession& desktop, WebKitWebView* view, const std::string& name)
+{
+	std::optional<std::string> json =
+		HS::Integration::Evaluate (view,
+								   "var copy = document.documentElement.cloneNode (true);"
+								   "copy.querySelectorAll ('script').forEach (function (s) { s.remove (); });"
+								   "return '<!doctype html>' + copy.outerHTML;",
+								   std::chrono::seconds (10));
+	if (!json)
+		throw std::runtime_error ("no static copy: " + HS::Integration::LastError ());
+	std::string html = nlohmann::json::parse (*json).get<std::string> ();
+	std::size_t body = html.rfind ("</body>");
+	if (body == std::string::npos)
+		throw std::runtime_error ("the static copy has no body");
+	html.insert (body, HS::Bench::PaintStampScript);
+	std::ofstream ((desktop.GetDocumentFolder () / name).string (), std::ios::binary) << html;
 }
 
 bool Booted (WK::Gtk::WebKitBrowserEngine& engine)
@@ -155,38 +218,46 @@ bool Booted (WK::Gtk::WebKitBrowserEngine& engine)
 	return engine.ShowsDocument () && Evaluates (engine.GetView (), "return window.isInitialized === true;", "true");
 }
 
-// `count` pages from construction to booted: `shown` when the page in front (the first) has booted,
-// `elapsed` when all of them have.
+// What a start of the pages took, from the session's construction: the page in front booted
+// (`window.isInitialized`) and its route painted.
+struct PageTimes {
+	double booted = 0;
+	double painted = 0;
+	// Whether every face of the web font was ready for the route's first paint (no swap).
+	bool webFontReady = false;
+};
+
+bool WebFontReadyAtPaint (WebKitWebView* view)
+{
+	return HS::Integration::Evaluate (
+			   view, "var mark = performance.getEntriesByName ('" + std::string (HS::Bench::PaintMark) +
+						 "')[0]; return Boolean (mark && mark.detail && mark.detail.webFontReady);") == "true";
+}
+
+// `count` pages, Home in front; hidden pages load only when shown, so only the front is waited for.
 std::unique_ptr<HS::Integration::HomeScreenSession>
-StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int count, double& elapsed, double& shown)
+StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int count, PageTimes& times)
 {
 	HS::Integration::SessionOptions options;
 	options.pages.resize (static_cast<std::size_t> (count));
 	Clock::time_point start = Clock::now ();
-	double startEpoch = static_cast<double> (g_get_real_time ()) / 1000.0;
+	double startEpoch = WallClockMilliseconds ();
 	auto session = std::make_unique<HS::Integration::HomeScreenSession> (options, record);
 	double constructed = Milliseconds (Clock::now () - start);
 	// The page in front is the first one, Home.
-	std::vector<WK::BrowserEngine*> engines;
 	WK::Gtk::WebKitBrowserEngine* front = session->FindEngine (options.pages.front ());
 	if (front == nullptr)
 		throw std::runtime_error ("the page in front has no engine");
-	engines.push_back (front);
-	for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
-		if (engine != front)
-			engines.push_back (engine);
-	}
-	BootClock clock (engines);
+	BootClock clock ({front});
 	desktop.GetBackend ().GetPresenter ().Present (session->GetDialog ());
-	shown = clock.WaitFor (0, start);
-	elapsed = clock.WaitForAll (start);
-	for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
-		if (!Booted (*engine))
-			throw std::runtime_error ("a page reported its boot but is not initialised");
-	}
+	times.booted = clock.WaitFor (0, start);
+	times.painted = WaitForPaint (front->GetView ()) - startEpoch;
+	times.webFontReady = WebFontReadyAtPaint (front->GetView ());
+	if (!Booted (*front))
+		throw std::runtime_error ("a page reported its boot but is not initialised");
 	if (g_getenv ("HOMESCREEN_BOOT_DETAIL") != nullptr) {
 		std::printf ("  %d pages: constructed after %.0f ms\n", count, constructed);
-		for (WK::Gtk::WebKitBrowserEngine* engine : session->GetEngines ()) {
+		for (WK::Gtk::WebKitBrowserEngine* engine : {front}) {
 			std::optional<std::string> timing = HS::Integration::Evaluate (
 				engine->GetView (), "var t = performance.timing; return [t.navigationStart - " +
 										std::to_string (startEpoch) + ", t.domContentLoadedEventEnd - " +
@@ -204,6 +275,54 @@ StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int co
 		bootBreakdown = timing.value_or ("?");
 	}
 	return session;
+}
+
+// A hidden page shown for the first time: from the selection to its route painted.
+double FirstShow (const HS::Integration::HomeScreenSession& session, const std::string& route)
+{
+	WK::Gtk::WebKitBrowserEngine* engine = session.FindEngine (route);
+	if (engine == nullptr || !engine->GetDocumentUrl ().IsEmpty ())
+		throw std::runtime_error ("the hidden page " + route + " is missing or loaded before it was shown");
+	double startEpoch = WallClockMilliseconds ();
+	session.Show (route);
+	if (!HS::Integration::RunUntil ([&] { return engine->IsBooted (); }, std::chrono::seconds (30)))
+		throw std::runtime_error ("the page " + route + " did not boot when shown");
+	return WaitForPaint (engine->GetView ()) - startEpoch;
+}
+
+// One cold start of a program that prints "painted <wall-clock milliseconds>": from just before
+// its process starts to that moment. Runs on this process's display.
+double ColdStart (const char* program)
+{
+	gchar* argv[] = {const_cast<gchar*> (program), nullptr};
+	gchar* out = nullptr;
+	gchar* err = nullptr;
+	gint status = 0;
+	KR::GErrorHandle error;
+	double startEpoch = WallClockMilliseconds ();
+	gboolean spawned =
+		g_spawn_sync (nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, &out, &err, &status, error.Out ());
+	KR::GCharHandle output (out);
+	KR::GCharHandle errors (err);
+	if (!spawned)
+		throw std::runtime_error (std::string ("cannot start ") + program + ": " + error->message);
+	std::string text = output ? output.Get () : "";
+	std::size_t at = text.find ("painted ");
+	if (status != 0 || at == std::string::npos)
+		throw std::runtime_error (std::string (program) + " failed: " + (errors ? errors.Get () : ""));
+	return std::stod (text.substr (at + 8)) - startEpoch;
+}
+
+// Each process of the tree but the display, as "name pss" pairs, for the detail line.
+std::string ProcessBreakdown ()
+{
+	std::string text;
+	for (const HS::Integration::ProcessInfo& process : HS::Integration::ProcessTree ()) {
+		if (process.name != "Xvfb")
+			text += (text.empty () ? "" : ", ") + process.name + " " +
+					std::to_string (std::lround (static_cast<double> (process.pssKilobytes) / 1024.0)) + " MB";
+	}
+	return text;
 }
 
 long HostAndWebProcessesPss ()
@@ -270,6 +389,86 @@ std::string Figure (const char* name, double value, double floor, std::size_t ru
 	return text;
 }
 
+bool Wanted (const std::string& part)
+{
+	const char* only = g_getenv ("HOMESCREEN_MEASURE");
+	return only == nullptr || ("," + std::string (only) + ",").find ("," + part + ",") != std::string::npos;
+}
+
+// The route's first paint of Home alone, beside a blank document and a static copy of the same
+// painted page (made from the first run's render), and of Home in front of four pages; then each
+// hidden page's first show. Runs alternate so that warming up favours none of them.
+void MeasurePaints (DesktopSession& desktop, HS::Integration::HostRecord& record, std::vector<std::string>& figures)
+{
+	WriteBlankDocument (desktop);
+	BootBlank (desktop, 1);
+	{
+		PageTimes times;
+		auto session = StartPages (desktop, record, 1, times);
+		WriteStaticCopy (desktop, session->GetEngines ().front ()->GetView (), "static-home.html");
+	}
+	HS::Integration::RunFor (std::chrono::milliseconds (300));
+	std::vector<double> blankLoad, blankPaint, staticPaint, booted1, painted1, booted4, painted4, firstShow;
+	int fontReady = 0;
+	for (int run = 0; run < BootRuns; ++run) {
+		double paint = 0;
+		blankLoad.push_back (BootDocument (desktop, "blank.html", 1, &paint));
+		blankPaint.push_back (paint);
+		HS::Integration::RunFor (std::chrono::milliseconds (200));
+		BootDocument (desktop, "static-home.html", 1, &paint);
+		staticPaint.push_back (paint);
+		HS::Integration::RunFor (std::chrono::milliseconds (200));
+		PageTimes times;
+		StartPages (desktop, record, 1, times).reset ();
+		booted1.push_back (times.booted);
+		painted1.push_back (times.painted);
+		fontReady += times.webFontReady ? 1 : 0;
+		HS::Integration::RunFor (std::chrono::milliseconds (300));
+		auto four = StartPages (desktop, record, 4, times);
+		booted4.push_back (times.booted);
+		painted4.push_back (times.painted);
+		// The shown page settles as a user would see it before choosing another.
+		HS::Integration::RunFor (std::chrono::milliseconds (500));
+		firstShow.push_back (FirstShow (*four, HiddenRoutes[run % std::size (HiddenRoutes)]));
+		four.reset ();
+		HS::Integration::RunFor (std::chrono::milliseconds (300));
+	}
+	std::printf ("Route's first paint, median of %d runs (ms since the host asked): Home %.0f; static copy %.0f "
+				 "(x%.2f); blank document %.0f (x%.2f); Home in front of 4 pages %.0f (x%.2f of alone)\n",
+				 BootRuns, Median (painted1), Median (staticPaint), Median (painted1) / Median (staticPaint),
+				 Median (blankPaint), Median (painted1) / Median (blankPaint), Median (painted4),
+				 Median (painted4) / Median (painted1));
+	std::printf (
+		"  boot (window.isInitialized): Home %.0f, Home in front of 4 %.0f; blank document loaded %.0f; the web "
+		"font ready at Home's first paint in %d of %d runs\n",
+		Median (booted1), Median (booted4), Median (blankLoad), fontReady, BootRuns);
+	std::printf ("A hidden page's first show to its route's paint, median of %zu (ms): %.0f (max %.0f)\n",
+				 firstShow.size (), Median (firstShow), *std::max_element (firstShow.begin (), firstShow.end ()));
+	figures.push_back (Figure ("routePaintVsStatic", Median (painted1), Median (staticPaint), painted1.size ()));
+	figures.push_back (Figure ("routePaintVsBlank", Median (painted1), Median (blankPaint), painted1.size ()));
+	figures.push_back (Figure ("routePaintShownOfFour", Median (painted4), Median (painted1), painted4.size ()));
+	figures.push_back (Figure ("firstShowPaint", Median (firstShow), 0, firstShow.size ()));
+	figures.push_back (Figure ("bootOnePage", Median (booted1), Median (blankLoad), booted1.size ()));
+	figures.push_back (Figure ("webFontReadyRuns", fontReady, BootRuns, booted1.size ()));
+}
+
+// The whole window from process start to Home painted, against a blank GTK and WebKit window;
+// the two programs alternate.
+void MeasureColdStarts (std::vector<std::string>& figures)
+{
+	std::vector<double> homeScreen, blankWindow;
+	ColdStart (HS_COLD_START_BLANK_WINDOW);
+	ColdStart (HS_COLD_START_HOME_SCREEN);
+	for (int run = 0; run < ColdStartRuns; ++run) {
+		blankWindow.push_back (ColdStart (HS_COLD_START_BLANK_WINDOW));
+		homeScreen.push_back (ColdStart (HS_COLD_START_HOME_SCREEN));
+	}
+	std::printf ("Cold start, process start to painted, median of %d runs (ms): home screen window %.0f; blank GTK "
+				 "and WebKit window %.0f (x%.2f)\n",
+				 ColdStartRuns, Median (homeScreen), Median (blankWindow), Median (homeScreen) / Median (blankWindow));
+	figures.push_back (Figure ("coldStart", Median (homeScreen), Median (blankWindow), homeScreen.size ()));
+}
+
 }
 
 // --json FILE writes the figures as one JSON object (for the benchmark table) besides the report.
@@ -288,53 +487,33 @@ int main (int argc, char** argv)
 		record.recentProjects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
 											12345678, false, false);
 
-		// Boot: runs alternate so that warming up favours neither side.
-		std::vector<double> blank1, blank4, page1, page4, shown4;
-		BootBlank (desktop, 1);
-		for (int run = 0; run < BootRuns; ++run) {
-			blank1.push_back (BootBlank (desktop, 1));
-			double elapsed = 0;
-			double shown = 0;
-			StartPages (desktop, record, 1, elapsed, shown).reset ();
-			HS::Integration::RunFor (std::chrono::milliseconds (300));
-			page1.push_back (elapsed);
-			blank4.push_back (BootBlank (desktop, 4));
-			StartPages (desktop, record, 4, elapsed, shown).reset ();
-			HS::Integration::RunFor (std::chrono::milliseconds (300));
-			page4.push_back (elapsed);
-			shown4.push_back (shown);
-		}
-		std::printf ("Boot, median of %d runs (ms): blank 1 view %.0f, 1 page %.0f (x%.2f); blank 4 views %.0f, 4 "
-					 "pages %.0f (x%.2f), the page in front of 4 %.0f (x%.2f of 1 page)\n",
-					 BootRuns, Median (blank1), Median (page1), Median (page1) / Median (blank1), Median (blank4),
-					 Median (page4), Median (page4) / Median (blank4), Median (shown4),
-					 Median (shown4) / Median (page1));
-		figures.push_back (Figure ("bootOnePage", Median (page1), Median (blank1), page1.size ()));
-		figures.push_back (Figure ("bootFourShown", Median (shown4), Median (page1), shown4.size ()));
-		figures.push_back (Figure ("bootFourAll", Median (page4), Median (blank4), page4.size ()));
+		// HOMESCREEN_MEASURE=memory (or paint, coldstart, roundtrip; comma separated) runs only those.
+		if (Wanted ("paint"))
+			MeasurePaints (desktop, record, figures);
 
-		std::printf ("  one page, since navigation start (ms): [response end, DOM content loaded, load end] %s\n",
-					 bootBreakdown.c_str ());
-
-		// Memory: settled pages, the host and all its web processes; each
-		// setting twice, alternating, the median of the samples.
+		// Memory: settled pages, the host and all its web processes; each setting three times,
+		// alternating, the median of the samples of the last two rounds (the first lets the web
+		// process give back what the pages before it held).
 		std::vector<double> pssOne, pssFour;
 		int processesOne = 0;
 		int processesFour = 0;
 		std::unique_ptr<HS::Integration::HomeScreenSession> four;
-		for (int round = 0; round < 2; ++round) {
+		for (int round = 0; round < 3; ++round) {
 			for (int count : {1, 4}) {
 				four.reset ();
 				HS::Integration::RunFor (std::chrono::seconds (1));
-				double elapsed = 0;
-				double shown = 0;
-				four = StartPages (desktop, record, count, elapsed, shown);
+				PageTimes times;
+				four = StartPages (desktop, record, count, times);
 				HS::Integration::RunFor (std::chrono::seconds (2));
 				for (int sample = 0; sample < 3; ++sample) {
 					HS::Integration::RunFor (std::chrono::milliseconds (700));
-					(count == 1 ? pssOne : pssFour).push_back (static_cast<double> (HostAndWebProcessesPss ()));
+					if (round > 0)
+						(count == 1 ? pssOne : pssFour).push_back (static_cast<double> (HostAndWebProcessesPss ()));
 				}
 				(count == 1 ? processesOne : processesFour) = HS::Integration::CountWebProcesses ();
+				if (round == 2)
+					std::printf ("  %d page%s, by process: %s\n", count, count == 1 ? "" : "s",
+								 ProcessBreakdown ().c_str ());
 			}
 		}
 		std::printf ("Memory (PSS of host and web processes, median of %zu samples): 1 page %.1f MB (%d web process), "
@@ -373,24 +552,31 @@ int main (int argc, char** argv)
 			webkit_user_content_manager_register_script_message_handler_with_reply (manager, "rawEcho", nullptr);
 			KR::SignalConnection handler (manager, "script-message-with-reply-received::rawEcho", G_CALLBACK (RawEcho),
 										  nullptr);
-			for (int block = 0; block < 2; ++block) {
+			// A block of each path first to warm up, then interleaved blocks whose intervals are
+			// pooled (the gap between two blocks is no round trip).
+			std::vector<double> hostTimes, rawTimes;
+			for (int block = 0; block <= RoundTripBlocks; ++block) {
 				hostArrivals.clear ();
 				rawArrivals.clear ();
 				RoundTripsInPage (engine.GetView (), "hostApp.ping ()");
 				RoundTripsInPage (engine.GetView (), "window.webkit.messageHandlers.rawEcho.postMessage (1)");
+				if (block == 0)
+					continue;
+				std::vector<double> hostBlock = Intervals (hostArrivals);
+				std::vector<double> rawBlock = Intervals (rawArrivals);
+				hostTimes.insert (hostTimes.end (), hostBlock.begin (), hostBlock.end ());
+				rawTimes.insert (rawTimes.end (), rawBlock.begin (), rawBlock.end ());
 			}
 			handler.Disconnect ();
-			std::vector<double> hostTimes = Intervals (hostArrivals);
-			std::vector<double> rawTimes = Intervals (rawArrivals);
 			std::printf (
-				"Round trip per call, %zu calls each (ms): host function median %.3f p99 %.3f; raw message median "
-				"%.3f p99 %.3f (x%.2f, x%.2f)\n",
-				hostTimes.size () + 1, Median (hostTimes), Percentile (hostTimes, 0.99), Median (rawTimes),
+				"Round trip per call, pooled over %d interleaved blocks of %d calls each (ms): host function median "
+				"%.3f p99 %.3f; raw message median %.3f p99 %.3f (x%.2f, x%.2f)\n",
+				RoundTripBlocks, RoundTrips, Median (hostTimes), Percentile (hostTimes, 0.99), Median (rawTimes),
 				Percentile (rawTimes, 0.99), Median (hostTimes) / Median (rawTimes),
 				Percentile (hostTimes, 0.99) / Percentile (rawTimes, 0.99));
-			figures.push_back (Figure ("roundTripP50", Median (hostTimes), Median (rawTimes), hostTimes.size () + 1));
-			figures.push_back (Figure ("roundTripP99", Percentile (hostTimes, 0.99), Percentile (rawTimes, 0.99),
-									   hostTimes.size () + 1));
+			figures.push_back (Figure ("roundTripP50", Median (hostTimes), Median (rawTimes), hostTimes.size ()));
+			figures.push_back (
+				Figure ("roundTripP99", Percentile (hostTimes, 0.99), Percentile (rawTimes, 0.99), hostTimes.size ()));
 		}
 		WebKitUserContentManager* contentManager = webkit_web_view_get_user_content_manager (home->GetView ());
 		webkit_user_content_manager_register_script_message_handler_with_reply (contentManager, "rawEcho", nullptr);
@@ -411,6 +597,9 @@ int main (int argc, char** argv)
 			"Home page, mean round trip over %zu calls (ms): isSidePanelVisible %.3f; raw message %.3f (x%.2f)\n",
 			host.size (), Mean (host), Mean (rawTimes), Mean (host) / Mean (rawTimes));
 		four.reset ();
+		// Last: the cold starts' processes leave nothing behind that the memory samples could count.
+		if (Wanted ("coldstart"))
+			MeasureColdStarts (figures);
 		if (!jsonPath.empty ()) {
 			std::ofstream json (jsonPath);
 			json << "{";

@@ -4,7 +4,9 @@
 export const NotBuilt = 'not built yet';
 export const Failed = 'failed';
 
-const documentGzipGoalBytes = 110 * 1024;
+const documentGzipGoalBytes = 75 * 1024;
+const firstPaintGoalMs = 150;
+const firstShowGoalMs = 60;
 const projectCounts = [100, 1000, 10000];
 
 function ms(value) {
@@ -19,9 +21,11 @@ function kb(bytes) {
   return `${(bytes / 1024).toFixed(1)} KB`;
 }
 
+// `goalRatio` undefined: a ratio that is reported, with no goal.
 function ratioRow(figure, measured, format, floorName, goalRatio) {
+  const goal = goalRatio === undefined ? 'report' : `≤ ${goalRatio}×`;
   if (typeof measured === 'string') {
-    return { figure, value: measured, floor: floorName, ratio: '', goal: `≤ ${goalRatio}×`, met: '', runs: '' };
+    return { figure, value: measured, floor: floorName, ratio: '', goal, met: '', runs: '' };
   }
   const ratio = measured.value / measured.floor;
   return {
@@ -29,8 +33,8 @@ function ratioRow(figure, measured, format, floorName, goalRatio) {
     value: format(measured.value),
     floor: `${floorName}: ${format(measured.floor)}`,
     ratio: `${ratio.toFixed(2)}×`,
-    goal: `≤ ${goalRatio}×`,
-    met: ratio <= goalRatio ? 'yes' : 'no',
+    goal,
+    met: goalRatio === undefined ? '—' : ratio <= goalRatio ? 'yes' : 'no',
     runs: String(measured.runs),
   };
 }
@@ -39,17 +43,39 @@ function absoluteRow(figure, value, goal, met, runs) {
   return { figure, value, floor: '—', ratio: '—', goal, met, runs };
 }
 
+// The runs whose first paint had every face of the web font (value) out of all runs (floor).
+function fontRow(measured) {
+  const figure = "the web font's faces ready for Home's first paint (no swap of faces)";
+  if (typeof measured === 'string') {
+    return absoluteRow(figure, measured, 'every run', '', '');
+  }
+  return absoluteRow(figure, `${measured.value} of ${measured.floor} runs`, 'every run',
+    measured.value === measured.floor ? 'yes' : 'no', String(measured.floor));
+}
+
 // `integration`: the real-engine measurement's JSON object, or a reason text.
 function integrationRows(integration) {
   const pick = (name) => (typeof integration === 'string' ? integration : integration[name] ?? Failed);
+  const firstShow = pick('firstShowPaint');
   return [
-    ratioRow('boot, one page: page construction to `window.isInitialized`', pick('bootOnePage'), ms,
-      'a blank document', 1.25),
-    ratioRow('boot, four pages: the shown page booted', pick('bootFourShown'), ms, 'the same page alone', 1.1),
-    ratioRow('boot, four pages: all four booted', pick('bootFourAll'), ms, 'four blank views', 1.25),
+    ratioRow("route's first paint, Home: host asks for the page to its content painted", pick('routePaintVsStatic'),
+      ms, 'a static copy of the painted page', 1.1),
+    ratioRow("route's first paint, Home, against a blank document", pick('routePaintVsBlank'), ms,
+      "a blank document's paint"),
+    ratioRow('cold start: process start to Home painted in the whole window', pick('coldStart'), ms,
+      'a blank GTK window with one WebKit view', 1.2),
+    ratioRow("route's first paint of Home shown in front of four pages", pick('routePaintShownOfFour'), ms,
+      'Home alone', 1.05),
+    typeof firstShow === 'string'
+      ? absoluteRow("a hidden page's first show to its route's paint", firstShow, `≤ ${firstShowGoalMs} ms`, '', '')
+      : absoluteRow("a hidden page's first show to its route's paint", ms(firstShow.value), `≤ ${firstShowGoalMs} ms`,
+        firstShow.value <= firstShowGoalMs ? 'yes' : 'no', String(firstShow.runs)),
     ratioRow('memory (PSS, host + web processes), 4 pages', pick('memoryKilobytes'), mb, '1 page', 1.1),
-    ratioRow('bridge round trip p50, 1,000 calls', pick('roundTripP50'), ms, 'a raw script message', 1.5),
-    ratioRow('bridge round trip p99, 1,000 calls', pick('roundTripP99'), ms, 'a raw script message', 1.5),
+    ratioRow('bridge round trip p50, pooled interleaved blocks', pick('roundTripP50'), ms, 'a raw script message', 1.2),
+    ratioRow('bridge round trip p99, pooled interleaved blocks', pick('roundTripP99'), ms, 'a raw script message', 1.5),
+    ratioRow('boot, one page: host asks for the page to `window.isInitialized`', pick('bootOnePage'), ms,
+      "a blank document's load", 1.25),
+    fontRow(pick('webFontReadyRuns')),
   ];
 }
 
@@ -108,13 +134,13 @@ function recentPageRows(recent) {
     if (!row) {
       const reason = typeof recent === 'string' ? recent : 'not measured';
       return [
-        absoluteRow(`${label}: host answer to first paint`, reason, '< 200 ms', '', ''),
+        absoluteRow(`${label}: host answer to first paint`, reason, `< ${firstPaintGoalMs} ms`, '', ''),
         absoluteRow(`${label}: filter keystroke to next paint p50 / p95`, reason, '< 16 ms', '', ''),
       ];
     }
     return [
-      absoluteRow(`${label}: host answer to first paint`, ms(row.firstPaintMs), '< 200 ms',
-        row.firstPaintMs < 200 ? 'yes' : 'no', String(row.runs)),
+      absoluteRow(`${label}: host answer to first paint`, ms(row.firstPaintMs), `< ${firstPaintGoalMs} ms`,
+        row.firstPaintMs < firstPaintGoalMs ? 'yes' : 'no', String(row.runs)),
       absoluteRow(`${label}: filter keystroke to next paint p50 / p95`,
         `${ms(row.keystrokeP50Ms)} / ${ms(row.keystrokeP95Ms)}`, '< 16 ms',
         row.keystrokeP50Ms < 16 && row.keystrokeP95Ms < 16 ? 'yes' : 'no', String(row.runs)),
@@ -128,10 +154,10 @@ function documentRows(documents) {
     const figure = `document size, raw / gzip, ${name}`;
     const found = typeof documents === 'string' ? null : documents.find((d) => d.variant === variant);
     if (!found) {
-      return absoluteRow(figure, typeof documents === 'string' ? documents : Failed, goal ? 'gzip ≤ 110 KB' : '—',
+      return absoluteRow(figure, typeof documents === 'string' ? documents : Failed, goal ? 'gzip ≤ 75 KB' : '—',
         '', '');
     }
-    return absoluteRow(figure, `${kb(found.bytes)} / ${kb(found.gzipBytes)}`, goal ? 'gzip ≤ 110 KB' : '—',
+    return absoluteRow(figure, `${kb(found.bytes)} / ${kb(found.gzipBytes)}`, goal ? 'gzip ≤ 75 KB' : '—',
       goal ? (found.gzipBytes <= documentGzipGoalBytes ? 'yes' : 'no') : '—', '1');
   });
 }

@@ -5,12 +5,16 @@ import { test } from 'node:test';
 import { benchmarkMedians, buildRows, Failed, NotBuilt, renderTable } from './table.mjs';
 
 const integration = {
+  routePaintVsStatic: { value: 130, floor: 120, runs: 9 },
+  routePaintVsBlank: { value: 130, floor: 40, runs: 9 },
+  coldStart: { value: 700, floor: 500, runs: 7 },
+  routePaintShownOfFour: { value: 133, floor: 130, runs: 9 },
+  firstShowPaint: { value: 72, floor: 0, runs: 9 },
   bootOnePage: { value: 300, floor: 250, runs: 9 },
-  bootFourShown: { value: 340, floor: 300, runs: 9 },
-  bootFourAll: { value: 600, floor: 300, runs: 9 },
+  webFontReadyRuns: { value: 8, floor: 9, runs: 9 },
   memoryKilobytes: { value: 358400, floor: 307200, runs: 6 },
-  roundTripP50: { value: 0.25, floor: 0.2, runs: 1000 },
-  roundTripP99: { value: 1.2, floor: 1, runs: 1000 },
+  roundTripP50: { value: 0.25, floor: 0.2, runs: 3000 },
+  roundTripP99: { value: 1.2, floor: 1, runs: 3000 },
 };
 
 function aggregate(name, ms, repetitions = 5) {
@@ -22,13 +26,22 @@ const row = (rows, start) => rows.find((r) => r.figure.startsWith(start));
 
 test('ratio rows give value, floor, ratio, goal, whether it is met and the runs', () => {
   const rows = buildRows({ integration, benchmark: { benchmarks: [] }, recent: NotBuilt, documents: [] });
-  assert.deepEqual(row(rows, 'boot, one page'), {
-    figure: 'boot, one page: page construction to `window.isInitialized`', value: '300 ms',
-    floor: 'a blank document: 250 ms', ratio: '1.20×', goal: '≤ 1.25×', met: 'yes', runs: '9' });
-  assert.equal(row(rows, 'boot, four pages: all').met, 'no');
-  assert.equal(row(rows, 'boot, four pages: the shown').ratio, '1.13×');
+  assert.deepEqual(row(rows, "route's first paint, Home: host"), {
+    figure: "route's first paint, Home: host asks for the page to its content painted", value: '130 ms',
+    floor: 'a static copy of the painted page: 120 ms', ratio: '1.08×', goal: '≤ 1.1×', met: 'yes', runs: '9' });
+  // A ratio without a goal is reported only.
+  assert.deepEqual([row(rows, "route's first paint, Home, against").ratio, row(rows, "route's first paint, Home, against").goal,
+    row(rows, "route's first paint, Home, against").met], ['3.25×', 'report', '—']);
+  assert.equal(row(rows, 'cold start').met, 'no');
+  assert.equal(row(rows, "route's first paint of Home shown").met, 'yes');
+  assert.deepEqual([row(rows, "a hidden page's first show").value, row(rows, "a hidden page's first show").met],
+    ['72 ms', 'no']);
+  assert.equal(row(rows, 'boot, one page').ratio, '1.20×');
+  assert.deepEqual([row(rows, "the web font's").value, row(rows, "the web font's").met], ['8 of 9 runs', 'no']);
   assert.equal(row(rows, 'memory').value, '350.0 MB');
+  assert.equal(row(rows, 'memory').met, 'no');
   assert.equal(row(rows, 'bridge round trip p50').value, '0.25 ms');
+  assert.equal(row(rows, 'bridge round trip p50').met, 'no');
   assert.equal(row(rows, 'bridge round trip p99').met, 'yes');
 });
 
@@ -71,11 +84,11 @@ test('the Recent page rows come from its measurement, or say it is not built yet
 test('document sizes: the gzip goal applies to the build without the font', () => {
   const documents = [
     { variant: 'with font', bytes: 480000, gzipBytes: 270000 },
-    { variant: 'without font', bytes: 230000, gzipBytes: 112640 },
+    { variant: 'without font', bytes: 230000, gzipBytes: 76800 },
   ];
   const rows = buildRows({ integration: Failed, benchmark: NotBuilt, recent: NotBuilt, documents });
   assert.equal(row(rows, 'document size, raw / gzip, with font').met, '—');
-  assert.equal(row(rows, 'document size, raw / gzip, without font').value, '224.6 KB / 110.0 KB');
+  assert.equal(row(rows, 'document size, raw / gzip, without font').value, '224.6 KB / 75.0 KB');
   assert.equal(row(rows, 'document size, raw / gzip, without font').met, 'yes');
   assert.equal(row(rows, 'boot, one page').value, Failed);
 });

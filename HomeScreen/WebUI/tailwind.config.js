@@ -1,4 +1,30 @@
 import daisyui from 'daisyui';
+import daisyComponents from 'daisyui/dist/styled.js';
+
+// The daisyUI components the pages use. daisyUI 4 has no include option, and the class scanner
+// takes every word of the sources for a class ("link", "select", "tooltip" in code), so every
+// other component's class names are blocked.
+export const includedComponents = [
+  'alert',
+  'badge',
+  'btn',
+  'checkbox',
+  'input',
+  'join',
+  'loading',
+  'menu',
+  'modal',
+  'progress',
+  'table',
+  'toast',
+];
+
+export function excludedComponentClasses(components = daisyComponents, included = includedComponents) {
+  const names = new Set(
+    Object.keys(components).flatMap((selector) => [...selector.matchAll(/\.([a-z][a-z0-9-]*)/g)].map((m) => m[1])),
+  );
+  return [...names].filter((name) => !included.some((root) => name === root || name.startsWith(`${root}-`)));
+}
 
 const velin = {
   primary: 'oklch(0.37314 0.080478 271.04)',
@@ -43,8 +69,9 @@ const velinDark = {
 /** @type {import('tailwindcss').Config} */
 export default {
   content: ['./index.html', './src/**/*.{js,jsx}'],
-  // Button builds its mode class from a prop, so the scanner cannot see these.
-  safelist: [{ pattern: /^btn-(primary|secondary|accent|neutral|ghost|link|info|success|warning|error)$/ }],
+  // Button builds its mode class from a prop, so the scanner cannot see the modes given to it.
+  safelist: ['btn-primary', 'btn-ghost'],
+  blocklist: excludedComponentClasses(),
   theme: {
     extend: {
       fontFamily: {

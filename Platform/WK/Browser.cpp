@@ -54,19 +54,14 @@ std::shared_ptr<BrowserEngine> CreateBrowserEngine (Panel& panel, short index)
 Browser::Browser (const Panel& panel, short index) :
 	Item (panel, index, {ItemKind::Browser}), BrowserBase (EngineOf (panel, index))
 {
-	GetEngine ().AddBootedHandler (this, [this] { TabLoadOrder::Booted (GetPanel ()); });
 }
 
 Browser::Browser (const Panel& panel, short index, const std::string& contentSecurityPolicy) :
 	Item (panel, index, {ItemKind::Browser}), BrowserBase (EngineOf (panel, index, &contentSecurityPolicy))
 {
-	GetEngine ().AddBootedHandler (this, [this] { TabLoadOrder::Booted (GetPanel ()); });
 }
 
-Browser::~Browser ()
-{
-	GetEngine ().RemoveBootedHandlers (this);
-}
+Browser::~Browser () = default;
 
 void Browser::RequestLoad (const KR::UniString& url)
 {

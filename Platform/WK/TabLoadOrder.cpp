@@ -22,16 +22,6 @@ std::vector<BrowserEngine*> EnginesOn (const Panel& panel)
 	return engines;
 }
 
-// A page has booted when every control on it that was asked for a document has booted it.
-bool HasBooted (const Panel& page)
-{
-	for (const BrowserEngine* engine : EnginesOn (page)) {
-		if (engine->HasDeferredLoad () || (engine->WasAskedToLoad () && !engine->IsBooted ()))
-			return false;
-	}
-	return true;
-}
-
 const TabPage* ShownPage (const ItemRecord& tabControl)
 {
 	short shown = tabControl.selectedTabItem;
@@ -44,22 +34,6 @@ void StartLoadsOn (const Panel& page)
 {
 	for (BrowserEngine* engine : EnginesOn (page))
 		engine->StartDeferredLoad ();
-}
-
-// Once the page in front has booted, every page of the tab control may load.
-void StartHiddenLoadsIfFrontBooted (const ItemRecord& tabControl)
-{
-	const TabPage* front = ShownPage (tabControl);
-	if (tabControl.selectedTabItem == 0 || (front != nullptr && !HasBooted (*front)))
-		return;
-	// Pages collected first: a load may make records change.
-	std::vector<const TabPage*> pages;
-	for (const TabItemState& tabItem : tabControl.tabItems) {
-		if (tabItem.page != nullptr && tabItem.page != front)
-			pages.push_back (tabItem.page);
-	}
-	for (const TabPage* page : pages)
-		StartLoadsOn (*page);
 }
 
 }
@@ -80,10 +54,7 @@ void TabLoadOrder::RequestLoad (const Panel& panel, BrowserEngine& engine, const
 		engine.Load (url);
 		return;
 	}
-	const TabPage* front = ShownPage (*control);
-	bool inFront = front == &panel;
-	bool frontBooted = control->selectedTabItem != 0 && (front == nullptr || HasBooted (*front));
-	if (inFront || frontBooted)
+	if (ShownPage (*control) == &panel)
 		engine.Load (url);
 	else
 		engine.DeferLoad (url);
@@ -93,14 +64,6 @@ void TabLoadOrder::TabShown (const ItemRecord& tabControl)
 {
 	if (const TabPage* front = ShownPage (tabControl))
 		StartLoadsOn (*front);
-	StartHiddenLoadsIfFrontBooted (tabControl);
-}
-
-void TabLoadOrder::Booted (const Panel& panel)
-{
-	const ItemRecord* control = TabControlOf (panel);
-	if (control != nullptr && ShownPage (*control) == &panel)
-		StartHiddenLoadsIfFrontBooted (*control);
 }
 
 }

@@ -40,6 +40,7 @@ TEST (Folder, AHostThatNamesNoFolderStillBootsItsPagesAndALateFolderIsRefused)
 
 		for (const char* route : {"home", "news"}) {
 			SCOPED_TRACE (route);
+			session->Show (route);
 			EXPECT_TRUE (HS::Integration::WaitForBoot (session->FindEngine (route)));
 		}
 		std::filesystem::create_directories (root / "late");

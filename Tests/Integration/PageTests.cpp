@@ -65,8 +65,10 @@ protected:
 		return HS::Integration::Evaluate (View (route), body);
 	}
 
+	// A hidden page loads when first shown, so waiting for one shows it.
 	static bool WaitForBoot (const std::string& route)
 	{
+		session->Show (route);
 		return HS::Integration::WaitForBoot (session->FindEngine (route));
 	}
 
@@ -91,22 +93,22 @@ TEST_F (Page, EachPageBootsInOneWebProcessWithOnlyItsOwnFunctions)
 	EXPECT_EQ (HS::Integration::CountWebProcesses (), 1);
 }
 
-// The pages share one web process: the one in front parses alone, the hidden ones follow once it
-// has booted.
-TEST_F (Page, HiddenPagesLoadOnceThePageInFrontHasBooted)
+// The pages share one web process: the one in front loads alone, a hidden one when first shown.
+TEST_F (Page, HiddenPagesLoadWhenFirstShown)
 {
 	HS::Integration::HostRecord ownRecord;
 	ownRecord.specFolder = Desktop ().GetSpecFolder ();
 	HS::Integration::HomeScreenSession own (HS::Integration::SessionOptions (), ownRecord);
+	Desktop ().GetBackend ().GetPresenter ().Present (own.GetDialog ());
 	WK::Gtk::WebKitBrowserEngine* home = own.FindEngine ("home");
 	WK::Gtk::WebKitBrowserEngine* learn = own.FindEngine ("learn");
 	ASSERT_TRUE (home != nullptr && learn != nullptr);
 	EXPECT_FALSE (home->GetDocumentUrl ().IsEmpty ());
-	EXPECT_TRUE (learn->GetDocumentUrl ().IsEmpty ()) << "Learn must wait for Home";
-	ASSERT_TRUE (HS::Integration::RunUntil ([&] { return home->IsBooted (); }, std::chrono::seconds (30)));
-	EXPECT_EQ (HS::Integration::Evaluate (home->GetView (), "return window.isInitialized === true;"),
-			   std::optional<std::string> ("true"));
-	ASSERT_TRUE (HS::Integration::RunUntil ([&] { return learn->IsBooted (); }, std::chrono::seconds (30)));
+	ASSERT_TRUE (HS::Integration::WaitForBoot (home));
+	HS::Integration::RunFor (std::chrono::milliseconds (200));
+	EXPECT_TRUE (learn->GetDocumentUrl ().IsEmpty ()) << "Learn waits until it is shown";
+	own.Show ("learn");
+	ASSERT_TRUE (HS::Integration::WaitForBoot (learn));
 	EXPECT_TRUE (learn->GetDocumentUrl ().EndsWith ("#/learn"));
 }
 
@@ -212,6 +214,7 @@ TEST_F (Page, NavigationAwayIsRefusedAndThePageStays)
 TEST_F (Page, ANavigatorClickInTheWindowShowsThatPage)
 {
 	ASSERT_TRUE (WaitForBoot ("learn"));
+	session->Show ("home");
 	WK::Dialog& dialog = session->GetDialog ();
 	WK::Gtk::GtkPresenter& presenter = Desktop ().GetBackend ().GetPresenter ();
 	short button = session->FindNavigatorButton ("Learn");

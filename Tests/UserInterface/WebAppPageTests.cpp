@@ -132,10 +132,10 @@ TEST_F (UserInterfaceWebAppPage, LoadsTheWorkingFileAtTheEntrysRoute)
 	}
 }
 
-// Four pages of one dialog share a web process: the one in front loads first, the hidden ones once
-// it has booted (the shell sets `isInitialized`) or when they are shown; what the host tells a page
-// that has not loaded yet is lost (its first load reads fresh data anyway).
-TEST_F (UserInterfaceWebAppPage, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhenShown)
+// Four pages of one dialog share a web process: the one in front loads, a hidden one when it is
+// first shown; what the host tells a page that has not loaded yet is lost (its first load reads
+// fresh data anyway).
+TEST_F (UserInterfaceWebAppPage, HiddenPagesLoadWhenFirstShown)
 {
 	shownWhenMade = false;
 	std::vector<std::unique_ptr<WebAppPage>> pages;
@@ -161,12 +161,12 @@ TEST_F (UserInterfaceWebAppPage, HiddenPagesLoadOnceThePageInFrontHasBootedOrWhe
 	toHome.ExecuteScript ("onMessage ({ key: 'home', type: 'reinit', payload: '' });");
 	EXPECT_TRUE (EngineOf (*pages[0]).Scripts ().empty ());
 
+	WK::Testing::EngineOf (WK::Browser (*pages[1], 1)).ReportBooted ();
+	EXPECT_EQ (loaded (), "#/recent") << "a boot releases no hidden page";
 	tabControl.SelectItem (pages[2]->GetTabItem ());
 	EXPECT_EQ (loaded (), "#/recent#/learn");
-	WK::Testing::EngineOf (WK::Browser (*pages[1], 1)).ReportBooted ();
-	EXPECT_EQ (loaded (), "#/recent#/learn") << "Recent is no longer in front";
-	WK::Testing::EngineOf (WK::Browser (*pages[2], 1)).ReportBooted ();
-	EXPECT_EQ (loaded (), "#/home#/recent#/learn#/news");
+	tabControl.SelectItem (pages[0]->GetTabItem ());
+	EXPECT_EQ (loaded (), "#/home#/recent#/learn");
 	toHome.ExecuteScript ("onMessage ({ key: 'home', type: 'reinit', payload: '' });");
 	EXPECT_EQ (EngineOf (*pages[0]).Scripts ().size (), 1u);
 }

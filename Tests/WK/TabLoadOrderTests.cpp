@@ -1,5 +1,5 @@
-// Browser controls on hidden tab pages load late: the page in front first, the others once it
-// has booted or when they are shown.
+// Browser controls on hidden tab pages load late: the page in front at once, the others when they
+// are first shown.
 #include "TestModule.hpp"
 
 #include "WK/Browser.hpp"
@@ -53,36 +53,28 @@ protected:
 	std::vector<std::unique_ptr<Browser>> browsers;
 };
 
-TEST_F (WKTabLoadOrder, ThePageInFrontLoadsFirstAndTheOthersOnceItHasBooted)
+TEST_F (WKTabLoadOrder, ThePageInFrontLoadsAndAHiddenPageWhenItIsFirstShown)
 {
 	MakePages ();
 	EXPECT_EQ (Loaded (), "") << "nothing is in front yet";
 	tabs.SelectItem (2);
 	EXPECT_EQ (Loaded (), "2");
+	Engine (2).ReportBooted ();
 	Engine (3).ReportBooted ();
-	EXPECT_EQ (Loaded (), "2") << "only the page in front releases the others";
-	Engine (2).ReportBooted ();
-	EXPECT_EQ (Loaded (), "1234");
-	EXPECT_EQ (Engine (1).Urls (), std::vector<KR::UniString> {"page1"});
-	// Booting again (a reload) loads nothing twice.
-	Engine (2).ReportBooted ();
+	EXPECT_EQ (Loaded (), "2") << "a boot releases no hidden page";
+	tabs.SelectItem (4);
+	EXPECT_EQ (Loaded (), "24");
+	// Shown again, a page that has loaded loads nothing twice.
+	tabs.SelectItem (2);
+	tabs.SelectItem (4);
+	EXPECT_EQ (Engine (2).Urls ().size (), 1u);
 	EXPECT_EQ (Engine (4).Urls ().size (), 1u);
-}
-
-TEST_F (WKTabLoadOrder, AHiddenPageLoadsWhenShownBeforeTheFrontHasBooted)
-{
-	MakePages ();
 	tabs.SelectItem (1);
-	tabs.SelectItem (3);
-	EXPECT_EQ (Loaded (), "13");
-	// The page that was in front boots: it is hidden now and releases nothing.
-	Engine (1).ReportBooted ();
-	EXPECT_EQ (Loaded (), "13");
-	Engine (3).ReportBooted ();
-	EXPECT_EQ (Loaded (), "1234");
+	EXPECT_EQ (Loaded (), "124");
+	EXPECT_EQ (Engine (1).Urls (), std::vector<KR::UniString> {"page1"});
 }
 
-TEST_F (WKTabLoadOrder, LoadsOnceTheFrontHasBootedGoAtOnce)
+TEST_F (WKTabLoadOrder, ALatePageLoadsAtOnceInFrontAndWhenShownBehind)
 {
 	MakePages (1);
 	tabs.SelectItem (1);
@@ -91,19 +83,24 @@ TEST_F (WKTabLoadOrder, LoadsOnceTheFrontHasBootedGoAtOnce)
 	TabPage late (tabs, 2, Module (), 200, Module ());
 	Browser browser (late, 1);
 	browser.LoadUrl ("late");
+	EXPECT_TRUE (Testing::EngineOf (browser).Urls ().empty ());
+	tabs.SelectItem (2);
 	EXPECT_EQ (Testing::EngineOf (browser).Urls (), std::vector<KR::UniString> {"late"});
+	browser.LoadUrl ("again");
+	EXPECT_EQ (Testing::EngineOf (browser).Urls (), (std::vector<KR::UniString> {"late", "again"}));
 }
 
-TEST_F (WKTabLoadOrder, AFrontPageWithoutABrowserCountsAsBooted)
+TEST_F (WKTabLoadOrder, ABrowserOnAPageBesideANativeOneWaitsUntilShown)
 {
 	tabs.AppendItem ();
 	tabs.AppendItem ();
 	TabPage native (tabs, 1, Module (), 100, Module ());
 	tabs.SelectItem (1);
-	MakePages (0);
 	TabPage web (tabs, 2, Module (), 200, Module ());
 	Browser browser (web, 1);
 	browser.LoadUrl ("web");
+	EXPECT_TRUE (Testing::EngineOf (browser).Urls ().empty ());
+	tabs.SelectItem (2);
 	EXPECT_EQ (Testing::EngineOf (browser).Urls ().size (), 1u);
 }
 

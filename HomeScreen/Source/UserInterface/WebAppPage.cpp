@@ -97,8 +97,8 @@ WebAppPage::WebAppPage (const WK::TabControl& tabControl, short tabItem, StartPa
 	KR::UniString fileUri = workingFile.ToFileUri ();
 
 	browser.RegisterScriptObject (extensions.CreateHostAppObject ());
-	// The shell sets this once it has rendered for the first time; on a hidden tab page the load
-	// waits until the page in front has booted or this one is shown.
+	// The shell sets this once the host has answered its first questions. On a hidden tab page the
+	// load waits until the page is first shown.
 	browser.SetBootedFlag ("isInitialized");
 	if (fileUri.IsEmpty ())
 		KR_WARNING ("the web app cannot be loaded from \"%T\"", workingFile.ToDisplayText ());

@@ -117,6 +117,15 @@ WK::Gtk::WebKitBrowserEngine* HomeScreenSession::FindEngine (const std::string& 
 	return dynamic_cast<WK::Gtk::WebKitBrowserEngine*> (page->FindRecord (1)->browserEngine.get ());
 }
 
+bool HomeScreenSession::Show (const std::string& route) const
+{
+	WK::TabPage* page = FindPage (route);
+	if (page == nullptr)
+		return false;
+	WK::SimpleTab (*dialog, 1).SelectItem (page->GetTabItem ());
+	return true;
+}
+
 WK::TabPage* HomeScreenSession::FindPage (const std::string& route) const
 {
 	// The content entries' pages sit on the tab items in the order the pages were made.

@@ -3,12 +3,14 @@ import { createRoot } from 'react-dom/client';
 import { hostBridge } from '../bridge/HostBridge.js';
 import { initContentDb } from '../content/contentDb.js';
 import { App } from './App.jsx';
+import { runInputEffectsAtOnce } from './inputEffects.js';
 import { registerInputHandlers } from './inputHandlers.js';
 import { showStartSpinner } from './startSpinner.js';
 
 export const hostPollIntervalMs = 50;
 
 function renderApp(root) {
+  runInputEffectsAtOnce(document);
   createRoot(root).render(createElement(StrictMode, null, createElement(App)));
 }
 

@@ -114,7 +114,7 @@ export function SimpleAccordion({
             'transition-all duration-300',
             open ? 'py-4 opacity-100' : 'pointer-events-none h-0 overflow-hidden opacity-0',
           ])}
-          inert={open ? undefined : ''}
+          inert={!open}
         >
           {children}
         </div>

@@ -1,5 +1,5 @@
 import 'fake-indexeddb/auto';
-import { cleanup } from '@testing-library/react';
+import { cleanup } from './testingLibrary.js';
 import { afterEach } from 'vitest';
 
 afterEach(() => {

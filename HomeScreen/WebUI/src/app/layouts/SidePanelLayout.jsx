@@ -95,7 +95,7 @@ export function SidePanelLayout() {
               <aside
                 id="sidebar"
                 aria-label={panelTitle}
-                inert={closed ? '' : undefined}
+                inert={closed}
                 onKeyDown={closeOnEscape}
                 className={joinClassNames([
                   'absolute right-0 top-0 z-30 h-screen min-w-[400px] max-w-[15vw] bg-base-100',

@@ -99,6 +99,17 @@ describe('SampleProjectCard', () => {
     expect(fake.callsOf('downloadFile')).toEqual([]);
   });
 
+  // The server's list may come before the host's: the card of a server sample learns later that
+  // the host has it.
+  it("turns success when the host's copy of a shown sample arrives after the server record", async () => {
+    setUp();
+    const { rerender } = await renderCard(serverSample);
+    expect(button().textContent).toBe('Download');
+    rerender(<SampleProjectCard sample={{ ...serverSample, path: '/s/Riverside.pln' }} />);
+    await act(async () => {});
+    expect(button().textContent).toBe('Open');
+  });
+
   it('downloads with the picture as data, logging first', async () => {
     const fake = setUp();
     vi.stubGlobal(

@@ -22,7 +22,17 @@ export function useSampleDownload(sample, pictureRef) {
   const bridge = useHostBridge();
   const title = sample.title;
   const key = downloadKeyOf(title);
-  const [state, setState] = useState(() => (hasPath(sample) ? 'success' : 'none'));
+  const downloaded = hasPath(sample);
+  const [state, setState] = useState(() => (downloaded ? 'success' : 'none'));
+  // The host's list may arrive after the server's: a shown sample that turns out to be on disk is
+  // downloaded, unless a download of it is under way.
+  const [seenDownloaded, setSeenDownloaded] = useState(downloaded);
+  if (downloaded !== seenDownloaded) {
+    setSeenDownloaded(downloaded);
+    if (downloaded && state === 'none') {
+      setState('success');
+    }
+  }
   const [progress, setProgress] = useState(0);
   const attempt = useRef(0);
   // An update replaces a downloaded file from the server's newer record; the host keeps the old

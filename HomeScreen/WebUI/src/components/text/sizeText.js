@@ -1,11 +1,7 @@
 import bytes from 'bytes';
-import { UAParser } from 'ua-parser-js';
+import { isMacUserAgent } from './isMacUserAgent.js';
 
 const decimalUnits = ['B', 'KB', 'MB', 'GB', 'TB', 'PB', 'EB', 'ZB', 'YB'];
-
-export function isMacUserAgent(userAgent) {
-  return new UAParser(userAgent || '').getOS().name === 'Mac OS';
-}
 
 // macOS shows sizes as its Finder does: units of 1000, two fraction digits in the user's locale.
 function decimalSizeText(size) {

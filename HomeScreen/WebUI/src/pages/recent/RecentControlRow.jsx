@@ -150,7 +150,7 @@ export const RecentControlRow = memo(function RecentControlRow({
   return (
     <div
       id="recent-control-row"
-      inert={empty ? '' : undefined}
+      inert={empty}
       aria-disabled={empty || undefined}
       className={joinClassNames([
         'sticky top-0 z-20 flex flex-wrap items-center justify-between gap-4 bg-base-100 py-4',

@@ -1,4 +1,4 @@
-import { useEffect, useId, useRef, useState } from 'react';
+import { useEffect, useId, useLayoutEffect, useRef, useState } from 'react';
 import { useTranslate } from '../../components/useTranslate.js';
 
 const keys = ['recent_legacy', 'recent_archive'];
@@ -65,7 +65,8 @@ function SettingsContent({ actions }) {
 export function RecentSettingsDialog({ open, onClose, actions }) {
   const ref = useRef(null);
   const [made, setMade] = useState(false);
-  useEffect(() => {
+  // In the commit itself: an effect after the next frame would leave a closed dialog shown a frame.
+  useLayoutEffect(() => {
     const dialog = ref.current;
     if (!dialog) {
       return;

@@ -1,0 +1,83 @@
+// The floor of the home screen's cold start: a GTK window with one WebKit view of a blank
+// document, from process start to the view's first frame after the document. Prints
+// "painted <wall-clock milliseconds>" and exits; nothing of the module is linked in.
+#include "PaintStamp.hpp"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int status = 1;
+
+void Poll (WebKitWebView* view);
+
+gboolean PollLater (gpointer view)
+{
+	Poll (WEBKIT_WEB_VIEW (view));
+	return G_SOURCE_REMOVE;
+}
+
+void Polled (GObject* source, GAsyncResult* result, gpointer /*data*/)
+{
+	GError* error = nullptr;
+	JSCValue* value = webkit_web_view_call_async_javascript_function_finish (WEBKIT_WEB_VIEW (source), result, &error);
+	bool painted = value != nullptr && jsc_value_is_number (value);
+	if (painted) {
+		std::printf ("painted %.3f\n", jsc_value_to_double (value));
+		std::fflush (stdout);
+		status = 0;
+		gtk_main_quit ();
+	} else {
+		g_timeout_add (2, PollLater, source);
+	}
+	if (value != nullptr)
+		g_object_unref (value);
+	g_clear_error (&error);
+}
+
+void Poll (WebKitWebView* view)
+{
+	webkit_web_view_call_async_javascript_function (view, HS::Bench::ReadPaintScript, -1, nullptr, nullptr, nullptr,
+													nullptr, Polled, nullptr);
+}
+
+void LoadChanged (WebKitWebView* view, WebKitLoadEvent event, gpointer /*data*/)
+{
+	if (event == WEBKIT_LOAD_FINISHED)
+		Poll (view);
+}
+
+gboolean GiveUp (gpointer /*data*/)
+{
+	std::fprintf (stderr, "ColdStartBlankWindow: the blank document did not paint\n");
+	gtk_main_quit ();
+	return G_SOURCE_REMOVE;
+}
+
+}
+
+int main (int argc, char** argv)
+{
+	if (!gtk_init_check (&argc, &argv)) {
+		std::fprintf (stderr, "ColdStartBlankWindow: no display\n");
+		return 1;
+	}
+	GtkWidget* window = gtk_window_new (GTK_WINDOW_TOPLEVEL);
+	gtk_window_set_default_size (GTK_WINDOW (window), 1280, 800);
+	GtkWidget* view = webkit_web_view_new ();
+	gtk_container_add (GTK_CONTAINER (window), view);
+	g_signal_connect (view, "load-changed", G_CALLBACK (LoadChanged), nullptr);
+	std::string document = std::string ("<!doctype html><html><head><meta charset=\"utf-8\"><title>Blank</title></head>"
+										"<body>") +
+						   HS::Bench::PaintStampScript + "</body></html>";
+	webkit_web_view_load_html (WEBKIT_WEB_VIEW (view), document.c_str (), "file:///");
+	gtk_widget_show_all (window);
+	g_timeout_add_seconds (30, GiveUp, nullptr);
+	gtk_main ();
+	gtk_widget_destroy (window);
+	return status;
+}

@@ -1,0 +1,49 @@
+// The home screen's cold start: from process start to the Home page's content painted in the whole
+// window (navigator, header and the four pages, Home in front), made as a host makes it. Prints
+// "painted <wall-clock milliseconds>" and exits. Runs on the display it is given.
+#include "PaintStamp.hpp"
+#include "Runner/DesktopSession.hpp"
+#include "Runner/HomeScreenSession.hpp"
+#include "Runner/MainLoop.hpp"
+#include "Runner/PageScript.hpp"
+#include "WK/Gtk/DesktopBackend.hpp"
+#include "WK/Gtk/GtkPresenter.hpp"
+#include "WK/Gtk/WebKitBrowserEngine.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+
+int main ()
+{
+	try {
+		HS::Integration::DesktopSession desktop (false);
+		HS::Integration::HostRecord record;
+		record.specFolder = desktop.GetSpecFolder ();
+		HS::Integration::HomeScreenSession session (HS::Integration::SessionOptions (), record);
+		desktop.GetBackend ().GetPresenter ().Present (session.GetDialog ());
+		WK::Gtk::WebKitBrowserEngine* home = session.FindEngine ("home");
+		// The boot comes as a message; polling the mark before it would queue behind the boot.
+		if (home == nullptr ||
+			!HS::Integration::RunUntil ([&] { return home->IsBooted (); }, std::chrono::seconds (30)))
+			throw std::runtime_error ("Home did not boot");
+		std::optional<std::string> painted;
+		HS::Integration::RunUntil (
+			[&] {
+				painted =
+					HS::Integration::Evaluate (home->GetView (), HS::Bench::ReadPaintScript, std::chrono::seconds (2));
+				return painted.has_value () && *painted != "null";
+			},
+			std::chrono::seconds (30));
+		if (!painted || *painted == "null")
+			throw std::runtime_error ("Home did not paint");
+		std::printf ("painted %s\n", painted->c_str ());
+		std::fflush (stdout);
+		return 0;
+	} catch (const std::exception& error) {
+		std::fprintf (stderr, "ColdStartHomeScreen: %s\n", error.what ());
+		return 1;
+	}
+}
