@@ -227,11 +227,19 @@ TEST_F (Page, ANavigatorClickInTheWindowShowsThatPage)
 	HS::Integration::RunFor (std::chrono::milliseconds (100));
 
 	EXPECT_EQ (tabs.GetSelectedItem (), learn->GetTabItem ());
-	GtkNotebook* notebook = GTK_NOTEBOOK (presenter.GetItemContentWidget (dialog, 1));
-	GtkWidget* shown = gtk_notebook_get_nth_page (notebook, gtk_notebook_get_current_page (notebook));
+	GtkWidget* shown = gtk_stack_get_visible_child (GTK_STACK (presenter.GetItemContentWidget (dialog, 1)));
 	EXPECT_EQ (gtk_widget_get_parent (presenter.GetPanelWidget (*learn)), shown);
 	EXPECT_TRUE (gtk_widget_get_mapped (GTK_WIDGET (View ("learn"))));
 	EXPECT_FALSE (gtk_widget_get_mapped (GTK_WIDGET (View ("home"))));
+	// The entry of the shown page is the checked one, for screen readers too.
+	GtkWidget* home = presenter.GetItemContentWidget (dialog, session->FindNavigatorButton ("Home"));
+	ASSERT_TRUE (GTK_IS_TOGGLE_BUTTON (widget) && GTK_IS_TOGGLE_BUTTON (home));
+	EXPECT_TRUE (gtk_toggle_button_get_active (GTK_TOGGLE_BUTTON (widget)));
+	EXPECT_FALSE (gtk_toggle_button_get_active (GTK_TOGGLE_BUTTON (home)));
+	// Clicking the current page once more leaves it checked.
+	HS::Integration::Click (widget);
+	HS::Integration::RunFor (std::chrono::milliseconds (100));
+	EXPECT_TRUE (gtk_toggle_button_get_active (GTK_TOGGLE_BUTTON (widget)));
 }
 
 TEST_F (Page, TheKeyFilterKeepsBrowserShortcutsFromThePage)

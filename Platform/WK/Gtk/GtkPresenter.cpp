@@ -152,8 +152,10 @@ void GtkPresenter::ItemChanged (Panel& panel, short index)
 		return;
 	const ItemRecord* record = panel.FindRecord (index);
 	auto found = view->items.find (index);
-	// A record that took over a removed item's number gets widgets of its own.
-	if (record != nullptr && found != view->items.end () && found->second->GetSerial () != record->serial)
+	// A record that took over a removed item's number gets widgets of its own, and so does one
+	// that now asks for another kind of widget.
+	if (record != nullptr && found != view->items.end () &&
+		(found->second->GetSerial () != record->serial || found->second->NeedsRebuild (*record)))
 		view->items.erase (found);
 	if (view->items.count (index) == 0)
 		CreateItem (*view, index);

@@ -9,6 +9,7 @@
 #include "WB/Object.hpp"
 #include "WB/ScriptCall.hpp"
 #include "WB/Value.hpp"
+#include "WK/Gtk/BrowserFocus.hpp"
 #include "WK/Gtk/KeyMapping.hpp"
 #include "WK/Gtk/WebEngineContext.hpp"
 
@@ -213,6 +214,7 @@ WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> cont
 	connections.emplace_back (webView, "web-process-terminated", G_CALLBACK (OnWebProcessTerminated), this);
 	connections.emplace_back (webView, "load-changed", G_CALLBACK (OnLoadChanged), this);
 	connections.emplace_back (webView, "key-press-event", G_CALLBACK (OnKeyPress), this);
+	focus = std::make_unique<BrowserFocus> (webView);
 }
 
 WebKitBrowserEngine::~WebKitBrowserEngine ()

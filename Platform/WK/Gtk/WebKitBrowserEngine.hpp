@@ -18,6 +18,7 @@ class Object;
 
 namespace WK::Gtk {
 
+class BrowserFocus;
 class WebEngineContext;
 
 // A browser control in WebKitGTK. Script objects become globals with exactly their function
@@ -72,6 +73,7 @@ private:
 	KR::GObjectHandle<GCancellable> cancellable;
 	std::vector<std::unique_ptr<ScriptObjectBinding>> scriptObjects;
 	std::vector<KR::SignalConnection> connections;
+	std::unique_ptr<BrowserFocus> focus;
 	KR::SignalConnection bootedConnection;
 	bool hasBootedFlag = false;
 	KR::UniString documentUrl;
