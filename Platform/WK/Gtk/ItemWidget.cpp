@@ -129,6 +129,7 @@ void ItemWidget::Build (const ItemRecord& record)
 			gtk_style_context_add_provider (gtk_widget_get_style_context (widget), GTK_STYLE_PROVIDER (LinkStyle ()),
 											GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 			connections.emplace_back (widget, "activate-link", G_CALLBACK (OnActivateLink), this);
+			atk_object_set_role (gtk_widget_get_accessible (widget), ATK_ROLE_LINK);
 			content = widget;
 			break;
 		case ItemKind::LeftText:

@@ -11,6 +11,7 @@
 #include "WB/Value.hpp"
 #include "WK/Gtk/BrowserFocus.hpp"
 #include "WK/Gtk/KeyMapping.hpp"
+#include "WK/Gtk/ScreenReaderAnnouncer.hpp"
 #include "WK/Gtk/WebEngineContext.hpp"
 
 #include <filesystem>
@@ -215,6 +216,12 @@ WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> cont
 	connections.emplace_back (webView, "load-changed", G_CALLBACK (OnLoadChanged), this);
 	connections.emplace_back (webView, "key-press-event", G_CALLBACK (OnKeyPress), this);
 	focus = std::make_unique<BrowserFocus> (webView);
+	announcer = std::make_unique<ScreenReaderAnnouncer> (GTK_WIDGET (webView));
+}
+
+void WebKitBrowserEngine::Announce (const KR::UniString& text, bool assertive)
+{
+	announcer->Announce (text.ToUtf8 (), assertive);
 }
 
 WebKitBrowserEngine::~WebKitBrowserEngine ()

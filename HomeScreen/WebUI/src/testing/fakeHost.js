@@ -37,6 +37,7 @@ export function installFakeHost(target, options = {}) {
       'getLocalization',
       'navigate',
       'isPresentationMode',
+      'announce',
     ],
     logging: [
       'logProjectAction',
