@@ -9,9 +9,12 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace WK::Gtk {
+
+class ScreenReaderWatch;
 
 // The one web context of the process: one persistent website data manager in the host's
 // folder, the web process sandbox, and the live views of each dialog so that a dialog's views
@@ -41,6 +44,7 @@ public:
 
 private:
 	bool CanRead (const std::filesystem::path& folder) const;
+	void RestartWebProcesses ();
 
 	WebEngineSettings settings;
 	KR::GObjectHandle<WebKitWebsiteDataManager> dataManager;
@@ -49,6 +53,7 @@ private:
 	std::vector<std::filesystem::path> readableFolders;
 	std::map<const void*, std::vector<WebKitWebView*>> dialogViews;
 	bool sandboxFixed = false;
+	std::unique_ptr<ScreenReaderWatch> screenReaderWatch;
 };
 
 }

@@ -475,6 +475,11 @@ void WebKitBrowserEngine::OnWebProcessTerminated (WebKitWebView*, WebKitWebProce
 {
 	auto* engine = static_cast<WebKitBrowserEngine*> (data);
 	KR_GUARDED ("WebKitBrowserEngine::OnWebProcessTerminated", [&] {
+		// Ended on purpose (a screen reader started): no crash, the page just loads again.
+		if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
+			engine->ReloadAfterCrash ();
+			return;
+		}
 		const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED				   ? "it crashed"
 						  : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "it exceeded its memory limit"
 																			   : "it was terminated";
