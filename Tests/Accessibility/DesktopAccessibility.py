@@ -302,7 +302,12 @@ def stop_of(events):
 
 def expect_one_stop(events, key):
     check(events, f"{key}: the focus did not move")
-    unnamed = [e for e in events if not e["name"].strip()]
+    # The web view itself has the focus for an instant on the way into the page (screen readers
+    # say nothing for it); anything else unnamed is a silent stop.
+    unnamed = [
+        e for index, e in enumerate(events)
+        if not e["name"].strip() and not (e["role"] in CONTAINER_ROLES and index < len(events) - 1)
+    ]
     check(not unnamed, f"{key}: unnamed stop {[e['roleName'] for e in unnamed]}")
     controls = []
     for e in events:

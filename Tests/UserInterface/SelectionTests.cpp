@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <variant>
 
 namespace HS::Testing {
@@ -217,7 +218,7 @@ TEST_F (UserInterfaceSelection, TheKeyboardGoesDownTheBarIntoThePageToTheLinksAn
 	std::vector<short> expected = BarItems ();
 	std::erase_if (expected, [&] (short index) { return dialog.FindRecord (index)->kind != WK::ItemKind::Button; });
 	// Tab control, Support centre, Community, then the user area (prompt, name, picture).
-	for (short item : {1, 9, 8, 7, 6, 5})
+	for (short item : std::initializer_list<short> {1, 9, 8, 7, 6, 5})
 		expected.push_back (item);
 	EXPECT_EQ (dialog.GetTabOrder (), expected);
 

@@ -33,15 +33,6 @@ BrowserFocus::BrowserFocus (WebKitWebView* view) : view (view)
 {
 	connections.emplace_back (view, "focus", G_CALLBACK (OnFocus), this);
 	connections.emplace_back (view, "key-press-event", G_CALLBACK (OnViewKeyPress), this);
-	// The view is a stop for a moment on the way in; screen readers call it by its document.
-	connections.emplace_back (view, "notify::title", G_CALLBACK (OnTitleChanged), this);
-}
-
-void BrowserFocus::OnTitleChanged (GObject*, GParamSpec*, gpointer data)
-{
-	auto* self = static_cast<BrowserFocus*> (data);
-	const char* title = webkit_web_view_get_title (self->view);
-	atk_object_set_name (gtk_widget_get_accessible (GTK_WIDGET (self->view)), title != nullptr ? title : "");
 }
 
 BrowserFocus::~BrowserFocus ()

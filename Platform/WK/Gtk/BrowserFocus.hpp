@@ -22,7 +22,6 @@ public:
 
 private:
 	static gboolean FocusEdge (gpointer data);
-	static void OnTitleChanged (GObject*, GParamSpec*, gpointer data);
 	static gboolean OnFocus (GtkWidget* widget, GtkDirectionType direction, gpointer data);
 	static gboolean OnViewKeyPress (GtkWidget* widget, GdkEventKey* event, gpointer data);
 	static gboolean OnWindowKeyPress (GtkWidget* window, GdkEventKey* event, gpointer data);

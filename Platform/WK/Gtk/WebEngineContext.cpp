@@ -62,6 +62,7 @@ void WebEngineContext::RestartWebProcesses ()
 {
 	KR_MESSAGE ("a screen reader started: the pages are loaded again so that it hears them");
 	// A dialog's views share one web process; each view loads its document again.
+	++restarts;
 	for (const auto& [dialog, views] : dialogViews) {
 		if (!views.empty ())
 			webkit_web_view_terminate_web_process (views.front ());

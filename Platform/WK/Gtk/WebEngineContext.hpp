@@ -41,6 +41,9 @@ public:
 	bool AllowReading (const std::filesystem::path& folder);
 	// Called before every load; the sandbox is fixed from the first view or load on.
 	void LoadStarting () { sandboxFixed = true; }
+	// Counts the restarts of the web processes asked for on purpose (a screen reader started),
+	// so that a view tells them from a web process that died.
+	unsigned GetRestarts () const { return restarts; }
 
 private:
 	bool CanRead (const std::filesystem::path& folder) const;
@@ -53,6 +56,7 @@ private:
 	std::vector<std::filesystem::path> readableFolders;
 	std::map<const void*, std::vector<WebKitWebView*>> dialogViews;
 	bool sandboxFixed = false;
+	unsigned restarts = 0;
 	std::unique_ptr<ScreenReaderWatch> screenReaderWatch;
 };
 

@@ -198,6 +198,7 @@ WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> cont
 	context (std::move (contextIn)),
 	dialog (dialog)
 {
+	restartsSeen = context->GetRestarts ();
 	contentManager = KR::GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
 	view = context->CreateView (dialog, contentManager.Get (), policy);
 	cancellable = KR::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
@@ -476,7 +477,8 @@ void WebKitBrowserEngine::OnWebProcessTerminated (WebKitWebView*, WebKitWebProce
 	auto* engine = static_cast<WebKitBrowserEngine*> (data);
 	KR_GUARDED ("WebKitBrowserEngine::OnWebProcessTerminated", [&] {
 		// Ended on purpose (a screen reader started): no crash, the page just loads again.
-		if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
+		if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && engine->context->GetRestarts () != engine->restartsSeen) {
+			engine->restartsSeen = engine->context->GetRestarts ();
 			engine->ReloadAfterCrash ();
 			return;
 		}

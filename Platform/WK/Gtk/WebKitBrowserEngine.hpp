@@ -82,6 +82,8 @@ private:
 	KR::UniString documentUrl;
 	int webProcessTerminations = 0;
 	int crashesSinceLoad = 0;
+	// The context's restarts on purpose that this view has been through.
+	unsigned restartsSeen = 0;
 	bool committed = false;
 	guint reloadSource = 0;
 };
