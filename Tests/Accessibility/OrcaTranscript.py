@@ -64,13 +64,16 @@ def main():
         offset = os.path.getsize(log_path)
 
         def phase(title, steps):
+            # Orca speaks a little after each key, and echoes the keys ("tab", "left shift"), so
+            # the phase's whole speech in order is the transcript.
             nonlocal offset
-            report.append(f"== {title}")
             for keys in steps:
                 session.key(keys, timeout=2.0)
-                A.pump(1.5)
-                said, offset = speech(log_path, offset)
-                report.append(f"[{keys}] " + " | ".join(said))
+                A.pump(1.2)
+            A.pump(2.0)
+            said, offset = speech(log_path, offset)
+            report.append(f"== {title}\nkeys: {' '.join(steps)}")
+            report.extend(f"  {line}" for line in said)
 
         A.focus_bar_entry(session, "Home")
         A.pump(1.0)
@@ -89,10 +92,14 @@ def main():
         A.tab_until(session, lambda stop: stop["role"] in A.CELL_ROLES, 15, "Recent card")
         A.pump(1.5)
         said, offset = speech(log_path, offset)
-        report.append("== Tab into the Recent page, landing on the first card")
-        report.append("[Tab] " + " | ".join(said[-3:]))
+        report.append("== Tab into the Recent page, the last utterances as the first card takes the focus")
+        report.extend(f"  {line}" for line in said[-4:])
         phase("Moving between Recent cards", ["Right", "Right", "Left"])
         phase("Selecting two cards and removing them", ["space", "shift+Right", "Delete"])
+        session.key("Escape", timeout=1.0)
+        A.show_page(session, "Home")
+        # The page's own controls come after its frame.
+        A.pump(3.0)
         A.tab_until(session, lambda stop: "Presentation mode" in stop["name"], 6, "presentation-mode switch")
         A.pump(1.5)
         _, offset = speech(log_path, offset)
