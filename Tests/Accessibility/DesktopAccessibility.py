@@ -416,6 +416,20 @@ def case_tab_cycle(session):
         check(stop["name"] == name and stop["role"] == role, f"Tab reached {stop['roleName']} {stop['name']}, not {name}")
 
 
+def case_tab_after_leaving_forwards(session):
+    focus_bar_entry(session, "Home")
+    for name in ("Sign in", "Community", "Support centre"):
+        session.key("shift+Tab")
+    last = expect_one_stop(session.key("shift+Tab"), "Shift+Tab from Support centre")
+    check(in_page(last["source"]), "Shift+Tab from Support centre did not enter the page")
+    check(expect_one_stop(session.key("Tab"), "Tab")["name"] == "Support centre", "Tab did not leave to Support centre")
+    focus_bar_entry(session, "About")
+    first = expect_one_stop(session.key("Tab"), "Tab from About")
+    check(in_page(first["source"]), "Tab from About did not enter the page")
+    second = expect_one_stop(session.key("Tab"), "Tab in the page")
+    check(in_page(second["source"]), f"the Tab after entering left the page for {second['roleName']} {second['name']}")
+
+
 def case_current_page(session):
     focus_bar_entry(session, "Home")
     home = session.find(pyatspi.ROLE_TOGGLE_BUTTON, "Home")
@@ -518,6 +532,7 @@ CASES = [
     ("every control of the window has a role and a name", case_every_control_is_named),
     ("every control in the pages has a name", case_every_page_control_is_named),
     ("Tab cycle: bar, page, help links, user area, one stop per key both ways", case_tab_cycle),
+    ("Tab inside the page after it was left forwards", case_tab_after_leaving_forwards),
     ("the current page is told and keeps the focus on its entry", case_current_page),
     ("Sign in and the user menu by keyboard", case_sign_in_and_user_menu),
     ("recent card is named by its project first", case_recent_card_name),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KR/GLibHandles.hpp"
 #include "KR/SignalConnection.hpp"
 
 #include <gtk/gtk.h>
@@ -22,11 +23,16 @@ public:
 
 private:
 	static gboolean FocusEdge (gpointer data);
+	// The page's message: Tab on its last control (Shift+Tab on its first).
+	static void OnForwardMessage (WebKitUserContentManager*, gpointer, gpointer data);
+	static void OnBackwardMessage (WebKitUserContentManager*, gpointer, gpointer data);
+	void MoveOn (GtkDirectionType direction);
 	static gboolean OnFocus (GtkWidget* widget, GtkDirectionType direction, gpointer data);
 	static gboolean OnViewKeyPress (GtkWidget* widget, GdkEventKey* event, gpointer data);
 	static gboolean OnWindowKeyPress (GtkWidget* window, GdkEventKey* event, gpointer data);
 
 	WebKitWebView* view;
+	KR::GObjectHandle<WebKitUserContentManager> contentManager;
 	std::vector<KR::SignalConnection> connections;
 	KR::SignalConnection windowConnection;
 	GtkWidget* window = nullptr;
