@@ -26,11 +26,7 @@ import pyatspi  # noqa: E402
 # Cases that wait for the page side of the same work (names of the Recent cards and the pages'
 # calls of announce): until that is merged their failure is expected, not fatal. Remove a name
 # here once its page side is in.
-EXPECTED_FAILURES = {
-    "every control in the pages has a name": "the Recent cards' names come with the web pages' change",
-    "recent card is named by its project first": "the cards' names come with the web pages' change",
-    "announcements are heard": "the pages call announce with the web pages' change",
-}
+EXPECTED_FAILURES = {}
 
 INTERACTIVE_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON,
@@ -365,10 +361,14 @@ def unnamed_controls(session, pages):
 
 
 def case_every_page_control_is_named(session):
-    for name in ("Home", "Recent", "Learn", "News"):
-        show_page(session, name)
-        unnamed = unnamed_controls(session, pages=True)
-        check(not unnamed, f"controls without a name on {name}: {unnamed}")
+    try:
+        for name in ("Home", "Recent", "Learn", "News"):
+            show_page(session, name)
+            unnamed = unnamed_controls(session, pages=True)
+            check(not unnamed, f"controls without a name on {name}: {unnamed}")
+    finally:
+        # The cases after this one start from Home, as the window does.
+        show_page(session, "Home")
 
 
 def case_every_control_is_named(session):
