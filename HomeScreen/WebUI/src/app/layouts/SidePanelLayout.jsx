@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
 import { hostBridge } from '../../bridge/HostBridge.js';
-import { FreshnessBanner } from '../../components/freshness/FreshnessBanner.jsx';
+import { FreshnessBanner } from '../../content/FreshnessBanner.jsx';
 import { CrossIcon, MegaphoneIcon } from '../../components/Icons.jsx';
 import { LoadErrorView } from '../../components/LoadErrorView.jsx';
 import { SidePanelContext } from '../../components/SidePanelContext.js';
@@ -10,8 +10,8 @@ import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { ViewErrorBoundary } from '../../components/ViewErrorBoundary.jsx';
 import { ContentFreshnessProvider } from '../../content/ContentFreshnessProvider.jsx';
-import { PresentationModeProvider } from '../../presentation/PresentationModeProvider.jsx';
-import { PresentationToggle } from '../../presentation/PresentationToggle.jsx';
+import { PresentationModeProvider } from '../../features/presentation/PresentationModeProvider.jsx';
+import { PresentationToggle } from '../../features/presentation/PresentationToggle.jsx';
 import { SidebarNewsList } from '../../pages/news/SidebarNewsList.jsx';
 
 // The page's name for what it remembers on its own ("home" for "/home").

@@ -1,25 +1,25 @@
 import { useCallback, useMemo, useState } from 'react';
 import { SimpleAccordion } from '../../components/SimpleAccordion.jsx';
-import { useExampleList } from '../../components/samples/useExampleList.js';
+import { useExampleList } from '../../features/samples/useExampleList.js';
 import { useDocumentTitle } from '../../components/useDocumentTitle.js';
 import { useHostData } from '../../components/useHostData.js';
 import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
 import { useSidePanel } from '../../components/SidePanelContext.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { OpenSelectedBar } from '../recent/OpenSelectedBar.jsx';
-import { SelectionCount } from '../recent/SelectionCount.jsx';
-import { UndoToast } from '../recent/UndoToast.jsx';
-import { projectHandlers } from '../recent/projectHandlers.js';
-import { useProjectActions, useRecentProjectsSource } from '../recent/useProjectActions.js';
-import { useProjectSelection } from '../recent/useProjectSelection.js';
-import { extraHandlers } from '../recent/extraHandlers.js';
-import { withPinsFirst } from '../recent/recentList.js';
-import { useRecentExtras } from '../recent/useRecentExtras.js';
-import { useRemovalUndo } from '../recent/useRemovalUndo.js';
+import { OpenSelectedBar } from '../../features/recent-projects/OpenSelectedBar.jsx';
+import { SelectionCount } from '../../features/recent-projects/SelectionCount.jsx';
+import { UndoToast } from '../../features/recent-projects/UndoToast.jsx';
+import { projectHandlers } from '../../features/recent-projects/projectHandlers.js';
+import { useProjectActions, useRecentProjectsSource } from '../../features/recent-projects/useProjectActions.js';
+import { useProjectSelection } from '../../features/recent-projects/useProjectSelection.js';
+import { extraHandlers } from '../../features/recent-projects/recent-actions/recentActionHandlers.js';
+import { withPinsFirst } from '../../features/recent-projects/recentList.js';
+import { useRecentExtras } from '../../features/recent-projects/recent-actions/useRecentActionsSource.js';
+import { useRemovalUndo } from '../../features/recent-projects/useRemovalUndo.js';
 import { HomeExamples } from './HomeExamples.jsx';
 import { HomeRecentCards } from './HomeRecentCards.jsx';
-import { ProjectButtons } from './ProjectButtons.jsx';
-import '../recent/recent.css';
+import { ProjectButtons } from '../../features/recent-projects/ProjectButtons.jsx';
+import '../../features/recent-projects/recent.css';
 
 // The project buttons, the three most recent projects and the first three examples.
 export function HomePage() {

@@ -1,13 +1,13 @@
 import { memo, useCallback, useMemo, useRef } from 'react';
-import { ProjectTooltip } from './ProjectTooltip.jsx';
-import { RecentProjectCard, cardHeight, useCardTexts } from './RecentProjectCard.jsx';
+import { ProjectTooltip } from '../../features/recent-projects/ProjectTooltip.jsx';
+import { RecentProjectCard, cardHeight, useCardTexts } from '../../features/recent-projects/RecentProjectCard.jsx';
 import { cardGap, useCardWidth } from '../../components/cards/useCardWidth.js';
 import { columnsFor } from './cardLayout.js';
 import { useElementWidth } from './useElementWidth.js';
-import { gridMove } from './keyboardMoves.js';
+import { gridMove } from '../../features/recent-projects/keyboardMoves.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
-import { useProjectTooltip } from './useProjectTooltip.js';
-import { useRovingFocus } from './useRovingFocus.js';
+import { useProjectTooltip } from '../../features/recent-projects/useProjectTooltip.js';
+import { useRovingFocus } from '../../features/recent-projects/useRovingFocus.js';
 
 const tooltipId = 'recent-grid-tooltip';
 

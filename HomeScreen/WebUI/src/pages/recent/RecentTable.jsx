@@ -1,18 +1,21 @@
-import { usePresentedProject } from '../../presentation/usePresentedProject.js';
+import { usePresentedProject } from '../../features/presentation/usePresentedProject.js';
 import { memo, useCallback, useEffect, useMemo, useRef } from 'react';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
-import { projectCellLabel, useCardTexts } from './RecentProjectCard.jsx';
-import { ProjectTooltip } from './ProjectTooltip.jsx';
-import { projectImages } from './ProjectPicture.jsx';
-import { localDate, projectTone } from './projectTexts.js';
-import { projectSize } from './projectSize.js';
-import { RemoveProjectButton } from './RemoveProjectButton.jsx';
-import { headerState } from './selection.js';
+import {
+  ProjectExtraActions,
+  UnreachableMark,
+} from '../../features/recent-projects/recent-actions/ProjectRecentActions.jsx';
+import { projectCellLabel, useCardTexts } from '../../features/recent-projects/RecentProjectCard.jsx';
+import { ProjectTooltip } from '../../features/recent-projects/ProjectTooltip.jsx';
+import { projectImages } from '../../features/recent-projects/ProjectPicture.jsx';
+import { localDate, projectTone } from '../../features/recent-projects/projectTexts.js';
+import { projectSize } from '../../features/recent-projects/projectSize.js';
+import { RemoveProjectButton } from '../../features/recent-projects/RemoveProjectButton.jsx';
+import { headerState } from '../../features/recent-projects/selection.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
-import { useProjectTooltip } from './useProjectTooltip.js';
-import { useRovingFocus } from './useRovingFocus.js';
+import { useProjectTooltip } from '../../features/recent-projects/useProjectTooltip.js';
+import { useRovingFocus } from '../../features/recent-projects/useRovingFocus.js';
 
 const tooltipId = 'recent-table-tooltip';
 export const tableRowHeight = 48;

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from 'react';
-import { joinClassNames } from '../../components/joinClassNames.js';
+import { joinClassNames } from '../../../components/joinClassNames.js';
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
 
 function PinIcon({ filled }) {

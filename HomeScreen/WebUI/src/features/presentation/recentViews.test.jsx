@@ -1,11 +1,11 @@
 import { render } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { recentProjectsMap } from '../bridge/hostDataMaps.js';
-import { ProjectTooltip } from '../pages/recent/ProjectTooltip.jsx';
-import { RecentProjectCard } from '../pages/recent/RecentProjectCard.jsx';
-import { RecentTable } from '../pages/recent/RecentTable.jsx';
-import { installFakeHost } from '../testing/fakeHost.js';
-import { fixtureAnswers } from '../testing/fixtures.js';
+import { recentProjectsMap } from '../../bridge/hostDataMaps.js';
+import { ProjectTooltip } from '../recent-projects/ProjectTooltip.jsx';
+import { RecentProjectCard } from '../recent-projects/RecentProjectCard.jsx';
+import { RecentTable } from '../../pages/recent/RecentTable.jsx';
+import { installFakeHost } from '../../testing/fakeHost.js';
+import { fixtureAnswers } from '../../testing/fixtures.js';
 import { PresentationContext } from './presentationContext.js';
 
 // Every field the card, the row and the tooltip show, each holding a private text.

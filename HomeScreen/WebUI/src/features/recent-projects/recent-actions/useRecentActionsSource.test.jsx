@@ -1,10 +1,10 @@
 import { act, renderHook } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { HostBridge } from '../../bridge/HostBridge.js';
-import { HostBridgeContext } from '../../bridge/useHostBridge.js';
-import { installFakeHost } from '../../testing/fakeHost.js';
-import { fixtureAnswers } from '../../testing/fixtures.js';
-import { useRecentExtras } from './useRecentExtras.js';
+import { HostBridge } from '../../../bridge/HostBridge.js';
+import { HostBridgeContext } from '../../../bridge/useHostBridge.js';
+import { installFakeHost } from '../../../testing/fakeHost.js';
+import { fixtureAnswers } from '../../../testing/fixtures.js';
+import { useRecentExtras } from './useRecentActionsSource.js';
 
 function renderExtras(hostOptions) {
   installFakeHost(window, { answers: fixtureAnswers(), recentActions: true, ...hostOptions });

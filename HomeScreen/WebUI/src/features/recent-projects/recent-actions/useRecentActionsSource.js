@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { useHostBridge } from '../../../bridge/useHostBridge.js';
 
 const none = Object.freeze({
   enabled: false,

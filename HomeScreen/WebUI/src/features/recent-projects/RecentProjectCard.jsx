@@ -1,8 +1,8 @@
-import { usePresentedProject } from '../../presentation/usePresentedProject.js';
+import { usePresentedProject } from '../presentation/usePresentedProject.js';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
+import { ProjectExtraActions, UnreachableMark } from './recent-actions/ProjectRecentActions.jsx';
 import { ProjectPicture } from './ProjectPicture.jsx';
 import { RemoveProjectButton } from './RemoveProjectButton.jsx';
 import { cardTitle, localDate, projectLabel, projectTone } from './projectTexts.js';
