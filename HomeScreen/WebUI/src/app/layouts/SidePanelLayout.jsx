@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
-import { hostBridge } from '../../bridge/HostBridge.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { FreshnessBanner } from '../../content/FreshnessBanner.jsx';
 import { CrossIcon, MegaphoneIcon } from '../../components/Icons.jsx';
 import { LoadErrorView } from '../../components/LoadErrorView.jsx';
@@ -27,12 +27,13 @@ export function SidePanelLayout() {
   const { pathname } = useLocation();
   const [panelEnabled, setPanelEnabled] = useState(true);
   const [closed, setClosed] = useState(true);
-  const [hostShowsPanel, setHostShowsPanel] = useState(hostBridge.isSidePanelVisibleResponse);
+  const bridge = useHostBridge();
+  const [hostShowsPanel, setHostShowsPanel] = useState(bridge.isSidePanelVisibleResponse);
 
   // The host is asked again on every render; an unchanged answer does not render again.
   useEffect(() => {
     let current = true;
-    hostBridge.isSidePanelVisible().then(
+    bridge.isSidePanelVisible().then(
       (visible) => current && setHostShowsPanel(visible),
       () => {},
     );
