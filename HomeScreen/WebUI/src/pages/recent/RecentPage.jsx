@@ -165,7 +165,7 @@ export function RecentPage() {
         )}
         {!empty && <SelectionCount count={selection.selected.length} />}
         <UndoToast removal={removal} onUndo={undoRemoval} onDismiss={dismissRemoval} />
-        <RecentSettingsDialog open={settingsOpen} onClose={() => setSettingsOpen(false)} actions={actions} />
+        <RecentSettingsDialog open={settingsOpen} onClose={() => setSettingsOpen(false)} />
         {selection.selected.length >= barFrom && (
           <OpenSelectedBar projects={selection.selected} onOpen={selection.open} />
         )}
