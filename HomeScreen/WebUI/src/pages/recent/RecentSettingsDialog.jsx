@@ -76,8 +76,9 @@ export function RecentSettingsDialog({ open, onClose }) {
       className="modal"
       aria-label="Settings"
       // Closed, it is only made invisible by its style: inert keeps its buttons out of the tab
-      // order and the accessibility tree in every engine.
-      inert={open ? undefined : ''}
+      // order and the accessibility tree in every engine (a boolean: Preact sets the property,
+      // and an empty string would turn it off).
+      inert={!open}
       onClose={onClose}
       onCancel={onClose}
     >

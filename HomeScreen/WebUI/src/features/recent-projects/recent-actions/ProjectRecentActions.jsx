@@ -97,7 +97,7 @@ export function ProjectRecentActions({ project, alwaysShown }) {
   return (
     <span
       ref={menuRef}
-      className="recent-extra-actions relative inline-flex items-center gap-1"
+      className="recent-actions relative inline-flex items-center gap-1"
       onClick={stop}
       onDoubleClick={stop}
       onKeyDown={stop}
