@@ -76,8 +76,7 @@ export function RecentSettingsDialog({ open, onClose }) {
       className="modal"
       aria-label="Settings"
       // Closed, it is only made invisible by its style: inert keeps its buttons out of the tab
-      // order and the accessibility tree in every engine (a boolean: Preact sets the property,
-      // and an empty string would turn it off).
+      // order and the accessibility tree in every engine.
       inert={!open}
       onClose={onClose}
       onCancel={onClose}
