@@ -41,6 +41,7 @@ export function installFakeHost(target, options = {}) {
       'getLocalization',
       'navigate',
       'isPresentationMode',
+      'announce',
     ],
     logging: [
       'logProjectAction',

@@ -27,6 +27,7 @@ describe('the scripted fake host', () => {
       'getLocalization',
       'navigate',
       'isPresentationMode',
+      'announce',
       'openNews',
       'logProjectAction',
       'logSampleProjectDownload',
