@@ -345,6 +345,7 @@ std::string StageMedians (const std::vector<ColdStartRun>& runs)
 			stages[name].push_back (at);
 	}
 	std::vector<std::pair<double, std::string>> ordered;
+	ordered.reserve (stages.size ());
 	for (auto& [name, values] : stages)
 		ordered.emplace_back (Median (values), name);
 	std::sort (ordered.begin (), ordered.end ());
