@@ -5,6 +5,7 @@
 // measurement starts its own virtual display, the web ones use headless chromium.
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { cpus, loadavg } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { buildRows, Failed, NotBuilt, renderTable } from './report/table.mjs';
@@ -16,6 +17,8 @@ const buildDir = resolve(process.argv[2] ?? join(root, 'build', 'release'));
 const outDir = join(root, 'build', 'bench');
 mkdirSync(outDir, { recursive: true });
 
+// The machine may be shared: the load averages beside the figures say how far to trust them.
+const loadAtStart = loadavg();
 const repetitions = 5;
 const documentRuns = 10;
 let failures = 0;
@@ -100,9 +103,12 @@ const documents = parsed(
 const contentLoad = parsed(run('content-load', process.execPath, [join(benchmarksDir, 'content', 'loadModel.mjs')]),
   (text) => JSON.parse(text.trim().split('\n').pop()));
 
+const loadNote = (averages) => averages.map((value) => value.toFixed(2)).join(' / ');
 const table =
   renderTable([...buildRows({ integration, benchmark, recent, documents }), ...contentLoadRows(contentLoad)]) +
-  contentLoadNote(contentLoad);
+  contentLoadNote(contentLoad) +
+  `\nLoad average (1 / 5 / 15 min) at the start: ${loadNote(loadAtStart)}; at the end: ${loadNote(loadavg())} ` +
+  `(${cpus().length} cores).\n`;
 writeFileSync(join(outDir, 'results.md'), table);
 process.stdout.write(`\n${table}\nWritten to build/bench/results.md; each measurement's output is in build/bench/.\n`);
 process.exit(failures === 0 ? 0 : 1);

@@ -21,6 +21,18 @@ gboolean PollLater (gpointer view)
 	return G_SOURCE_REMOVE;
 }
 
+void PrintedTimes (GObject* source, GAsyncResult* result, gpointer /*data*/)
+{
+	JSCValue* value = webkit_web_view_call_async_javascript_function_finish (WEBKIT_WEB_VIEW (source), result, nullptr);
+	if (value != nullptr) {
+		char* json = jsc_value_to_json (value, 0);
+		std::printf ("document %s\n", json != nullptr ? json : "null");
+		g_free (json);
+		g_object_unref (value);
+	}
+	gtk_main_quit ();
+}
+
 void Polled (GObject* source, GAsyncResult* result, gpointer /*data*/)
 {
 	GError* error = nullptr;
@@ -30,7 +42,8 @@ void Polled (GObject* source, GAsyncResult* result, gpointer /*data*/)
 		std::printf ("painted %.3f\n", jsc_value_to_double (value));
 		std::fflush (stdout);
 		status = 0;
-		gtk_main_quit ();
+		webkit_web_view_call_async_javascript_function (WEBKIT_WEB_VIEW (source), HS::Bench::ReadDocumentTimesScript,
+														-1, nullptr, nullptr, nullptr, nullptr, PrintedTimes, nullptr);
 	} else {
 		g_timeout_add (2, PollLater, source);
 	}
@@ -62,10 +75,12 @@ gboolean GiveUp (gpointer /*data*/)
 
 int main (int argc, char** argv)
 {
+	HS::Bench::PrintStage ("main");
 	if (!gtk_init_check (&argc, &argv)) {
 		std::fprintf (stderr, "ColdStartBlankWindow: no display\n");
 		return 1;
 	}
+	HS::Bench::PrintStage ("gtk");
 	GtkWidget* window = gtk_window_new (GTK_WINDOW_TOPLEVEL);
 	gtk_window_set_default_size (GTK_WINDOW (window), 1280, 800);
 	GtkWidget* view = webkit_web_view_new ();
@@ -74,8 +89,10 @@ int main (int argc, char** argv)
 	std::string document = std::string ("<!doctype html><html><head><meta charset=\"utf-8\"><title>Blank</title></head>"
 										"<body>") +
 						   HS::Bench::PaintStampScript + "</body></html>";
+	HS::Bench::PrintStage ("dialog");
 	webkit_web_view_load_html (WEBKIT_WEB_VIEW (view), document.c_str (), "file:///");
 	gtk_widget_show_all (window);
+	HS::Bench::PrintStage ("presented");
 	g_timeout_add_seconds (30, GiveUp, nullptr);
 	gtk_main ();
 	gtk_widget_destroy (window);

@@ -18,17 +18,22 @@
 
 int main ()
 {
+	HS::Bench::PrintStage ("main");
 	try {
 		HS::Integration::DesktopSession desktop (false);
+		HS::Bench::PrintStage ("gtk");
 		HS::Integration::HostRecord record;
 		record.specFolder = desktop.GetSpecFolder ();
 		HS::Integration::HomeScreenSession session (HS::Integration::SessionOptions (), record);
+		HS::Bench::PrintStage ("dialog");
 		desktop.GetBackend ().GetPresenter ().Present (session.GetDialog ());
+		HS::Bench::PrintStage ("presented");
 		WK::Gtk::WebKitBrowserEngine* home = session.FindEngine ("home");
 		// The boot comes as a message; polling the mark before it would queue behind the boot.
 		if (home == nullptr ||
 			!HS::Integration::RunUntil ([&] { return home->IsBooted (); }, std::chrono::seconds (30)))
 			throw std::runtime_error ("Home did not boot");
+		HS::Bench::PrintStage ("booted");
 		std::optional<std::string> painted;
 		HS::Integration::RunUntil (
 			[&] {
@@ -39,6 +44,9 @@ int main ()
 			std::chrono::seconds (30));
 		if (!painted || *painted == "null")
 			throw std::runtime_error ("Home did not paint");
+		if (std::optional<std::string> times = HS::Integration::Evaluate (
+				home->GetView (), HS::Bench::ReadDocumentTimesScript, std::chrono::seconds (2)))
+			std::printf ("document %s\n", times->c_str ());
 		std::printf ("painted %s\n", painted->c_str ());
 		std::fflush (stdout);
 		return 0;

@@ -30,8 +30,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -291,8 +293,14 @@ double FirstShow (const HS::Integration::HomeScreenSession& session, const std::
 }
 
 // One cold start of a program that prints "painted <wall-clock milliseconds>": from just before
-// its process starts to that moment. Runs on this process's display.
-double ColdStart (const char* program)
+// its process starts to that moment, with its stages ("stage <name> <ms>" lines and the document's
+// "document [navigation start, parsed]") from the same start. Runs on this process's display.
+struct ColdStartRun {
+	double painted = 0;
+	std::map<std::string, double> stages;
+};
+
+ColdStartRun ColdStart (const char* program)
 {
 	gchar* argv[] = {const_cast<gchar*> (program), nullptr};
 	gchar* out = nullptr;
@@ -310,7 +318,41 @@ double ColdStart (const char* program)
 	std::size_t at = text.find ("painted ");
 	if (status != 0 || at == std::string::npos)
 		throw std::runtime_error (std::string (program) + " failed: " + (errors ? errors.Get () : ""));
-	return std::stod (text.substr (at + 8)) - startEpoch;
+	ColdStartRun run;
+	run.painted = std::stod (text.substr (at + 8)) - startEpoch;
+	std::istringstream lines (text);
+	for (std::string line; std::getline (lines, line);) {
+		char name[32] = {};
+		double epoch = 0;
+		double navigation = 0;
+		double parsed = 0;
+		if (std::sscanf (line.c_str (), "stage %31s %lf", name, &epoch) == 2)
+			run.stages[name] = epoch - startEpoch;
+		else if (std::sscanf (line.c_str (), "document [%lf,%lf]", &navigation, &parsed) == 2) {
+			run.stages["navigation"] = navigation - startEpoch;
+			run.stages["parsed"] = parsed - startEpoch;
+		}
+	}
+	return run;
+}
+
+// The median moment of each stage over the runs, in the order they came, as "name ms" pairs.
+std::string StageMedians (const std::vector<ColdStartRun>& runs)
+{
+	std::map<std::string, std::vector<double>> stages;
+	for (const ColdStartRun& run : runs) {
+		for (const auto& [name, at] : run.stages)
+			stages[name].push_back (at);
+	}
+	std::vector<std::pair<double, std::string>> ordered;
+	ordered.reserve (stages.size ());
+	for (auto& [name, values] : stages)
+		ordered.emplace_back (Median (values), name);
+	std::sort (ordered.begin (), ordered.end ());
+	std::string text;
+	for (const auto& [at, name] : ordered)
+		text += (text.empty () ? "" : ", ") + name + " " + std::to_string (std::lround (at));
+	return text;
 }
 
 // Each process of the tree but the display, as "name pss" pairs, for the detail line.
@@ -456,16 +498,27 @@ void MeasurePaints (DesktopSession& desktop, HS::Integration::HostRecord& record
 // the two programs alternate.
 void MeasureColdStarts (std::vector<std::string>& figures)
 {
+	std::vector<ColdStartRun> homeRuns, blankRuns;
 	std::vector<double> homeScreen, blankWindow;
 	ColdStart (HS_COLD_START_BLANK_WINDOW);
 	ColdStart (HS_COLD_START_HOME_SCREEN);
 	for (int run = 0; run < ColdStartRuns; ++run) {
-		blankWindow.push_back (ColdStart (HS_COLD_START_BLANK_WINDOW));
-		homeScreen.push_back (ColdStart (HS_COLD_START_HOME_SCREEN));
+		blankRuns.push_back (ColdStart (HS_COLD_START_BLANK_WINDOW));
+		homeRuns.push_back (ColdStart (HS_COLD_START_HOME_SCREEN));
+		blankWindow.push_back (blankRuns.back ().painted);
+		homeScreen.push_back (homeRuns.back ().painted);
 	}
 	std::printf ("Cold start, process start to painted, median of %d runs (ms): home screen window %.0f; blank GTK "
 				 "and WebKit window %.0f (x%.2f)\n",
 				 ColdStartRuns, Median (homeScreen), Median (blankWindow), Median (homeScreen) / Median (blankWindow));
+	// main: the program's code runs (libraries loaded); gtk: GTK initialised (and the scratch
+	// folders); dialog: the window's model made (pages' documents written, content server, recent
+	// list); presented: its widgets shown; navigation: the document's navigation start (web
+	// process up); parsed: its parsing ended; booted: window.isInitialized.
+	std::printf ("  stages, median ms from process start: home screen: %s, painted %.0f\n",
+				 StageMedians (homeRuns).c_str (), Median (homeScreen));
+	std::printf ("  stages, median ms from process start: blank window: %s, painted %.0f\n",
+				 StageMedians (blankRuns).c_str (), Median (blankWindow));
 	figures.push_back (Figure ("coldStart", Median (homeScreen), Median (blankWindow), homeScreen.size ()));
 }
 

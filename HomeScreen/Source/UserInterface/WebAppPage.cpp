@@ -16,7 +16,9 @@
 #include "WK/BrowserKeyboardEventArg.hpp"
 #include "WebApp/GeneralExtension.hpp"
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -29,16 +31,15 @@ constexpr KR::Int32 WebAppResourceId = 20000;
 constexpr KR::Int32 FirstFunctionKey = -30;
 constexpr KR::Int32 LastFunctionKey = -16;
 
-// The embedded document as text; empty when the resource is missing.
-KR::UniString LoadWebApp ()
+// The embedded document's bytes; empty when the resource is missing.
+std::string LoadWebApp ()
 {
 	MHHandle handle = LDLoadResource (LD::DataType, HomeScreenDialogDecorator::GetLibResModule (), WebAppResourceId);
 	if (handle == nullptr)
 		return {};
-	KR::UniString text (static_cast<const char*> (MHGetPointer (handle)), MHGetHandleSize (handle),
-						KR::CodePage::Default);
+	std::string bytes (static_cast<const char*> (MHGetPointer (handle)), MHGetHandleSize (handle));
 	MHKillHandle (handle);
-	return text;
+	return bytes;
 }
 
 void Warn (const KR::ErrorStatus& status)
@@ -49,16 +50,28 @@ void Warn (const KR::ErrorStatus& status)
 
 // Writes the document, replacing what the file held, in one step: the views of other pages may be
 // loading the same file. A failure is reported, not fatal: the page still loads the address, and
-// an earlier copy of the file shows.
-FL::Location WriteWorkingFile (const FL::Location& folderLocation, const KR::UniString& document)
+// an earlier copy of the file shows. The pages of a window share the file: once this process has
+// written it and it is still there, the next page does not write it again while the user waits.
+FL::Location WriteWorkingFile (const FL::Location& folderLocation)
 {
+	static std::map<std::filesystem::path, std::uintmax_t> written;
 	FL::Folder folder (folderLocation);
 	FL::Location file (folderLocation, FL::Name ("WebApp.html"));
 	if (!folder.IsValid ()) {
 		Warn (folder.GetStatus ());
 		return file;
 	}
-	Warn (FL::WriteFileAtomically (file, document.ToCStr (KR::CodePage::Default)));
+	std::error_code error;
+	auto found = written.find (file.GetPath ());
+	if (found != written.end () && std::filesystem::file_size (file.GetPath (), error) == found->second && !error)
+		return file;
+	std::string document = LoadWebApp ();
+	KR::ErrorStatus status = FL::WriteFileAtomically (file, document);
+	Warn (status);
+	if (status.IsOK ())
+		written[file.GetPath ()] = document.size ();
+	else
+		written.erase (file.GetPath ());
 	return file;
 }
 
@@ -74,7 +87,7 @@ FL::Location PrepareWorkingFile (const ISpecFolderGetter& specFolderGetter)
 			folder = FL::Location (absolute);
 	}
 	folder.AppendToLocal (FL::Name ("HomeScreenWebApp"));
-	FL::Location file = WriteWorkingFile (folder, LoadWebApp ());
+	FL::Location file = WriteWorkingFile (folder);
 	WK::AllowBrowserReading (folder.GetPath ());
 	return file;
 }
