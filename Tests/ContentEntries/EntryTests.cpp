@@ -8,8 +8,10 @@
 
 #include "LD/Resources.hpp"
 #include "Model/EntryIds.hpp"
+#include "Model/IProductDescriptor.hpp"
 #include "Model/IRecentProjectActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
+#include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISpecFolderGetter.hpp"
 #include "Support/FolderGetter.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -39,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -78,6 +81,7 @@ private:
 class JournalingRecentManager final : public HS::IRecentProjectManager {
 public:
 	explicit JournalingRecentManager (Journal& journal) : journal (journal) {}
+	~JournalingRecentManager () override { journal.push_back ("recent list destroyed"); }
 	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)>) const override {}
 	void RemoveRecentProject (const FL::Location&) override {}
 	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override
@@ -318,6 +322,69 @@ public:
 private:
 	Journal& journal;
 };
+
+// Services that only note their destruction, for the order in which an entry ends them.
+class NotedStrategy final : public HS::IRecentProjectOpeningStrategy {
+public:
+	explicit NotedStrategy (Journal& journal) : journal (journal) {}
+	~NotedStrategy () override { journal.push_back ("strategy destroyed"); }
+	bool GetOption (ProjectOpeningOption) const override { return false; }
+	void SetOption (ProjectOpeningOption, bool) override {}
+
+private:
+	Journal& journal;
+};
+
+class NotedFolder final : public HS::ISpecFolderGetter {
+public:
+	NotedFolder (Journal& journal, std::filesystem::path folder) : journal (journal), folder (std::move (folder)) {}
+	~NotedFolder () override { journal.push_back ("spec folder destroyed"); }
+	FL::Location GetSpecFolder () const override { return FL::Location (folder); }
+
+private:
+	Journal& journal;
+	std::filesystem::path folder;
+};
+
+class NotedProduct final : public HS::IProductDescriptor {
+public:
+	explicit NotedProduct (Journal& journal) : journal (journal) {}
+	~NotedProduct () override { journal.push_back ("product destroyed"); }
+	bool IsNewProjectButtonVisible () const override { return true; }
+	bool IsOpenProjectButtonVisible () const override { return true; }
+	bool IsSidePanelVisible () const override { return true; }
+	bool IsAccordionVisible (Accordion) const override { return true; }
+
+private:
+	Journal& journal;
+};
+
+// An entry ends its services in the reverse order of its members, also after a page was made.
+TEST_F (Entry, HomeAndRecentDestroyTheirServicesInReverseMemberOrder)
+{
+	{
+		HS::HomeEntry home (
+			std::make_unique<CountingOperations> (journal), std::make_unique<JournalingRecentManager> (journal),
+			std::make_unique<NotedStrategy> (journal), std::make_unique<JournalingSampleManager> (journal),
+			std::make_unique<NotedFolder> (journal, spec.Path ()), std::make_unique<NotedProduct> (journal));
+		Create (home).reset ();
+		journal.clear ();
+	}
+	EXPECT_EQ (journal, (Journal {"product destroyed", "spec folder destroyed", "sample manager destroyed",
+								  "strategy destroyed", "recent list destroyed", "operations destroyed"}));
+
+	journal.clear ();
+	{
+		HS::RecentProjectsEntry recentEntry (
+			std::make_unique<CountingOperations> (journal), std::make_unique<JournalingRecentManager> (journal),
+			std::make_unique<NotedStrategy> (journal), std::make_unique<NotedFolder> (journal, spec.Path ()),
+			std::make_unique<NotedProduct> (journal));
+		Create (recentEntry).reset ();
+		journal.clear ();
+	}
+	EXPECT_EQ (journal, (Journal {"product destroyed", "strategy destroyed", "recent list destroyed",
+								  "operations destroyed", "spec folder destroyed"}));
+}
 
 TEST_F (Entry, ActionEntriesCallTheirOneOperationPerExecute)
 {
