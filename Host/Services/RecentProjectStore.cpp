@@ -142,7 +142,9 @@ bool RecentProjectStore::ReadStoredList ()
 	std::string text;
 	KR::ErrorStatus readStatus = FL::ReadFileContents (FL::Location (file), text);
 	if (readStatus.GetErrorCode () == ENOENT) {
+		// The file deleted while the host runs: the pins are stored in it and go with the list.
 		entries.clear ();
+		pins.clear ();
 		return true;
 	}
 	Json document = readStatus.IsOK () ? Json::parse (text, nullptr, false) : Json ();
