@@ -434,6 +434,7 @@ public:
 	HS::IRecentProjectActions* GetActions () override { return this; }
 	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)>) const override {}
 	void SetProjectPinned (const FL::Location&, bool) override {}
+	void SetProjectsPinned (const std::vector<FL::Location>&, bool) override {}
 	void ShowInFileManager (const FL::Location&) override {}
 	void CopyPathToClipboard (const FL::Location&) override {}
 	void EnumerateUnavailableProjects (KR::FunctionRef<void (const KR::UniString&, Availability)>) override {}

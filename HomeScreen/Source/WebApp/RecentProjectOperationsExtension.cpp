@@ -134,6 +134,7 @@ void RecentProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> ho
 	static constexpr HostAppFunction<RecentProjectOperationsExtension> actionFunctions[] = {
 		{"getPinnedProjects", &RecentProjectOperationsExtension::GetPinnedProjects},
 		{"setProjectPinned", &RecentProjectOperationsExtension::SetProjectPinned},
+		{"setProjectsPinned", &RecentProjectOperationsExtension::SetProjectsPinned},
 		{"showInFileManager", &RecentProjectOperationsExtension::ShowInFileManager},
 		{"copyProjectPath", &RecentProjectOperationsExtension::CopyProjectPath},
 		{"getUnavailableProjects", &RecentProjectOperationsExtension::GetUnavailableProjects},
@@ -201,6 +202,18 @@ KR::Ref<WB::Base> RecentProjectOperationsExtension::SetProjectPinned (KR::Ref<WB
 	if (items.GetSize () < 2)
 		throw std::logic_error ("Invalid setProjectPinned parameters: a path and a flag are needed!");
 	Actions ().SetProjectPinned (ReadPath (items[0]), WB::As<WB::Value> (items[1]).GetInteger () != 0);
+	return {};
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::SetProjectsPinned (KR::Ref<WB::Base> pathsAndFlag) const
+{
+	const KR::Array<KR::Ref<WB::Base>>& items = WB::As<WB::Array> (pathsAndFlag).GetItemArray ();
+	if (items.GetSize () < 2)
+		throw std::logic_error ("Invalid setProjectsPinned parameters: paths and a flag are needed!");
+	std::vector<FL::Location> locations;
+	for (const KR::Ref<WB::Base>& path : WB::As<WB::Array> (items[0]).GetItemArray ())
+		locations.push_back (ReadPath (path));
+	Actions ().SetProjectsPinned (locations, WB::As<WB::Value> (items[1]).GetInteger () != 0);
 	return {};
 }
 

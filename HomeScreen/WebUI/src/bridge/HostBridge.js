@@ -234,6 +234,11 @@ export class HostBridge {
     await this.call('setProjectPinned', path, pinned ? 1 : 0);
   }
 
+  // A selection in one call: the host takes its lock, writes and reloads the page once.
+  async setProjectsPinned(paths, pinned) {
+    await this.call('setProjectsPinned', [...paths], pinned ? 1 : 0);
+  }
+
   async showInFileManager(path) {
     await this.call('showInFileManager', path);
   }

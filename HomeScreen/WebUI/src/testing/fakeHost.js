@@ -29,6 +29,7 @@ export function installFakeHost(target, options = {}) {
     recentActions: [
       'getPinnedProjects',
       'setProjectPinned',
+      'setProjectsPinned',
       'showInFileManager',
       'copyProjectPath',
       'getUnavailableProjects',
@@ -118,12 +119,15 @@ export function installFakeHost(target, options = {}) {
       settings[optionKey(key)] = Number(value) !== 0 ? 1 : 0;
     },
     getPinnedProjects: () => pinned,
-    setProjectPinned: (path, flag) => {
-      const index = pinned.indexOf(path);
-      if (Number(flag) !== 0 && index < 0 && recentList.some((entry) => entry.path === path)) {
-        pinned.push(path);
-      } else if (Number(flag) === 0 && index >= 0) {
-        pinned.splice(index, 1);
+    setProjectPinned: (path, flag) => computed.setProjectsPinned([path], flag),
+    setProjectsPinned: (paths, flag) => {
+      for (const path of paths) {
+        const index = pinned.indexOf(path);
+        if (Number(flag) !== 0 && index < 0 && recentList.some((entry) => entry.path === path)) {
+          pinned.push(path);
+        } else if (Number(flag) === 0 && index >= 0) {
+          pinned.splice(index, 1);
+        }
       }
       save();
     },
