@@ -27,6 +27,7 @@
 #include "WK/SimpleTab.hpp"
 #include "WebApp/GeneralExtension.hpp"
 #include "WebApp/HostAppExtensionSet.hpp"
+#include "WebApp/HostFunctions.hpp"
 #include "WebApp/LoggingExtension.hpp"
 #include "WebApp/NewsProviderExtension.hpp"
 #include "WebApp/ProductExtension.hpp"
@@ -40,9 +41,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -441,10 +440,11 @@ public:
 	void RestoreRecentProjects (const std::vector<FL::Location>&) override {}
 };
 
-// The web app's scripted host must offer each route exactly what the real page gets. The web
-// tests read this list (HOMESCREEN_HOST_FUNCTIONS_JSON names the file) instead of a copy of it.
-TEST_F (Entry, WritesEachRoutesFunctionNamesForTheWebTests)
+// Each page publishes exactly the functions the contract declares for its route, in order: the
+// web app's bridge and scripted host are generated from the same declaration.
+TEST_F (Entry, EachPagePublishesTheFunctionsItsContractDeclares)
 {
+	namespace Pages = HS::HostFunctions::Pages;
 	HS::HomeEntry home = Home ();
 	HS::RecentProjectsEntry recentEntry = Recent ();
 	HS::LearnEntry learn = Learn ();
@@ -452,38 +452,20 @@ TEST_F (Entry, WritesEachRoutesFunctionNamesForTheWebTests)
 	HS::HomeEntry homeWithActions = Home (std::make_unique<RecentProjectManagerWithActions> ());
 	HS::RecentProjectsEntry recentWithActions = Recent (std::make_unique<RecentProjectManagerWithActions> ());
 
+	auto Declared = [] (const auto& names) { return std::vector<std::string> (names.begin (), names.end ()); };
 	struct Route {
 		const char* name;
 		std::unique_ptr<WK::TabPage> page;
+		std::vector<std::string> declared;
 	};
-	Route routes[] = {{"home", Create (home)},
-					  {"recent", Create (recentEntry)},
-					  {"learn", Create (learn)},
-					  {"news", Create (news)},
-					  {"home+actions", Create (homeWithActions)},
-					  {"recent+actions", Create (recentWithActions)}};
-
-	// Function names are identifiers: no character needs escaping in JSON.
-	std::string json = "{";
-	for (const Route& route : routes) {
-		const std::vector<std::string> names = FunctionNames (*route.page);
-		ASSERT_FALSE (names.empty ()) << route.name;
-		json += std::string (json.size () > 1 ? ",\n" : "\n") + "  \"" + route.name + "\": [";
-		for (std::size_t i = 0; i < names.size (); ++i) {
-			ASSERT_EQ (names[i].find_first_of ("\"\\"), std::string::npos) << names[i];
-			json += (i > 0 ? ", \"" : "\"") + names[i] + "\"";
-		}
-		json += "]";
-	}
-	json += "\n}\n";
-
-	const char* target = std::getenv ("HOMESCREEN_HOST_FUNCTIONS_JSON");
-	if (target == nullptr || *target == '\0')
-		return;
-	std::ofstream file (target, std::ios::binary | std::ios::trunc);
-	file << json;
-	file.close ();
-	EXPECT_TRUE (file.good ()) << "could not write " << target;
+	Route routes[] = {{"home", Create (home), Declared (Pages::home)},
+					  {"recent", Create (recentEntry), Declared (Pages::recent)},
+					  {"learn", Create (learn), Declared (Pages::learn)},
+					  {"news", Create (news), Declared (Pages::news)},
+					  {"home+actions", Create (homeWithActions), Declared (Pages::homeWithRecentActions)},
+					  {"recent+actions", Create (recentWithActions), Declared (Pages::recentWithRecentActions)}};
+	for (const Route& route : routes)
+		EXPECT_EQ (FunctionNames (*route.page), route.declared) << route.name;
 }
 
 }
