@@ -74,6 +74,8 @@ GtkEntry* FormDialog::AddField (const std::string& label, const std::string& tex
 	gtk_entry_set_width_chars (GTK_ENTRY (entry), 32);
 	gtk_widget_set_hexpand (entry, TRUE);
 	gtk_label_set_mnemonic_widget (GTK_LABEL (caption), entry);
+	// Screen readers name the field by its caption (without the mnemonic's underline).
+	atk_object_set_name (gtk_widget_get_accessible (entry), gtk_label_get_text (GTK_LABEL (caption)));
 	gtk_grid_attach (grid, caption, 0, rows, 1, 1);
 	gtk_grid_attach (grid, entry, 1, rows, 1, 1);
 	++rows;

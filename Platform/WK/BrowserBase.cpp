@@ -13,6 +13,10 @@ BrowserEngine::BrowserEngine () = default;
 
 BrowserEngine::~BrowserEngine () = default;
 
+void BrowserEngine::Announce (const KR::UniString&, bool)
+{
+}
+
 void BrowserEngine::AddKeyFilter (const void* owner, KeyFilter filter)
 {
 	keyFilters.emplace_back (owner, std::move (filter));
@@ -109,6 +113,11 @@ void BrowserBase::ExecuteScript (const KR::UniString& script) const
 	if (engine->HasDeferredLoad ())
 		return;
 	engine->ExecuteScript (script);
+}
+
+void BrowserBase::Announce (const KR::UniString& text, bool assertive) const
+{
+	engine->Announce (text, assertive);
 }
 
 void BrowserBase::AppendKeyboardEventHook (KeyboardEventHook hook)

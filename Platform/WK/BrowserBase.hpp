@@ -40,6 +40,8 @@ public:
 	void SetBootedFlag (const KR::UniString& globalName);
 	// Scripts for a control that has not started its load yet are dropped.
 	void ExecuteScript (const KR::UniString& script) const;
+	// Has a screen reader tell the text (see BrowserEngine::Announce).
+	void Announce (const KR::UniString& text, bool assertive) const;
 
 	// Hooks run in order for every key press until one keeps the key; they live as long as
 	// this binding.

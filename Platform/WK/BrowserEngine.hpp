@@ -32,6 +32,9 @@ public:
 	virtual void LoadUrl (const KR::UniString& url) = 0;
 	// Runs the script in the loaded document; errors stay in the page.
 	virtual void ExecuteScript (const KR::UniString& script) = 0;
+	// Has a screen reader tell the text: a change the page shows that no focus move announces.
+	// `assertive` interrupts what it is saying. Engines without screen readers ignore it.
+	virtual void Announce (const KR::UniString& text, bool assertive);
 
 	void AddKeyFilter (const void* owner, KeyFilter filter);
 	void RemoveKeyFilters (const void* owner);

@@ -5,6 +5,8 @@
 #include "WK/ItemIconProperty.hpp"
 #include "WK/ItemTextProperty.hpp"
 
+#include <optional>
+
 namespace WK {
 
 class Panel;
@@ -21,6 +23,10 @@ public:
 
 	short GetButtonType () const;
 	short GetFrameType () const;
+	// Makes the button one of a set of choices and tells whether it is the chosen one; screen
+	// readers hear that state.
+	void SetChecked (bool checked);
+	std::optional<bool> IsChecked () const;
 };
 
 }

@@ -38,6 +38,13 @@ public:
 	void LoadUrl (const KR::UniString& url) override;
 	void ExecuteScript (const KR::UniString& script) override;
 	void SetBootedFlag (const KR::UniString& globalName) override { bootedFlag = globalName; }
+	void Announce (const KR::UniString& text, bool assertive) override { announcements.push_back ({text, assertive}); }
+
+	struct Announcement {
+		KR::UniString text;
+		bool assertive;
+	};
+	const std::vector<Announcement>& Announcements () const { return announcements; }
 
 	const std::vector<KR::UniString>& Urls () const { return urls; }
 	// The global the document is to set once booted; a test reports the boot with ReportBooted.
@@ -65,6 +72,7 @@ private:
 	std::vector<KR::UniString> scripts;
 	std::vector<Operation> operations;
 	KR::UniString bootedFlag;
+	std::vector<Announcement> announcements;
 };
 
 }

@@ -62,6 +62,9 @@ struct ItemRecord {
 	short alignment = 0;
 	short buttonType = 0;
 	short frameType = 0;
+	// A button that stands for a choice (the current page, say) is checked or not; a plain
+	// push button has no such state.
+	std::optional<bool> checked;
 	KR::Int32 value = 0;
 	KR::Int32 minValue = 0;
 	KR::Int32 maxValue = 100;

@@ -36,6 +36,21 @@ short Button::GetFrameType () const
 	return record != nullptr ? record->frameType : short (0);
 }
 
+void Button::SetChecked (bool checked)
+{
+	ItemRecord* record = Record ();
+	if (record == nullptr || record->checked == checked)
+		return;
+	record->checked = checked;
+	Changed ();
+}
+
+std::optional<bool> Button::IsChecked () const
+{
+	const ItemRecord* record = Record ();
+	return record != nullptr ? record->checked : std::nullopt;
+}
+
 Separator::Separator (const Panel& panel, short index) : Item (panel, index, {ItemKind::Separator})
 {
 }

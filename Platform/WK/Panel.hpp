@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace WK {
@@ -48,6 +49,11 @@ public:
 	void BeginMoveResizeItems ();
 	void EndMoveResizeItems ();
 
+	// The order in which the keyboard visits the items: these first, in this order, then the
+	// others by their place on the panel.
+	void SetTabOrder (std::vector<short> items) { tabOrder = std::move (items); }
+	const std::vector<short>& GetTabOrder () const { return tabOrder; }
+
 	// Keeps the item filling the panel from now on.
 	void AutoResizeHelper (const Item& item);
 
@@ -82,6 +88,7 @@ private:
 	KR::UniString title;
 	Point size;
 	std::map<short, std::unique_ptr<ItemRecord>> records;
+	std::vector<short> tabOrder;
 	mutable std::map<short, std::unique_ptr<Item>> itemBindings;
 	// Observers hear through senders, whose walks survive detaching and destruction on either side.
 	KR::EventSender<const PanelResizeEvent&> resizedObservers;

@@ -160,11 +160,15 @@ TEST (HostServices, SeedOnlyTheFirstRunAndShareOneRecentList)
 		int changes = 0;
 		recentList->RegisterChangeCallback (id, [&] (const KR::Guid& received) { changes += received == id; });
 		operations->NewProject ();
-		EXPECT_TRUE (HostTesting::RunMainLoopUntil ([&] { return changes > 0; }))
-			<< "a project opened through one entry reaches the other entry's page";
+		// The command runs from the main loop, and the seeded list's own checks may announce a
+		// change first: wait for the new project itself.
 		std::vector<std::string> names;
-		homeList->EnumerateRecentProjects (
-			[&] (const HS::RecentProject& project) { names.push_back (project.Name ().ToUtf8 ()); });
+		EXPECT_TRUE (HostTesting::RunMainLoopUntil ([&] {
+			names.clear ();
+			homeList->EnumerateRecentProjects (
+				[&] (const HS::RecentProject& project) { names.push_back (project.Name ().ToUtf8 ()); });
+			return changes > 0 && !names.empty () && names.front () == "Untitled 1";
+		})) << "a project opened through one entry reaches the other entry's page";
 		ASSERT_FALSE (names.empty ());
 		EXPECT_EQ (names.front (), "Untitled 1");
 

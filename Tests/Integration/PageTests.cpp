@@ -230,11 +230,19 @@ TEST_F (Page, ANavigatorClickInTheWindowShowsThatPage)
 	HS::Integration::RunFor (std::chrono::milliseconds (100));
 
 	EXPECT_EQ (tabs.GetSelectedItem (), learn->GetTabItem ());
-	GtkNotebook* notebook = GTK_NOTEBOOK (presenter.GetItemContentWidget (dialog, 1));
-	GtkWidget* shown = gtk_notebook_get_nth_page (notebook, gtk_notebook_get_current_page (notebook));
+	GtkWidget* shown = gtk_stack_get_visible_child (GTK_STACK (presenter.GetItemContentWidget (dialog, 1)));
 	EXPECT_EQ (gtk_widget_get_parent (presenter.GetPanelWidget (*learn)), shown);
 	EXPECT_TRUE (gtk_widget_get_mapped (GTK_WIDGET (View ("learn"))));
 	EXPECT_FALSE (gtk_widget_get_mapped (GTK_WIDGET (View ("home"))));
+	// The entry of the shown page is the checked one, for screen readers too.
+	GtkWidget* home = presenter.GetItemContentWidget (dialog, session->FindNavigatorButton ("Home"));
+	ASSERT_TRUE (GTK_IS_TOGGLE_BUTTON (widget) && GTK_IS_TOGGLE_BUTTON (home));
+	EXPECT_TRUE (gtk_toggle_button_get_active (GTK_TOGGLE_BUTTON (widget)));
+	EXPECT_FALSE (gtk_toggle_button_get_active (GTK_TOGGLE_BUTTON (home)));
+	// Clicking the current page once more leaves it checked.
+	HS::Integration::Click (widget);
+	HS::Integration::RunFor (std::chrono::milliseconds (100));
+	EXPECT_TRUE (gtk_toggle_button_get_active (GTK_TOGGLE_BUTTON (widget)));
 }
 
 TEST_F (Page, TheKeyFilterKeepsBrowserShortcutsFromThePage)
@@ -268,6 +276,50 @@ TEST_F (Page, ResizingTheWindowResizesTheModelAndThePages)
 	WK::TabPage* home = session->FindPage ("home");
 	EXPECT_EQ (home->GetSize ().GetX (), WK::SimpleTab (dialog, 1).GetRect ().GetWidth ());
 	EXPECT_EQ (home->FindRecord (1)->rect.GetWidth (), home->GetSize ().GetX ());
+}
+
+// What screen readers are told through ATK in this process: notifications that turn up.
+struct HeardNotifications {
+	std::vector<std::string> texts;
+	gulong hook = 0;
+	guint signal = 0;
+
+	HeardNotifications () : signal (g_signal_lookup ("state-change", ATK_TYPE_OBJECT))
+	{
+		hook = g_signal_add_emission_hook (signal, 0, &Hear, this, nullptr);
+	}
+	HeardNotifications (const HeardNotifications&) = delete;
+	HeardNotifications& operator= (const HeardNotifications&) = delete;
+	~HeardNotifications () { g_signal_remove_emission_hook (signal, hook); }
+
+	static gboolean Hear (GSignalInvocationHint*, guint count, const GValue* values, gpointer data)
+	{
+		auto* self = static_cast<HeardNotifications*> (data);
+		if (count < 3)
+			return TRUE;
+		auto* object = ATK_OBJECT (g_value_get_object (&values[0]));
+		const char* state = g_value_get_string (&values[1]);
+		if (atk_object_get_role (object) == ATK_ROLE_NOTIFICATION && g_strcmp0 (state, "showing") == 0 &&
+			g_value_get_boolean (&values[2]))
+			self->texts.emplace_back (atk_object_get_name (object));
+		return TRUE;
+	}
+};
+
+TEST_F (Page, AnAnnouncementOfThePageReachesScreenReaders)
+{
+	ASSERT_TRUE (WaitForBoot ("learn"));
+	HeardNotifications heard;
+	ASSERT_EQ (Run ("learn", "await window.hostApp.announce('Removed 2 projects', 'assertive');"
+							 " await window.hostApp.announce('Removed 2 projects', 'polite'); return 1;"),
+			   std::optional<std::string> ("1"));
+	// The same message twice is heard twice.
+	EXPECT_EQ (heard.texts, (std::vector<std::string> {"Removed 2 projects", "Removed 2 projects"}));
+	// A politeness of another kind is refused.
+	EXPECT_EQ (Run ("learn", "try { await window.hostApp.announce('x', 'loud'); return 'resolved'; }"
+							 " catch (error) { return 'rejected'; }"),
+			   std::optional<std::string> ("\"rejected\""));
+	EXPECT_EQ (heard.texts.size (), 2U);
 }
 
 }

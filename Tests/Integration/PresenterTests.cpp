@@ -103,7 +103,9 @@ TEST_F (Presenter, ClicksAndLinkActivationsEnterTheModel)
 	XC::LinkText link (dialog, 2);
 	int activations = 0;
 	link.AttachClickHandler ([&] (const WK::ItemClickEvent&) { return short (++activations); });
-	g_signal_emit_by_name (Content (2), "activate-current-link");
+	// A real link button: it reports the activation and opens nothing itself.
+	ASSERT_TRUE (GTK_IS_LINK_BUTTON (Content (2)));
+	gtk_button_clicked (GTK_BUTTON (Content (2)));
 	EXPECT_EQ (activations, 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <variant>
 
 namespace HS::Testing {
@@ -189,6 +190,43 @@ TEST_F (UserInterfaceSelection, APageThatIsNotOnTheTabControlShowsTabItemZero)
 	EXPECT_EQ (ShownTabItem (), 0);
 	EXPECT_EQ (Header (), "News header");
 	EXPECT_EQ (FontStyleOf ("News"), 16);
+}
+
+TEST_F (UserInterfaceSelection, PageEntriesTellWhichIsCurrentAndActionsAreNoChoice)
+{
+	Open (IdOf (1));
+	auto checked = [&] (const char* text) { return WK::Button (dialog, ButtonIndexOf (text)).IsChecked (); };
+	EXPECT_EQ (checked ("Home"), std::optional<bool> (true));
+	EXPECT_EQ (checked ("News"), std::optional<bool> (false));
+	EXPECT_EQ (checked ("New"), std::nullopt);
+
+	ClickButton ("News");
+	EXPECT_EQ (checked ("Home"), std::optional<bool> (false));
+	EXPECT_EQ (checked ("News"), std::optional<bool> (true));
+
+	// An action is selected while it runs, but never becomes a choice.
+	std::optional<bool> duringExecute = false;
+	action->onExecute = [&] { duringExecute = checked ("New"); };
+	ClickButton ("New");
+	EXPECT_EQ (duringExecute, std::nullopt);
+	EXPECT_EQ (checked ("News"), std::optional<bool> (true));
+}
+
+TEST_F (UserInterfaceSelection, TheKeyboardGoesDownTheBarIntoThePageToTheLinksAndTheUserArea)
+{
+	Open (IdOf (1));
+	std::vector<short> expected = BarItems ();
+	std::erase_if (expected, [&] (short index) { return dialog.FindRecord (index)->kind != WK::ItemKind::Button; });
+	// Tab control, Support centre, Community, then the user area (prompt, name, picture).
+	for (short item : std::initializer_list<short> {1, 9, 8, 7, 6, 5})
+		expected.push_back (item);
+	EXPECT_EQ (dialog.GetTabOrder (), expected);
+
+	// A rebuilt bar gets a tab order of its new buttons.
+	AddContent (2, 4, "Learn");
+	std::vector<short> rebuilt = dialog.GetTabOrder ();
+	ASSERT_EQ (rebuilt.size (), expected.size () + 1);
+	EXPECT_EQ (dialog.FindRecord (rebuilt[3])->text, "Learn");
 }
 
 }

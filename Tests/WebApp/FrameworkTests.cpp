@@ -146,6 +146,7 @@ TEST (WebAppHostAppExtensions, PublishTheirTablesInOrderWithDistinctNames)
 		"getLocalization",
 		"navigate",
 		"isPresentationMode",
+		"announce",
 		"newProject",
 		"openProject",
 		"openSyncoraProject",

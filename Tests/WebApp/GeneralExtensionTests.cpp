@@ -199,4 +199,38 @@ TEST_F (WebAppGeneralExtension, NavigatesByExactNamesAndRefusesOtherNames)
 	EXPECT_TRUE (navigator.switches.empty ());
 }
 
+TEST_F (WebAppGeneralExtension, AnnouncesTrimmedTextsPolitelyOrAssertivelyAndRejectsTheRest)
+{
+	struct Case {
+		const char* arguments;
+		bool resolved;
+		std::optional<WK::HeadlessBrowserEngine::Announcement> heard;
+	} cases[] = {
+		{R"(["1 project selected", "polite"])", true, {{"1 project selected", false}}},
+		{R"(["  Removed 2 projects  ", "assertive"])", true, {{"Removed 2 projects", true}}},
+		// Without a politeness the message waits its turn.
+		{R"(["Presentation mode is on"])", true, {{"Presentation mode is on", false}}},
+		// Nothing to say: nothing interrupts the screen reader.
+		{R"(["   ", "assertive"])", true, std::nullopt},
+		{R"(["text", "rude"])", false, std::nullopt},
+		{R"(["text", "Polite"])", false, std::nullopt},
+		{R"([42, "polite"])", false, std::nullopt},
+		{R"(["text", 1])", false, std::nullopt},
+		{R"(["text", "polite", "extra"])", false, std::nullopt},
+		{R"([])", false, std::nullopt},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.arguments);
+		std::size_t before = page.Engine ().Announcements ().size ();
+		WB::ScriptCallReply reply = page.CallFromPage ("announce", c.arguments);
+		EXPECT_EQ (reply.resolved, c.resolved);
+		const auto& heard = page.Engine ().Announcements ();
+		ASSERT_EQ (heard.size (), before + (c.heard ? 1 : 0));
+		if (c.heard) {
+			EXPECT_EQ (heard.back ().text, c.heard->text);
+			EXPECT_EQ (heard.back ().assertive, c.heard->assertive);
+		}
+	}
+}
+
 }

@@ -11,6 +11,8 @@ ContentItem::ContentItem (std::unique_ptr<WK::Button> button, WK::TabControl& ta
 	NavigatorButtonItem (std::move (button), item),
 	navigator (std::move (navigator)), contentItem (item)
 {
+	// The page's entry tells screen readers whether it is the current page.
+	GetButton ().SetChecked (false);
 	tabControl.AppendItem ();
 	// Tab items count from 1, so the one just appended has the new count as its index.
 	ContentCreationContext context (tabControl, tabControl.GetItemCount ());

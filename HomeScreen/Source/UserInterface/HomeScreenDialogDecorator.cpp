@@ -120,6 +120,23 @@ void HomeScreenDialogDecorator::BuildNavigatorBar ()
 	});
 	if (!navItems.empty () && std::holds_alternative<std::unique_ptr<WK::Separator>> (navItems.back ()))
 		navItems.pop_back ();
+	SetTabOrder ();
+}
+
+void HomeScreenDialogDecorator::SetTabOrder ()
+{
+	// The keyboard goes down the navigator bar, into the page, to the help links and then to the
+	// user area, rather than by the items' places (which would put the user area among the entries).
+	std::vector<short> order;
+	for (const NavItem& navItem : navItems) {
+		if (const NavigatorButtonItem* entry = ButtonEntryOf (navItem))
+			order.push_back (entry->GetButton ().GetIndex ());
+	}
+	for (short item :
+		 {HomeScreenDialogItems::TabControl, HomeScreenDialogItems::SupportLink, HomeScreenDialogItems::CommunityLink,
+		  HomeScreenDialogItems::LoginPromptText, HomeScreenDialogItems::UserNameText, HomeScreenDialogItems::UserIcon})
+		order.push_back (item);
+	dialog.SetTabOrder (std::move (order));
 }
 
 WK::Point HomeScreenDialogDecorator::GetNextItemPosition () const

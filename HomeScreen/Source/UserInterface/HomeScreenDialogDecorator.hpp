@@ -60,6 +60,7 @@ private:
 	// Bar
 	void RegisterEvents ();
 	void BuildNavigatorBar ();
+	void SetTabOrder ();
 	void AddContentItem (HS::INavigatorItem& item);
 	void AddSeparatorItem ();
 	WK::Point GetNextItemPosition () const;

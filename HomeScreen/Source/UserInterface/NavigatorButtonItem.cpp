@@ -19,6 +19,9 @@ void NavigatorButtonItem::Select ()
 	selected = true;
 	button->SetFontStyle (WK::ItemFontProperty::BoldStyle);
 	button->SetIcon (item.SelectedIcon ());
+	// Only the pages are choices; an action is selected just while it runs.
+	if (button->IsChecked ().has_value ())
+		button->SetChecked (true);
 	Activate ();
 }
 
@@ -29,6 +32,8 @@ void NavigatorButtonItem::Deselect ()
 	selected = false;
 	button->SetFontStyle (WK::ItemFontProperty::PlainStyle);
 	button->SetIcon (item.Icon ());
+	if (button->IsChecked ().has_value ())
+		button->SetChecked (false);
 }
 
 void NavigatorButtonItem::Activate ()

@@ -25,6 +25,7 @@ public:
 
 	bool IsSelected () const { return selected; }
 	const WK::Button& GetButton () const { return *button; }
+	WK::Button& GetButton () { return *button; }
 	HS::INavigatorItem& GetItem () const { return item; }
 
 protected:

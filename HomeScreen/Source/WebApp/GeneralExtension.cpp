@@ -79,8 +79,39 @@ void GeneralExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 		{HostFunctions::General::navigate, &GeneralExtension::Navigate},
 		// Beyond the five above: the host's presentation-mode setting.
 		{HostFunctions::General::isPresentationMode, &GeneralExtension::IsPresentationMode},
+		// The page's status messages for screen readers, which hear no live region in this engine.
+		{HostFunctions::General::announce, &GeneralExtension::Announce},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
+}
+
+void GeneralExtension::SetMessageSender (const WebAppMessageSender& pageSender)
+{
+	sender = pageSender;
+}
+
+// announce(text, politeness): the text, and "polite" (wait until the screen reader is done) or
+// "assertive" (interrupt it); without a politeness, polite.
+KR::Ref<WB::Base> GeneralExtension::Announce (KR::Ref<WB::Base> arguments)
+{
+	KR::Ref<WB::Base> text = arguments;
+	KR::UniString politeness = "polite";
+	if (WB::Is<WB::Array> (arguments)) {
+		const auto& items = WB::As<WB::Array> (arguments).GetItemArray ();
+		if (items.GetSize () != 2 || !WB::Is<WB::Value> (items[1]) || !WB::As<WB::Value> (items[1]).IsString ())
+			throw std::invalid_argument ("announce takes a text and a politeness");
+		text = items[0];
+		politeness = WB::As<WB::Value> (items[1]).GetString ();
+	}
+	if (!WB::Is<WB::Value> (text) || !WB::As<WB::Value> (text).IsString ())
+		throw std::invalid_argument ("announce takes a text");
+	if (!(politeness == "polite") && !(politeness == "assertive"))
+		throw std::invalid_argument ("the politeness is \"polite\" or \"assertive\"");
+	KR::UniString message = WB::As<WB::Value> (text).GetString ().Trim ();
+	// An empty message would only interrupt the screen reader.
+	if (!message.IsEmpty () && sender.has_value ())
+		sender->Announce (message, politeness == "assertive");
+	return {};
 }
 
 KR::Ref<WB::Base> GeneralExtension::OpenInBrowser (KR::Ref<WB::Base> url)

@@ -2,6 +2,9 @@
 
 #include "KR/UniString.hpp"
 #include "WebApp/IHostAppExtension.hpp"
+#include "WebApp/WebAppMessageSender.hpp"
+
+#include <optional>
 
 namespace WB {
 class Base;
@@ -22,6 +25,7 @@ public:
 	explicit GeneralExtension (IContentNavigator& navigator);
 
 	void RegisterFunctions (KR::Ref<WB::Object> hostApp) override;
+	void SetMessageSender (const WebAppMessageSender& sender) override;
 
 private:
 	KR::Ref<WB::Base> OpenInBrowser (KR::Ref<WB::Base> url);
@@ -30,8 +34,10 @@ private:
 	KR::Ref<WB::Base> GetLocalization (KR::Ref<WB::Base>);
 	KR::Ref<WB::Base> Navigate (KR::Ref<WB::Base> target);
 	KR::Ref<WB::Base> IsPresentationMode (KR::Ref<WB::Base>);
+	KR::Ref<WB::Base> Announce (KR::Ref<WB::Base> arguments);
 
 	IContentNavigator& navigator;
+	std::optional<WebAppMessageSender> sender;
 };
 
 }

@@ -13,4 +13,9 @@ void WebAppMessageSender::ExecuteScript (const KR::UniString& script) const
 	browser->ExecuteScript (script);
 }
 
+void WebAppMessageSender::Announce (const KR::UniString& text, bool assertive) const
+{
+	browser->Announce (text, assertive);
+}
+
 }

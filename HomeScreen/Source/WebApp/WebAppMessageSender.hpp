@@ -16,6 +16,8 @@ public:
 
 	// Runs the script in the page's loaded document.
 	void ExecuteScript (const KR::UniString& script) const;
+	// Has a screen reader tell the text, on behalf of the page.
+	void Announce (const KR::UniString& text, bool assertive) const;
 
 private:
 	const WK::BrowserBase* browser;

@@ -46,6 +46,16 @@ void OnDeactivate (GtkMenuShell*, gpointer data)
 			run);
 }
 
+GtkWindow* FindActiveWindow ()
+{
+	KR::GLibHandle<GList, g_list_free> windows (gtk_window_list_toplevels ());
+	for (GList* entry = windows.Get (); entry != nullptr; entry = entry->next) {
+		if (gtk_window_is_active (GTK_WINDOW (entry->data)))
+			return GTK_WINDOW (entry->data);
+	}
+	return nullptr;
+}
+
 }
 
 std::optional<short> GtkPresenter::DisplayContextMenu (const ContextMenu& menu, const NativePoint& position)
@@ -78,10 +88,25 @@ std::optional<short> GtkPresenter::DisplayContextMenu (const ContextMenu& menu, 
 	run.loop.Reset (g_main_loop_new (nullptr, FALSE));
 	connections.emplace_back (popup.Get (), "deactivate", G_CALLBACK (OnDeactivate), &run);
 
-	GdkWindow* root = gdk_screen_get_root_window (gdk_display_get_default_screen (display));
-	GdkRectangle at {position.GetX (), position.GetY (), 1, 1};
-	gtk_menu_popup_at_rect (GTK_MENU (popup.Get ()), root, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
-							nullptr);
+	// Opened by a key, the menu opens below the focused widget with its first entry chosen, so
+	// that it is a menu for the keyboard too; by the mouse, where the mouse is.
+	KR::GLibHandle<GdkEvent, gdk_event_free> trigger (gtk_get_current_event ());
+	bool byKey = trigger && (trigger.Get ()->type == GDK_KEY_PRESS || trigger.Get ()->type == GDK_KEY_RELEASE);
+	GtkWidget* focused = nullptr;
+	if (byKey) {
+		if (GtkWindow* active = FindActiveWindow ())
+			focused = gtk_window_get_focus (active);
+	}
+	if (focused != nullptr && gtk_widget_get_mapped (focused)) {
+		gtk_menu_popup_at_widget (GTK_MENU (popup.Get ()), focused, GDK_GRAVITY_SOUTH_EAST, GDK_GRAVITY_NORTH_EAST,
+								  trigger.Get ());
+		gtk_menu_shell_select_first (GTK_MENU_SHELL (popup.Get ()), TRUE);
+	} else {
+		GdkWindow* root = gdk_screen_get_root_window (gdk_display_get_default_screen (display));
+		GdkRectangle at {position.GetX (), position.GetY (), 1, 1};
+		gtk_menu_popup_at_rect (GTK_MENU (popup.Get ()), root, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
+								nullptr);
+	}
 	// A menu that could not be shown (no pointer grab) is dismissed at once.
 	if (gtk_widget_get_visible (popup.Get ()))
 		g_main_loop_run (run.loop.Get ());

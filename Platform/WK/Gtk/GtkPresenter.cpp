@@ -9,6 +9,7 @@
 #include "WK/TabPage.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace WK::Gtk {
 
@@ -24,12 +25,17 @@ struct GtkPresenter::PanelView {
 	std::map<short, std::unique_ptr<ItemWidget>> items;
 	std::vector<KR::SignalConnection> connections;
 	guint sizeCheckSource = 0;
+	// Where the focused item was when it was hidden; the item shown in its place takes the focus.
+	std::optional<Rect> lostFocus;
+	guint focusSource = 0;
 	Point allocated;
 
 	~PanelView ()
 	{
 		if (sizeCheckSource != 0)
 			g_source_remove (sizeCheckSource);
+		if (focusSource != 0)
+			g_source_remove (focusSource);
 		connections.clear ();
 		items.clear ();
 		if (GtkWidget* parent = gtk_widget_get_parent (fixed.Get ()); parent != nullptr && !isDialog)
@@ -76,6 +82,7 @@ void GtkPresenter::PanelCreated (Panel& panel)
 		view->connections.emplace_back (view->viewport, "size-allocate", G_CALLBACK (OnSizeAllocate), view.get ());
 		view->connections.emplace_back (window, "delete-event", G_CALLBACK (OnDelete), view.get ());
 	}
+	view->connections.emplace_back (view->fixed.Get (), "focus", G_CALLBACK (OnPanelFocus), view.get ());
 	PanelView& created = *view;
 	panels.emplace (&panel, std::move (view));
 	for (short index : panel.GetItemNumbers ())
@@ -133,10 +140,44 @@ void GtkPresenter::UpdateItem (PanelView& view, short index)
 	auto found = view.items.find (index);
 	if (record == nullptr || found == view.items.end ())
 		return;
+	GtkWidget* widget = found->second->GetWidget ();
+	bool hadFocus = gtk_widget_is_focus (widget);
 	found->second->Update (*record, icons, [this] (TabPage* page) -> GtkWidget* {
 		PanelView* pageView = Find (*page);
 		return pageView != nullptr ? pageView->fixed.Get () : nullptr;
 	});
+	// The user area's "Sign in" gives way to the user's name, say: the keyboard stays there.
+	if (hadFocus && !record->visible) {
+		view.lostFocus = record->rect;
+		if (view.focusSource == 0)
+			view.focusSource = g_idle_add (&GtkPresenter::MoveLostFocus, &view);
+	}
+}
+
+gboolean GtkPresenter::MoveLostFocus (gpointer data)
+{
+	auto* view = static_cast<PanelView*> (data);
+	view->focusSource = 0;
+	KR_GUARDED ("GtkPresenter::MoveLostFocus", [&] {
+		if (!view->lostFocus)
+			return;
+		Rect lost = *view->lostFocus;
+		view->lostFocus.reset ();
+		auto overlaps = [&] (const Rect& rect) {
+			return rect.GetLeft () < lost.GetRight () && lost.GetLeft () < rect.GetRight () &&
+				   rect.GetTop () < lost.GetBottom () && lost.GetTop () < rect.GetBottom ();
+		};
+		for (const auto& [index, item] : view->items) {
+			const ItemRecord* record = view->panel->FindRecord (index);
+			GtkWidget* widget = item->GetWidget ();
+			if (record != nullptr && record->visible && overlaps (record->rect) && gtk_widget_get_can_focus (widget) &&
+				gtk_widget_is_sensitive (widget)) {
+				gtk_widget_grab_focus (widget);
+				return;
+			}
+		}
+	});
+	return G_SOURCE_REMOVE;
 }
 
 void GtkPresenter::ItemCreated (Panel& panel, short index)
@@ -152,8 +193,10 @@ void GtkPresenter::ItemChanged (Panel& panel, short index)
 		return;
 	const ItemRecord* record = panel.FindRecord (index);
 	auto found = view->items.find (index);
-	// A record that took over a removed item's number gets widgets of its own.
-	if (record != nullptr && found != view->items.end () && found->second->GetSerial () != record->serial)
+	// A record that took over a removed item's number gets widgets of its own, and so does one
+	// that now asks for another kind of widget.
+	if (record != nullptr && found != view->items.end () &&
+		(found->second->GetSerial () != record->serial || found->second->NeedsRebuild (*record)))
 		view->items.erase (found);
 	if (view->items.count (index) == 0)
 		CreateItem (*view, index);
@@ -234,6 +277,44 @@ void GtkPresenter::ScheduleSizeCheck (PanelView& view)
 			return G_SOURCE_REMOVE;
 		},
 		&view);
+}
+
+gboolean GtkPresenter::OnPanelFocus (GtkWidget* fixed, GtkDirectionType, gpointer data)
+{
+	auto* view = static_cast<PanelView*> (data);
+	KR_GUARDED ("GtkPresenter::OnPanelFocus", [&] {
+		// The panel's tab order, brought up to date before GTK moves the focus: items come and go.
+		const std::vector<short>& order = view->panel->GetTabOrder ();
+		G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+		if (order.empty ()) {
+			gtk_container_unset_focus_chain (GTK_CONTAINER (fixed));
+			return;
+		}
+		std::vector<short> rest;
+		for (const auto& [index, item] : view->items) {
+			if (std::find (order.begin (), order.end (), index) == order.end ())
+				rest.push_back (index);
+		}
+		auto place = [&] (short index) {
+			const ItemRecord* record = view->panel->FindRecord (index);
+			return record != nullptr ? std::pair (record->rect.GetTop (), record->rect.GetLeft ())
+									 : std::pair<short, short> ();
+		};
+		std::stable_sort (rest.begin (), rest.end (), [&] (short a, short b) { return place (a) < place (b); });
+		GList* chain = nullptr;
+		for (const std::vector<short>* part : {&order, static_cast<const std::vector<short>*> (&rest)}) {
+			for (short index : *part) {
+				auto found = view->items.find (index);
+				if (found != view->items.end ())
+					chain = g_list_prepend (chain, found->second->GetWidget ());
+			}
+		}
+		chain = g_list_reverse (chain);
+		gtk_container_set_focus_chain (GTK_CONTAINER (fixed), chain);
+		g_list_free (chain);
+		G_GNUC_END_IGNORE_DEPRECATIONS
+	});
+	return FALSE;
 }
 
 void GtkPresenter::OnSizeAllocate (GtkWidget*, GdkRectangle* allocation, gpointer data)

@@ -59,6 +59,8 @@ private:
 	void CreateItem (PanelView& view, short index);
 	void UpdateItem (PanelView& view, short index);
 	void ScheduleSizeCheck (PanelView& view);
+	static gboolean MoveLostFocus (gpointer data);
+	static gboolean OnPanelFocus (GtkWidget* fixed, GtkDirectionType, gpointer data);
 	static void OnSizeAllocate (GtkWidget*, GdkRectangle* allocation, gpointer data);
 	static gboolean OnDelete (GtkWidget*, GdkEvent*, gpointer data);
 

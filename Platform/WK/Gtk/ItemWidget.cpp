@@ -25,15 +25,9 @@ bool IsBold (short fontStyle)
 	return (fontStyle & ItemFontProperty::BoldStyle) != 0;
 }
 
-void SetLabelText (GtkLabel* label, const ItemRecord& record, bool asLink)
+void SetLabelText (GtkLabel* label, const ItemRecord& record)
 {
-	if (asLink) {
-		KR::GCharHandle escaped (g_markup_escape_text (record.text.ToCString (), -1));
-		std::string markup = std::string ("<a href=\"#\">") + escaped.Get () + "</a>";
-		gtk_label_set_markup (label, markup.c_str ());
-	} else {
-		gtk_label_set_text (label, record.text.ToCString ());
-	}
+	gtk_label_set_text (label, record.text.ToCString ());
 	AttributesHandle attributes (pango_attr_list_new ());
 	if (IsBold (record.fontStyle))
 		pango_attr_list_insert (attributes.Get (), pango_attr_weight_new (PANGO_WEIGHT_BOLD));
@@ -74,9 +68,21 @@ void ShowButtonContent (GtkWidget* box, GtkWidget* image, GtkWidget* label, cons
 {
 	icons.Show (GTK_IMAGE (image), record.icon);
 	gtk_widget_set_visible (image, !record.icon.IsEmpty ());
-	SetLabelText (GTK_LABEL (label), record, false);
+	SetLabelText (GTK_LABEL (label), record);
 	gtk_widget_set_visible (label, !record.text.IsEmpty ());
 	gtk_widget_set_halign (box, ContentAlignment (record.alignment));
+}
+
+// Link buttons as small as the texts they replace.
+GtkCssProvider* LinkStyle ()
+{
+	static GtkCssProvider* provider = [] {
+		GtkCssProvider* made = gtk_css_provider_new ();
+		gtk_css_provider_load_from_data (made, "button.link { padding: 0; min-height: 0; border-width: 0; }", -1,
+										 nullptr);
+		return made;
+	}();
+	return provider;
 }
 
 }
@@ -89,6 +95,7 @@ ItemWidget::ItemWidget (Panel& panel, short index, const ItemRecord& record) :
 
 ItemWidget::~ItemWidget ()
 {
+	alive.reset ();
 	connections.clear ();
 	// What other objects own stays alive: tab pages and the browser's view.
 	for (TabSlot& slot : tabSlots)
@@ -104,7 +111,9 @@ void ItemWidget::Build (const ItemRecord& record)
 	GtkWidget* widget = nullptr;
 	switch (kind) {
 		case ItemKind::Button: {
-			widget = gtk_button_new ();
+			// A button that stands for a choice is a toggle button, so that screen readers tell
+			// which one is chosen.
+			widget = record.checked.has_value () ? gtk_toggle_button_new () : gtk_button_new ();
 			buttonBox = NewButtonContent (image, label);
 			gtk_container_add (GTK_CONTAINER (widget), buttonBox);
 			connections.emplace_back (widget, "clicked", G_CALLBACK (OnClicked), this);
@@ -112,12 +121,16 @@ void ItemWidget::Build (const ItemRecord& record)
 			break;
 		}
 		case ItemKind::LinkText:
-			label = gtk_label_new (nullptr);
+			// A real link for keyboards and screen readers; what it opens is the model's business.
+			widget = gtk_link_button_new_with_label ("about:blank", "");
+			label = gtk_bin_get_child (GTK_BIN (widget));
 			gtk_label_set_xalign (GTK_LABEL (label), 0.0f);
 			gtk_label_set_ellipsize (GTK_LABEL (label), PANGO_ELLIPSIZE_END);
-			connections.emplace_back (label, "activate-link", G_CALLBACK (OnActivateLink), this);
-			widget = label;
-			content = label;
+			gtk_style_context_add_provider (gtk_widget_get_style_context (widget), GTK_STYLE_PROVIDER (LinkStyle ()),
+											GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+			connections.emplace_back (widget, "activate-link", G_CALLBACK (OnActivateLink), this);
+			atk_object_set_role (gtk_widget_get_accessible (widget), ATK_ROLE_LINK);
+			content = widget;
 			break;
 		case ItemKind::LeftText:
 		case ItemKind::RightText:
@@ -146,17 +159,21 @@ void ItemWidget::Build (const ItemRecord& record)
 			gtk_container_add (GTK_CONTAINER (widget), content);
 			gtk_widget_show (content);
 			connections.emplace_back (widget, "button-release-event", G_CALLBACK (OnButtonRelease), this);
+			// A text that reacts to clicks is a button for the keyboard too (see UpdateClickableText).
+			connections.emplace_back (widget, "key-press-event", G_CALLBACK (OnKeyPress), this);
+			connections.emplace_back (widget, "draw", G_CALLBACK (OnDrawFocus), this, G_CONNECT_AFTER);
 			break;
 		}
 		case ItemKind::TabControl:
 		case ItemKind::SimpleTab: {
-			widget = gtk_notebook_new ();
-			gtk_notebook_set_show_tabs (GTK_NOTEBOOK (widget), FALSE);
-			gtk_notebook_set_show_border (GTK_NOTEBOOK (widget), FALSE);
-			// Page 0 stands for "no tab item selected".
-			GtkWidget* none = gtk_box_new (GTK_ORIENTATION_VERTICAL, 0);
-			gtk_widget_show (none);
-			gtk_notebook_append_page (GTK_NOTEBOOK (widget), none, nullptr);
+			// A stack, not a notebook: a notebook without tabs still takes the focus itself and keeps
+			// hidden, unnamed page tabs in the accessible tree.
+			widget = gtk_stack_new ();
+			gtk_stack_set_transition_type (GTK_STACK (widget), GTK_STACK_TRANSITION_TYPE_NONE);
+			// Stands for "no tab item selected".
+			noTab = gtk_box_new (GTK_ORIENTATION_VERTICAL, 0);
+			gtk_widget_show (noTab);
+			gtk_container_add (GTK_CONTAINER (widget), noTab);
 			content = widget;
 			break;
 		}
@@ -170,6 +187,12 @@ void ItemWidget::Build (const ItemRecord& record)
 		gtk_widget_set_has_tooltip (widget, TRUE);
 		connections.emplace_back (widget, "query-tooltip", G_CALLBACK (OnQueryToolTip), this);
 	}
+}
+
+bool ItemWidget::NeedsRebuild (const ItemRecord& record) const
+{
+	return kind == ItemKind::Button &&
+		   record.checked.has_value () != static_cast<bool> (GTK_IS_TOGGLE_BUTTON (outer.Get ()));
 }
 
 void ItemWidget::Update (const ItemRecord& record, IconImages& icons,
@@ -186,11 +209,20 @@ void ItemWidget::Update (const ItemRecord& record, IconImages& icons,
 		case ItemKind::Button:
 			ShowButtonContent (buttonBox, image, label, record, icons);
 			gtk_button_set_relief (GTK_BUTTON (widget), record.frameType == 16 ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
+			if (GTK_IS_TOGGLE_BUTTON (widget) && record.checked.has_value ()) {
+				// The model decides; setting the state clicks a toggle button, which must not reach it.
+				g_signal_handlers_block_by_func (widget, reinterpret_cast<gpointer> (&OnClicked), this);
+				gtk_toggle_button_set_active (GTK_TOGGLE_BUTTON (widget), *record.checked);
+				g_signal_handlers_unblock_by_func (widget, reinterpret_cast<gpointer> (&OnClicked), this);
+			}
 			break;
-		case ItemKind::LinkText: SetLabelText (GTK_LABEL (label), record, record.linkTarget.has_value ()); break;
+		case ItemKind::LinkText: SetLabelText (GTK_LABEL (label), record); break;
 		case ItemKind::LeftText:
 		case ItemKind::RightText:
-		case ItemKind::CenterText: SetLabelText (GTK_LABEL (label), record, false); break;
+		case ItemKind::CenterText:
+			SetLabelText (GTK_LABEL (label), record);
+			UpdateClickableText (record);
+			break;
 		case ItemKind::IconItem: icons.Show (GTK_IMAGE (image), record.icon); break;
 		case ItemKind::ProgressBar: {
 			double range = static_cast<double> (record.maxValue) - record.minValue;
@@ -223,8 +255,8 @@ void ItemWidget::SetPage (TabSlot& slot, GtkWidget* page)
 
 void ItemWidget::UpdateTabs (const ItemRecord& record, const std::function<GtkWidget*(TabPage*)>& pageWidget)
 {
-	GtkNotebook* notebook = GTK_NOTEBOOK (content);
-	// Slots of deleted tab items go; new ones are made; then the notebook follows the record's order.
+	GtkContainer* stack = GTK_CONTAINER (content);
+	// Slots of deleted tab items go; new ones are made, in the record's order.
 	for (auto it = tabSlots.begin (); it != tabSlots.end ();) {
 		bool kept = std::any_of (record.tabItems.begin (), record.tabItems.end (),
 								 [&] (const TabItemState& state) { return state.serial == it->serial; });
@@ -233,7 +265,7 @@ void ItemWidget::UpdateTabs (const ItemRecord& record, const std::function<GtkWi
 			continue;
 		}
 		SetPage (*it, nullptr);
-		gtk_notebook_remove_page (notebook, gtk_notebook_page_num (notebook, it->box));
+		gtk_container_remove (stack, it->box);
 		it = tabSlots.erase (it);
 	}
 	std::vector<TabSlot> ordered;
@@ -247,20 +279,19 @@ void ItemWidget::UpdateTabs (const ItemRecord& record, const std::function<GtkWi
 			slot.serial = state.serial;
 			slot.box = gtk_box_new (GTK_ORIENTATION_VERTICAL, 0);
 			gtk_widget_show (slot.box);
-			gtk_notebook_append_page (notebook, slot.box, nullptr);
+			gtk_container_add (stack, slot.box);
 		}
 		ordered.push_back (slot);
 	}
 	tabSlots = std::move (ordered);
 	for (std::size_t i = 0; i < tabSlots.size (); ++i) {
-		gtk_notebook_reorder_child (notebook, tabSlots[i].box, static_cast<gint> (i + 1));
 		TabPage* page = record.tabItems[i].page;
 		SetPage (tabSlots[i], page != nullptr && pageWidget ? pageWidget (page) : nullptr);
 	}
 	gint selected = record.selectedTabItem >= 1 && static_cast<std::size_t> (record.selectedTabItem) <= tabSlots.size ()
 						? record.selectedTabItem
 						: 0;
-	gtk_notebook_set_current_page (notebook, selected);
+	gtk_stack_set_visible_child (GTK_STACK (content), selected == 0 ? noTab : tabSlots[selected - 1].box);
 }
 
 void ItemWidget::UpdateBrowser (const ItemRecord& record)
@@ -278,6 +309,18 @@ void ItemWidget::UpdateBrowser (const ItemRecord& record)
 		gtk_box_pack_start (GTK_BOX (content), view, TRUE, TRUE, 0);
 		gtk_widget_show (view);
 	}
+}
+
+void ItemWidget::UpdateClickableText (const ItemRecord& record)
+{
+	// A text that reacts to clicks (the user area's "Sign in", say) takes the focus and is a button
+	// named by its text; other texts are plain labels.
+	GtkWidget* widget = outer.Get ();
+	bool clickable = !record.clickHandlers.empty () && !record.text.IsEmpty ();
+	gtk_widget_set_can_focus (widget, clickable);
+	AtkObject* accessible = gtk_widget_get_accessible (widget);
+	atk_object_set_role (accessible, clickable ? ATK_ROLE_PUSH_BUTTON : ATK_ROLE_PANEL);
+	atk_object_set_name (accessible, clickable ? record.text.ToCString () : "");
 }
 
 std::optional<Point> ItemWidget::Measure (const ItemRecord& record, IconImages& icons) const
@@ -329,13 +372,24 @@ std::optional<Point> ItemWidget::Measure (const ItemRecord& record, IconImages& 
 	}
 }
 
-void ItemWidget::OnClicked (GtkButton*, gpointer data)
+void ItemWidget::OnClicked (GtkButton* button, gpointer data)
 {
 	auto* self = static_cast<ItemWidget*> (data);
 	// The click may remove this item (and this object) or the whole panel.
 	Panel* panel = self->panel;
 	short index = self->index;
+	std::weak_ptr<bool> alive = self->alive;
 	KR_GUARDED ("ItemWidget::OnClicked", [&] { panel->ItemClicked (index); });
+	// A toggle button toggled itself; it shows the model's state again, which the click may have
+	// left as it was (the current page clicked once more).
+	if (!alive.expired () && GTK_IS_TOGGLE_BUTTON (button)) {
+		const ItemRecord* record = panel->FindRecord (index);
+		if (record != nullptr && record->checked.has_value ()) {
+			g_signal_handlers_block_by_func (button, reinterpret_cast<gpointer> (&OnClicked), data);
+			gtk_toggle_button_set_active (GTK_TOGGLE_BUTTON (button), *record->checked);
+			g_signal_handlers_unblock_by_func (button, reinterpret_cast<gpointer> (&OnClicked), data);
+		}
+	}
 }
 
 gboolean ItemWidget::OnButtonRelease (GtkWidget*, GdkEventButton* event, gpointer data)
@@ -349,13 +403,40 @@ gboolean ItemWidget::OnButtonRelease (GtkWidget*, GdkEventButton* event, gpointe
 	return TRUE;
 }
 
-gboolean ItemWidget::OnActivateLink (GtkLabel*, gchar*, gpointer data)
+gboolean ItemWidget::OnKeyPress (GtkWidget* widget, GdkEventKey* event, gpointer data)
+{
+	if (!gtk_widget_get_can_focus (widget) || (event->state & gtk_accelerator_get_default_mod_mask ()) != 0)
+		return FALSE;
+	switch (event->keyval) {
+		case GDK_KEY_Return:
+		case GDK_KEY_KP_Enter:
+		case GDK_KEY_ISO_Enter:
+		case GDK_KEY_space:
+		case GDK_KEY_KP_Space: break;
+		default: return FALSE;
+	}
+	auto* self = static_cast<ItemWidget*> (data);
+	Panel* panel = self->panel;
+	short index = self->index;
+	KR_GUARDED ("ItemWidget::OnKeyPress", [&] { panel->ItemClicked (index); });
+	return TRUE;
+}
+
+gboolean ItemWidget::OnDrawFocus (GtkWidget* widget, cairo_t* cairo, gpointer)
+{
+	if (gtk_widget_has_visible_focus (widget))
+		gtk_render_focus (gtk_widget_get_style_context (widget), cairo, 0, 0, gtk_widget_get_allocated_width (widget),
+						  gtk_widget_get_allocated_height (widget));
+	return FALSE;
+}
+
+gboolean ItemWidget::OnActivateLink (GtkLinkButton*, gpointer data)
 {
 	auto* self = static_cast<ItemWidget*> (data);
 	Panel* panel = self->panel;
 	short index = self->index;
 	KR_GUARDED ("ItemWidget::OnActivateLink", [&] { panel->ItemClicked (index); });
-	// The label opens nothing itself.
+	// The link opens nothing itself.
 	return TRUE;
 }
 
@@ -366,8 +447,12 @@ gboolean ItemWidget::OnQueryToolTip (GtkWidget*, gint, gint, gboolean, GtkToolti
 		"ItemWidget::OnQueryToolTip",
 		[&] {
 			KR::UniString text = self->panel->ToolTipRequested (self->index);
-			if (text.IsEmpty ())
+			if (text.IsEmpty ()) {
+				// A link button would show its placeholder address.
+				if (self->kind == ItemKind::LinkText)
+					g_signal_stop_emission_by_name (self->outer.Get (), "query-tooltip");
 				return gboolean (FALSE);
+			}
 			gtk_tooltip_set_text (tooltip, text.ToCString ());
 			return gboolean (TRUE);
 		},

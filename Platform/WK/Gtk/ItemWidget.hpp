@@ -9,6 +9,7 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
 	// The inner widget that shows the item (the button, label, image, notebook, ...).
 	GtkWidget* GetContentWidget () const { return content; }
 
+	// Whether the record asks for other widgets than these (a push button that became a choice).
+	bool NeedsRebuild (const ItemRecord& record) const;
 	// Takes over the record's state. Tab pages are found through `pageWidget`.
 	void Update (const ItemRecord& record, IconImages& icons, const std::function<GtkWidget*(TabPage*)>& pageWidget);
 	// The natural size of the content; none when the kind has no content of its own.
@@ -54,9 +57,13 @@ private:
 	void UpdateBrowser (const ItemRecord& record);
 	static void SetPage (TabSlot& slot, GtkWidget* page);
 
-	static void OnClicked (GtkButton*, gpointer data);
+	void UpdateClickableText (const ItemRecord& record);
+
+	static void OnClicked (GtkButton* button, gpointer data);
 	static gboolean OnButtonRelease (GtkWidget*, GdkEventButton* event, gpointer data);
-	static gboolean OnActivateLink (GtkLabel*, gchar*, gpointer data);
+	static gboolean OnKeyPress (GtkWidget* widget, GdkEventKey* event, gpointer data);
+	static gboolean OnDrawFocus (GtkWidget* widget, cairo_t* cairo, gpointer);
+	static gboolean OnActivateLink (GtkLinkButton*, gpointer data);
 	static gboolean OnQueryToolTip (GtkWidget*, gint, gint, gboolean, GtkTooltip* tooltip, gpointer data);
 
 	Panel* panel;
@@ -68,9 +75,13 @@ private:
 	GtkWidget* image = nullptr;
 	GtkWidget* label = nullptr;
 	GtkWidget* buttonBox = nullptr;
+	// The tab control's child for "no tab item selected".
+	GtkWidget* noTab = nullptr;
 	std::vector<TabSlot> tabSlots;
 	KR::GObjectHandle<GtkWidget> browserWidget;
 	std::vector<KR::SignalConnection> connections;
+	// Tells a click handler whether this object outlived the click.
+	std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "KR/Assert.hpp"
 #include "WK/Gtk/PictureScheme.hpp"
+#include "WK/Gtk/ScreenReaderWatch.hpp"
 
 #include <algorithm>
 #include <string>
@@ -53,9 +54,25 @@ WebEngineContext::WebEngineContext (WebEngineSettings settingsIn) : settings (st
 	webkit_settings_set_javascript_can_open_windows_automatically (viewSettingsObject, FALSE);
 	webkit_settings_set_enable_back_forward_navigation_gestures (viewSettingsObject, FALSE);
 	webkit_settings_set_enable_write_console_messages_to_stdout (viewSettingsObject, settings.consoleToStandardOutput);
+	// The sandbox stays on; a screen reader started later is heard once the web process starts again.
+	screenReaderWatch = std::make_unique<ScreenReaderWatch> ([this] { RestartWebProcesses (); });
 }
 
-WebEngineContext::~WebEngineContext () = default;
+void WebEngineContext::RestartWebProcesses ()
+{
+	KR_MESSAGE ("a screen reader started: the pages are loaded again so that it hears them");
+	// A dialog's views share one web process; each view loads its document again.
+	++restarts;
+	for (const auto& [dialog, views] : dialogViews) {
+		if (!views.empty ())
+			webkit_web_view_terminate_web_process (views.front ());
+	}
+}
+
+WebEngineContext::~WebEngineContext ()
+{
+	screenReaderWatch.reset ();
+}
 
 KR::GObjectHandle<WebKitWebView>
 WebEngineContext::CreateView (const void* dialog, WebKitUserContentManager* contentManager, const std::string& policy)

@@ -9,9 +9,12 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace WK::Gtk {
+
+class ScreenReaderWatch;
 
 // The one web context of the process: one persistent website data manager in the host's
 // folder, the web process sandbox, and the live views of each dialog so that a dialog's views
@@ -38,9 +41,13 @@ public:
 	bool AllowReading (const std::filesystem::path& folder);
 	// Called before every load; the sandbox is fixed from the first view or load on.
 	void LoadStarting () { sandboxFixed = true; }
+	// Counts the restarts of the web processes asked for on purpose (a screen reader started),
+	// so that a view tells them from a web process that died.
+	unsigned GetRestarts () const { return restarts; }
 
 private:
 	bool CanRead (const std::filesystem::path& folder) const;
+	void RestartWebProcesses ();
 
 	WebEngineSettings settings;
 	KR::GObjectHandle<WebKitWebsiteDataManager> dataManager;
@@ -49,6 +56,8 @@ private:
 	std::vector<std::filesystem::path> readableFolders;
 	std::map<const void*, std::vector<WebKitWebView*>> dialogViews;
 	bool sandboxFixed = false;
+	unsigned restarts = 0;
+	std::unique_ptr<ScreenReaderWatch> screenReaderWatch;
 };
 
 }

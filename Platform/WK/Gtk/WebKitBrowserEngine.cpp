@@ -9,7 +9,9 @@
 #include "WB/Object.hpp"
 #include "WB/ScriptCall.hpp"
 #include "WB/Value.hpp"
+#include "WK/Gtk/BrowserFocus.hpp"
 #include "WK/Gtk/KeyMapping.hpp"
+#include "WK/Gtk/ScreenReaderAnnouncer.hpp"
 #include "WK/Gtk/WebEngineContext.hpp"
 
 #include <filesystem>
@@ -278,6 +280,7 @@ WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> cont
 	context (std::move (contextIn)),
 	dialog (dialog)
 {
+	restartsSeen = context->GetRestarts ();
 	contentManager = KR::GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
 	view = context->CreateView (dialog, contentManager.Get (), policy);
 	cancellable = KR::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
@@ -295,6 +298,13 @@ WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> cont
 	connections.emplace_back (webView, "web-process-terminated", G_CALLBACK (OnWebProcessTerminated), this);
 	connections.emplace_back (webView, "load-changed", G_CALLBACK (OnLoadChanged), this);
 	connections.emplace_back (webView, "key-press-event", G_CALLBACK (OnKeyPress), this);
+	focus = std::make_unique<BrowserFocus> (webView);
+	announcer = std::make_unique<ScreenReaderAnnouncer> (GTK_WIDGET (webView));
+}
+
+void WebKitBrowserEngine::Announce (const KR::UniString& text, bool assertive)
+{
+	announcer->Announce (text.ToUtf8 (), assertive);
 }
 
 WebKitBrowserEngine::~WebKitBrowserEngine ()
@@ -548,6 +558,12 @@ void WebKitBrowserEngine::OnWebProcessTerminated (WebKitWebView*, WebKitWebProce
 {
 	auto* engine = static_cast<WebKitBrowserEngine*> (data);
 	KR_GUARDED ("WebKitBrowserEngine::OnWebProcessTerminated", [&] {
+		// Ended on purpose (a screen reader started): no crash, the page just loads again.
+		if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && engine->context->GetRestarts () != engine->restartsSeen) {
+			engine->restartsSeen = engine->context->GetRestarts ();
+			engine->ReloadAfterCrash ();
+			return;
+		}
 		const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED				   ? "it crashed"
 						  : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "it exceeded its memory limit"
 																			   : "it was terminated";

@@ -18,6 +18,8 @@ class Object;
 
 namespace WK::Gtk {
 
+class BrowserFocus;
+class ScreenReaderAnnouncer;
 class WebEngineContext;
 
 // A browser control in WebKitGTK. Script objects become globals with exactly their function
@@ -35,6 +37,7 @@ public:
 	void RegisterScriptObject (const KR::Ref<WB::Object>& object) override;
 	void LoadUrl (const KR::UniString& url) override;
 	void ExecuteScript (const KR::UniString& script) override;
+	void Announce (const KR::UniString& text, bool assertive) override;
 	void SetBootedFlag (const KR::UniString& globalName) override;
 
 	GtkWidget* GetWidget () const { return GTK_WIDGET (view.Get ()); }
@@ -72,11 +75,15 @@ private:
 	KR::GObjectHandle<GCancellable> cancellable;
 	std::vector<std::unique_ptr<ScriptObjectBinding>> scriptObjects;
 	std::vector<KR::SignalConnection> connections;
+	std::unique_ptr<BrowserFocus> focus;
+	std::unique_ptr<ScreenReaderAnnouncer> announcer;
 	KR::SignalConnection bootedConnection;
 	bool hasBootedFlag = false;
 	KR::UniString documentUrl;
 	int webProcessTerminations = 0;
 	int crashesSinceLoad = 0;
+	// The context's restarts on purpose that this view has been through.
+	unsigned restartsSeen = 0;
 	bool committed = false;
 	guint reloadSource = 0;
 };

@@ -200,10 +200,10 @@ export class HostBridge {
   // said, "assertive" interrupts): live regions reach no screen reader in some engines. Nothing
   // when the host lacks it; never fails.
   announce(text, politeness = 'polite') {
-    if (typeof text !== 'string' || text === '' || !this.has('announce')) {
+    if (typeof text !== 'string' || text === '' || !this.has(HostFunction.announce)) {
       return;
     }
-    this.call('announce', text, politeness === 'assertive' ? 'assertive' : 'polite').catch((error) =>
+    this.call(HostFunction.announce, text, politeness === 'assertive' ? 'assertive' : 'polite').catch((error) =>
       console.warn('announce failed:', error),
     );
   }

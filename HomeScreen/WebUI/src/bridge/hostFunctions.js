@@ -46,6 +46,20 @@ export const hostFunctions = Object.freeze({
     "arguments": [],
     "answer": "flag"
   },
+  "announce": {
+    "arguments": [
+      "text",
+      [
+        "optional",
+        [
+          "oneOf",
+          "polite",
+          "assertive"
+        ]
+      ]
+    ],
+    "answer": "nothing"
+  },
   "logProjectAction": {
     "arguments": [
       "text"
@@ -302,6 +316,7 @@ export const HostFunction = Object.freeze({
   "getLocalization": "getLocalization",
   "navigate": "navigate",
   "isPresentationMode": "isPresentationMode",
+  "announce": "announce",
   "logProjectAction": "logProjectAction",
   "logSampleProjectDownload": "logSampleProjectDownload",
   "logOpenOnlineCourse": "logOpenOnlineCourse",
@@ -347,7 +362,8 @@ export const hostExtensions = {
     "getCMSHostUrl",
     "getLocalization",
     "navigate",
-    "isPresentationMode"
+    "isPresentationMode",
+    "announce"
   ],
   "logging": [
     "logProjectAction",

@@ -16,7 +16,7 @@ const argumentsOf = {
 describe('the scripted fake host', () => {
   it('answers every declared function in the shape the contract declares', async () => {
     const host = installFakeHost({}, { recentActions: true, announce: true, answers: fixtureAnswers() });
-    const published = Object.keys(host.hostApp).filter((name) => name !== 'announce');
+    const published = Object.keys(host.hostApp);
     expect([...published].sort()).toEqual(Object.keys(hostFunctions).sort());
     for (const name of published) {
       const answer = await host.hostApp[name](...(argumentsOf[name] ?? []));
@@ -49,6 +49,7 @@ describe('the scripted fake host', () => {
       'getLocalization',
       'navigate',
       'isPresentationMode',
+      'announce',
       'openNews',
       'logProjectAction',
       'logSampleProjectDownload',

@@ -94,7 +94,7 @@ export function RecentSettingsDialog({ open, onClose, actions }) {
       aria-label="Settings"
       // Closed, it is only made invisible by its style: inert keeps its buttons out of the tab
       // order and the accessibility tree in every engine.
-      inert={open ? undefined : ''}
+      inert={!open}
       onClose={onClose}
       onCancel={onClose}
     >
