@@ -150,7 +150,6 @@ void RecentProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> ho
 
 void RecentProjectOperationsExtension::SetMessageSender (const WebAppMessageSender& sender)
 {
-	messageSender.reset ();
 	messageSender.emplace (sender);
 }
 

@@ -122,7 +122,6 @@ void SampleProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> ho
 
 void SampleProjectOperationsExtension::SetMessageSender (const WebAppMessageSender& sender)
 {
-	messageSender.reset ();
 	messageSender.emplace (sender);
 }
 
