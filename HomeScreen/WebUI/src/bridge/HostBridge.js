@@ -1,7 +1,7 @@
 import { fallbackTexts } from './fallbackTexts.js';
 import { StringKey } from './StringKey.js';
 import { exampleProjectsMap, recentProjectsMap } from './hostDataMaps.js';
-import { HostFunction, hostExtensions } from './hostFunctions.js';
+import { HostFunction } from './hostFunctions.js';
 
 const emptyVersionInfo = Object.freeze({ pqversion: '', krprodtype: '', krlanguage: '' });
 
@@ -212,16 +212,18 @@ export class HostBridge {
     await this.call(HostFunction.removeRecent, path);
   }
 
-  // The further recent-list actions: the host publishes the declared group whole or not at all,
-  // and a host without them gets none of their calls.
+  // The further recent-list actions; a host without them gets none of their calls.
   get hasRecentActions() {
-    return hostExtensions.recentActions.every((name) => this.has(name));
+    return this.has(HostFunction.getPinnedProjects) && this.has(HostFunction.setProjectPinned);
   }
 
-  // Which of the actions beyond pins the page shows: all of them with the group.
+  // Which of the actions beyond pins the host offers; each is shown only where it is there.
   get recentActionSupport() {
-    const offered = this.hasRecentActions;
-    return { restore: offered, fileManager: offered, copyPath: offered };
+    return {
+      restore: this.has(HostFunction.restoreRecent),
+      fileManager: this.has(HostFunction.showInFileManager),
+      copyPath: this.has(HostFunction.copyProjectPath),
+    };
   }
 
   async getPinnedProjects() {
