@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -27,7 +26,7 @@ TEST (HostSha256, DigestsTheBytesHoweverTheyArriveInChunks)
 		std::size_t offset = 0;
 		std::string digest = Host::Sha256Of ([&] (char* chunk, std::size_t capacity) {
 			std::size_t count = std::min ({capacity, c.piece, c.bytes.size () - offset});
-			std::memcpy (chunk, c.bytes.data () + offset, count);
+			std::copy_n (c.bytes.data () + offset, count, chunk);
 			offset += count;
 			return count;
 		});
