@@ -282,8 +282,16 @@ describe('the Recent lists by keyboard and screen reader', () => {
         false,
         'the next Tab leaves the list',
       );
-      // The same count for another pair is not said again, as in a live region.
-      assert.deepEqual(await announced(page), ['2 projects selected', '1 project selected']);
+      // Each project the focus reaches is said by its name (the host's announcer speaks for cells
+      // that a screen reader leaves silent); the same count for another pair is not said again, as
+      // in a live region.
+      const said = await announced(page);
+      assert.deepEqual(
+        said.map((text) => text.split(',')[0]),
+        ['Alpha', 'Beta', '2 projects selected', 'Delta', 'Gamma', '1 project selected'],
+      );
+      const label = (name) => page.getAttribute(`${itemsOf[view]}[data-path="${pathOf(name)}"]`, 'aria-label');
+      assert.equal(said[0], await label('Alpha'));
       await page.close();
     });
   }
@@ -298,13 +306,16 @@ describe('the Recent lists by keyboard and screen reader', () => {
     await page.locator(`${cards}[data-path="${pathOf('Alpha')}"]`).focus();
     await page.keyboard.press(' ');
     await page.keyboard.press('Shift+ArrowRight');
-    await page.waitForFunction(() => window.fakeHost.announcements.length === 2);
+    // The projects the focus reaches are said too; here only the status messages count.
+    const statusOnly = () =>
+      window.fakeHost.announcements.filter((entry) => !/^(Alpha|Beta|Gamma|Delta),/.test(entry.text));
+    await page.waitForFunction(`(${statusOnly})().length === 2`);
     await page.keyboard.press('Delete');
     await page.waitForSelector('#recent-undo-toast');
     await page.click('#presentation-mode-toggle');
     await page.click('#presentation-mode-toggle');
-    await page.waitForFunction(() => window.fakeHost.announcements.length >= 6);
-    assert.deepEqual(await page.evaluate(() => window.fakeHost.announcements), [
+    await page.waitForFunction(`(${statusOnly})().length >= 6`);
+    assert.deepEqual(await page.evaluate(`(${statusOnly})()`), [
       { text: '1 project selected', politeness: 'polite' },
       { text: '2 projects selected', politeness: 'polite' },
       { text: '0 projects selected', politeness: 'polite' },

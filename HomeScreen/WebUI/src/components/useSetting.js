@@ -1,7 +1,8 @@
-import { useEffect, useState } from 'react';
+import { useCallback, useEffect, useState } from 'react';
 import { useHostBridge } from '../bridge/useHostBridge.js';
 
-// [value, setValue]; value is undefined until the host has answered.
+// [value, save] of one of the host's options; value is undefined until the host has answered
+// (`defaultValue` when it could not). `save` shows the new value at once and stores it.
 export function useSetting(key, defaultValue) {
   const bridge = useHostBridge();
   const [value, setValue] = useState(undefined);
@@ -15,5 +16,12 @@ export function useSetting(key, defaultValue) {
       current = false;
     };
   }, [bridge, key, defaultValue]);
-  return [value, setValue];
+  const save = useCallback(
+    (next) => {
+      setValue(next);
+      bridge.setSettings(key, next).catch((error) => console.warn('Saving the option failed:', error));
+    },
+    [bridge, key],
+  );
+  return [value, save];
 }

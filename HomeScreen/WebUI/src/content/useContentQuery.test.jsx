@@ -3,7 +3,7 @@ import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeHost } from '../testing/fakeHost.js';
 import { fixtureAnswers } from '../testing/fixtures.js';
 import { contentStore, initContentDb } from './contentDb.js';
-import { FreshnessBanner } from '../components/freshness/FreshnessBanner.jsx';
+import { FreshnessBanner } from './FreshnessBanner.jsx';
 import { PromiseView } from '../components/PromiseView.jsx';
 import { hostBridge } from '../bridge/HostBridge.js';
 import { ContentFreshnessProvider } from './ContentFreshnessProvider.jsx';

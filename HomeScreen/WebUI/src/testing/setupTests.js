@@ -1,6 +1,6 @@
 import 'fake-indexeddb/auto';
 import { cleanup } from './testingLibrary.js';
-import { afterEach } from 'vitest';
+import { afterAll, afterEach } from 'vitest';
 
 afterEach(() => {
   cleanup();
@@ -8,3 +8,7 @@ afterEach(() => {
   delete window.hostApp;
   delete window.fakeHost;
 });
+
+// Preact runs effects after the next frame (a frame or 35 ms, whichever comes first): a file's
+// last render would otherwise still be waiting when the environment takes the frame functions away.
+afterAll(() => new Promise((resolve) => setTimeout(resolve, 50)));

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
-import { hostBridge } from '../../bridge/HostBridge.js';
-import { FreshnessBanner } from '../../components/freshness/FreshnessBanner.jsx';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { FreshnessBanner } from '../../content/FreshnessBanner.jsx';
 import { CrossIcon, MegaphoneIcon } from '../../components/Icons.jsx';
 import { LoadErrorView } from '../../components/LoadErrorView.jsx';
 import { SidePanelContext } from '../../components/SidePanelContext.js';
@@ -10,8 +10,8 @@ import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { ViewErrorBoundary } from '../../components/ViewErrorBoundary.jsx';
 import { ContentFreshnessProvider } from '../../content/ContentFreshnessProvider.jsx';
-import { PresentationModeProvider } from '../../presentation/PresentationModeProvider.jsx';
-import { PresentationToggle } from '../../presentation/PresentationToggle.jsx';
+import { PresentationModeProvider } from '../../features/presentation/PresentationModeProvider.jsx';
+import { PresentationToggle } from '../../features/presentation/PresentationToggle.jsx';
 import { SidebarNewsList } from '../../pages/news/SidebarNewsList.jsx';
 
 // The page's name for what it remembers on its own ("home" for "/home").
@@ -27,12 +27,13 @@ export function SidePanelLayout() {
   const { pathname } = useLocation();
   const [panelEnabled, setPanelEnabled] = useState(true);
   const [closed, setClosed] = useState(true);
-  const [hostShowsPanel, setHostShowsPanel] = useState(hostBridge.isSidePanelVisibleResponse);
+  const bridge = useHostBridge();
+  const [hostShowsPanel, setHostShowsPanel] = useState(bridge.isSidePanelVisibleResponse);
 
   // The host is asked again on every render; an unchanged answer does not render again.
   useEffect(() => {
     let current = true;
-    hostBridge.isSidePanelVisible().then(
+    bridge.isSidePanelVisible().then(
       (visible) => current && setHostShowsPanel(visible),
       () => {},
     );

@@ -1,6 +1,6 @@
 import CardGrid from '../../components/cards/CardGrid.jsx';
 import MoreCard from '../../components/cards/MoreCard.jsx';
-import SampleProjectCard from '../../components/samples/SampleProjectCard.jsx';
+import SampleProjectCard from '../../features/samples/SampleProjectCard.jsx';
 import { useTranslate } from '../../components/useTranslate.js';
 
 // The first three examples in one row with the way to more on the web; a retry when there are none.

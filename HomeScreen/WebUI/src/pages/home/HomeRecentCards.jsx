@@ -3,11 +3,11 @@ import CardGrid from '../../components/cards/CardGrid.jsx';
 import MoreCard from '../../components/cards/MoreCard.jsx';
 import { useCardWidth } from '../../components/cards/useCardWidth.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { ProjectTooltip } from '../recent/ProjectTooltip.jsx';
-import { RecentProjectCard, useCardTexts } from '../recent/RecentProjectCard.jsx';
-import { gridMove } from '../recent/keyboardMoves.js';
-import { useProjectTooltip } from '../recent/useProjectTooltip.js';
-import { useRovingFocus } from '../recent/useRovingFocus.js';
+import { ProjectTooltip } from '../../features/recent-projects/ProjectTooltip.jsx';
+import { RecentProjectCard, useCardTexts } from '../../features/recent-projects/RecentProjectCard.jsx';
+import { gridMove } from '../../features/recent-projects/keyboardMoves.js';
+import { useProjectTooltip } from '../../features/recent-projects/useProjectTooltip.js';
+import { useRovingFocus } from '../../features/recent-projects/useRovingFocus.js';
 
 const tooltipId = 'home-recent-tooltip';
 const moreStop = '#more';

@@ -1,7 +1,15 @@
 import { memo, useEffect, useId, useRef, useState } from 'react';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { ChevronIcon, DirectionIcon, GearIcon, GridIcon, ListIcon, MagnifierIcon, TickIcon } from './RecentIcons.jsx';
+import {
+  ChevronIcon,
+  DirectionIcon,
+  GearIcon,
+  GridIcon,
+  ListIcon,
+  MagnifierIcon,
+  TickIcon,
+} from '../../features/recent-projects/RecentIcons.jsx';
 import { useFilterAfterPaint } from './useFilterAfterPaint.js';
 
 const menuOrder = ['name', 'last', 'size', 'type'];

@@ -1,13 +1,14 @@
 import { memo, useCallback, useMemo, useRef } from 'react';
-import { ProjectTooltip } from './ProjectTooltip.jsx';
-import { RecentProjectCard, cardHeight, useCardTexts } from './RecentProjectCard.jsx';
+import { ProjectTooltip } from '../../features/recent-projects/ProjectTooltip.jsx';
+import { RecentProjectCard, cardHeight, useCardTexts } from '../../features/recent-projects/RecentProjectCard.jsx';
 import { cardGap, useCardWidth } from '../../components/cards/useCardWidth.js';
 import { columnsFor } from './cardLayout.js';
 import { useElementWidth } from './useElementWidth.js';
-import { gridMove } from './keyboardMoves.js';
+import { gridMove } from '../../features/recent-projects/keyboardMoves.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
-import { useProjectTooltip } from './useProjectTooltip.js';
-import { useRovingFocus } from './useRovingFocus.js';
+import { useProjectTooltip } from '../../features/recent-projects/useProjectTooltip.js';
+import { useRovingFocus } from '../../features/recent-projects/useRovingFocus.js';
+import { useRecentActions } from '../../features/recent-projects/recent-actions/recentActionsContext.js';
 
 const tooltipId = 'recent-grid-tooltip';
 
@@ -34,6 +35,7 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
   const focusAt = useCallback((index) => focusItem(index, Math.floor(index / columns)), [focusItem, columns]);
   const roving = useRovingFocus({ listRef, items: projects, focusAt });
   const { current, setFocusIndex } = roving;
+  const { enabled: withRecentActions } = useRecentActions();
 
   const itemHandlers = useMemo(
     () => ({
@@ -42,8 +44,8 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
       pointerLeave: tooltip.leave,
       keyDown: (project, event) => {
         const index = projects.indexOf(project);
-        const next = (handlers.extras ? gridMove : nextIndex)(event.key, index, projects.length, columns);
-        if (next !== undefined && !(handlers.extras && (event.ctrlKey || event.metaKey || event.altKey))) {
+        const next = (withRecentActions ? gridMove : nextIndex)(event.key, index, projects.length, columns);
+        if (next !== undefined && !(withRecentActions && (event.ctrlKey || event.metaKey || event.altKey))) {
           event.preventDefault();
           setFocusIndex(next);
           focusItem(next, Math.floor(next / columns));
@@ -55,7 +57,7 @@ export const RecentGrid = memo(function RecentGrid({ projects, selection, shownP
         handlers.keyDown(project, event);
       },
     }),
-    [handlers, tooltip.enter, tooltip.leave, projects, columns, focusItem, setFocusIndex],
+    [handlers, withRecentActions, tooltip.enter, tooltip.leave, projects, columns, focusItem, setFocusIndex],
   );
 
   // The tooltip is the grid's sibling: a grid may hold nothing but rows.

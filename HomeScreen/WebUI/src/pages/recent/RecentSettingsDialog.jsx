@@ -1,35 +1,18 @@
-import { useEffect, useId, useLayoutEffect, useRef, useState } from 'react';
+import { useId, useLayoutEffect, useRef, useState } from 'react';
+import { useSetting } from '../../components/useSetting.js';
 import { useTranslate } from '../../components/useTranslate.js';
 
-const keys = ['recent_legacy', 'recent_archive'];
+const isOn = (value) => Number(value) === 1 || value === true;
 
-function SettingsContent({ actions }) {
+function SettingsContent() {
   const t = useTranslate();
-  const [values, setValues] = useState(undefined);
+  const [legacy, saveLegacy] = useSetting('recent_legacy', false);
+  const [archive, saveArchive] = useSetting('recent_archive', false);
   const headingId = useId();
-  useEffect(() => {
-    let current = true;
-    Promise.all(
-      keys.map((key) =>
-        actions.getSettings(key, false).then(
-          (answer) => Number(answer) === 1 || answer === true,
-          () => false,
-        ),
-      ),
-    ).then((answers) => current && setValues(answers));
-    return () => {
-      current = false;
-    };
-  }, [actions]);
-  if (!values) {
+  // Nothing until both options are known: a box never turns on under the user's pointer.
+  if (legacy === undefined || archive === undefined) {
     return null;
   }
-  const change = (index, checked) => {
-    setValues((previous) => previous.map((value, at) => (at === index ? checked : value)));
-    actions
-      .setSettings(keys[index], checked ? 1 : 0)
-      .catch((error) => console.warn('Saving the option failed:', error));
-  };
   return (
     <div className="flex flex-col gap-4" aria-labelledby={headingId}>
       <p id={headingId} className="font-semibold">
@@ -40,8 +23,8 @@ function SettingsContent({ actions }) {
           id="recent_settings_legacy"
           type="checkbox"
           className="checkbox checkbox-sm"
-          checked={values[0]}
-          onChange={(event) => change(0, event.target.checked)}
+          checked={isOn(legacy)}
+          onChange={(event) => saveLegacy(event.target.checked ? 1 : 0)}
         />
         <span>{t('recent_settings_legacy_checkbox')}</span>
       </label>
@@ -51,8 +34,8 @@ function SettingsContent({ actions }) {
           id="recent_settings_archive"
           type="checkbox"
           className="checkbox checkbox-sm"
-          checked={values[1]}
-          onChange={(event) => change(1, event.target.checked)}
+          checked={isOn(archive)}
+          onChange={(event) => saveArchive(event.target.checked ? 1 : 0)}
         />
         <span>{t('recent_settings_archive_checkbox')}</span>
       </label>
@@ -62,7 +45,7 @@ function SettingsContent({ actions }) {
 
 // The project-opening options in a modal dialog; its content is made the first time it opens
 // (and kept, so that the options are read once).
-export function RecentSettingsDialog({ open, onClose, actions }) {
+export function RecentSettingsDialog({ open, onClose }) {
   const ref = useRef(null);
   const [made, setMade] = useState(false);
   // In the commit itself: an effect after the next frame would leave a closed dialog shown a frame.
@@ -107,7 +90,7 @@ export function RecentSettingsDialog({ open, onClose, actions }) {
         >
           ✕
         </button>
-        {made && <SettingsContent actions={actions} />}
+        {made && <SettingsContent />}
       </div>
       {/* A click beside the box lands here and closes the dialog. */}
       <form method="dialog" className="modal-backdrop">

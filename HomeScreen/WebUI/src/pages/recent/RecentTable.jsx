@@ -1,18 +1,22 @@
-import { usePresentedProject } from '../../presentation/usePresentedProject.js';
+import { usePresentedProject } from '../../features/presentation/usePresentedProject.js';
 import { memo, useCallback, useEffect, useMemo, useRef } from 'react';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
-import { projectCellLabel, useCardTexts } from './RecentProjectCard.jsx';
-import { ProjectTooltip } from './ProjectTooltip.jsx';
-import { projectImages } from './ProjectPicture.jsx';
-import { localDate, projectTone } from './projectTexts.js';
-import { projectSize } from './projectSize.js';
-import { RemoveProjectButton } from './RemoveProjectButton.jsx';
-import { headerState } from './selection.js';
+import {
+  ProjectRecentActions,
+  UnreachableMark,
+} from '../../features/recent-projects/recent-actions/ProjectRecentActions.jsx';
+import { useRecentActions } from '../../features/recent-projects/recent-actions/recentActionsContext.js';
+import { projectCellLabel, useCardTexts } from '../../features/recent-projects/RecentProjectCard.jsx';
+import { ProjectTooltip } from '../../features/recent-projects/ProjectTooltip.jsx';
+import { projectImages } from '../../features/recent-projects/ProjectPicture.jsx';
+import { localDate, projectTone } from '../../features/recent-projects/projectTexts.js';
+import { projectSize } from '../../features/recent-projects/projectSize.js';
+import { RemoveProjectButton } from '../../features/recent-projects/RemoveProjectButton.jsx';
+import { headerState } from '../../features/recent-projects/selection.js';
 import { nextIndex, useListScroll } from './useListScroll.js';
-import { useProjectTooltip } from './useProjectTooltip.js';
-import { useRovingFocus } from './useRovingFocus.js';
+import { useProjectTooltip } from '../../features/recent-projects/useProjectTooltip.js';
+import { useRovingFocus } from '../../features/recent-projects/useRovingFocus.js';
 
 const tooltipId = 'recent-table-tooltip';
 export const tableRowHeight = 48;
@@ -41,12 +45,13 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
   const t = useTranslate();
   // What the row shows: placeholders in presentation mode; the handlers get the project itself.
   const view = usePresentedProject()(project);
+  const recentActions = useRecentActions();
   const image = projectImages(view)[0];
   const stop = (event) => event.stopPropagation();
   return (
     <tr
       aria-selected={selected}
-      aria-label={projectCellLabel(view, project, handlers.extras, texts)}
+      aria-label={projectCellLabel(view, project, recentActions, texts)}
       aria-rowindex={index + 2}
       aria-describedby={described ? tooltipId : undefined}
       tabIndex={tabIndex}
@@ -100,16 +105,14 @@ function ProjectRow({ project, index, selected, handlers, tabIndex, described, o
             )}
           </span>
           <span className="truncate font-semibold">{view.name}</span>
-          {handlers.extras && (
-            <UnreachableMark project={project} extras={handlers.extras} text={texts.marks.unreachable} />
-          )}
+          {recentActions.enabled && <UnreachableMark project={project} text={texts.marks.unreachable} />}
         </span>
       </td>
       <td>{project.isMissing ? t('recent_is_missing_not_available_capital') : project.type}</td>
       <td className="recent-size whitespace-nowrap">{projectSize(project)}</td>
       <td className="whitespace-nowrap">{localDate(project.date)}</td>
-      <td className={handlers.extras ? 'whitespace-nowrap text-right' : 'w-10'}>
-        {handlers.extras && <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />}
+      <td className={recentActions.enabled ? 'whitespace-nowrap text-right' : 'w-10'}>
+        {recentActions.enabled && <ProjectRecentActions project={project} alwaysShown={selected} />}
         <RemoveProjectButton
           project={project}
           name={view.name}
@@ -138,6 +141,7 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
   const focusAt = useCallback((index) => focusItem(index, index), [focusItem]);
   const roving = useRovingFocus({ listRef, items: projects, focusAt });
   const { current, setFocusIndex } = roving;
+  const { enabled: withRecentActions } = useRecentActions();
 
   const rowHandlers = useMemo(
     () => ({
@@ -153,7 +157,7 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
           next !== undefined &&
           event.key !== 'ArrowLeft' &&
           event.key !== 'ArrowRight' &&
-          !(handlers.extras && (event.ctrlKey || event.metaKey || event.altKey))
+          !(withRecentActions && (event.ctrlKey || event.metaKey || event.altKey))
         ) {
           event.preventDefault();
           setFocusIndex(next);
@@ -166,7 +170,17 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
         handlers.keyDown(project, event);
       },
     }),
-    [handlers, shownPath, tooltip.enter, tooltip.move, tooltip.leave, projects, focusItem, setFocusIndex],
+    [
+      handlers,
+      withRecentActions,
+      shownPath,
+      tooltip.enter,
+      tooltip.move,
+      tooltip.leave,
+      projects,
+      focusItem,
+      setFocusIndex,
+    ],
   );
 
   const top = virtual && rows.length > 0 ? rows[0].start : 0;
@@ -193,7 +207,7 @@ export const RecentTable = memo(function RecentTable({ projects, selection, show
           <col className="w-48" />
           <col className="w-32" />
           <col className="w-36" />
-          <col className={handlers.extras ? 'w-28' : 'w-12'} />
+          <col className={withRecentActions ? 'w-28' : 'w-12'} />
         </colgroup>
         <thead>
           <tr aria-rowindex={1}>

@@ -3,7 +3,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { recentProjectsMap } from '../../bridge/hostDataMaps.js';
 import { installFakeHost } from '../../testing/fakeHost.js';
 import { fixtureAnswers } from '../../testing/fixtures.js';
-import { RecentProjectCard } from './RecentProjectCard.jsx';
+import { RecentProjectCard } from '../../features/recent-projects/RecentProjectCard.jsx';
 import { RecentTable } from './RecentTable.jsx';
 
 const project = recentProjectsMap({

@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
-import { joinClassNames } from '../../components/joinClassNames.js';
+import { joinClassNames } from '../../../components/joinClassNames.js';
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
+import { useRecentActions } from './recentActionsContext.js';
 
 function PinIcon({ filled }) {
   return (
@@ -20,13 +21,13 @@ function PinIcon({ filled }) {
 const hiddenUntilUsed = 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100 group-focus-visible:opacity-100';
 
 // The menu's entries for `project`: only those the host has a function for.
-export function menuEntries(project, extras) {
+export function menuEntries(project, recentActions) {
   const entries = [];
-  if (extras.canShowInFileManager && !project.isMissing) {
-    entries.push({ key: 'file-manager', text: 'Show in file manager', action: extras.showInFileManager });
+  if (recentActions.canShowInFileManager && !project.isMissing) {
+    entries.push({ key: 'file-manager', text: 'Show in file manager', action: recentActions.showInFileManager });
   }
-  if (extras.canCopyPath) {
-    entries.push({ key: 'copy-path', text: 'Copy path', action: extras.copyPath });
+  if (recentActions.canCopyPath) {
+    entries.push({ key: 'copy-path', text: 'Copy path', action: recentActions.copyPath });
   }
   return entries;
 }
@@ -34,13 +35,14 @@ export function menuEntries(project, extras) {
 // The pin toggle and the menu of a recent card or row (file manager, copy path), shown only when
 // the host offers them. Clicks stay here: they never select or open the project. The menu closes
 // on Escape (the focus goes back to its button), on Tab and on a press anywhere beside it.
-export function ProjectExtraActions({ project, extras, alwaysShown }) {
+export function ProjectRecentActions({ project, alwaysShown }) {
+  const recentActions = useRecentActions();
   const [menuOpen, setMenuOpen] = useState(false);
   const menuRef = useRef(null);
   const buttonRef = useRef(null);
   const itemsRef = useRef([]);
-  const entries = menuEntries(project, extras);
-  const pinned = extras.isPinned(project);
+  const entries = menuEntries(project, recentActions);
+  const pinned = recentActions.isPinned(project);
   // Labels name what the card shows: a placeholder in presentation mode.
   const { name } = usePresentedProject()(project);
   const stop = (event) => event.stopPropagation();
@@ -95,7 +97,7 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
   return (
     <span
       ref={menuRef}
-      className="recent-extra-actions relative inline-flex items-center gap-1"
+      className="recent-actions relative inline-flex items-center gap-1"
       onClick={stop}
       onDoubleClick={stop}
       onKeyDown={stop}
@@ -109,7 +111,7 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
           'recent-pin btn btn-ghost btn-xs btn-square',
           pinned || alwaysShown || menuOpen ? '' : hiddenUntilUsed,
         ])}
-        onClick={run(() => extras.setPinned([project], !pinned))}
+        onClick={run(() => recentActions.setPinned([project], !pinned))}
       >
         <PinIcon filled={pinned} />
       </button>
@@ -161,8 +163,9 @@ export function ProjectExtraActions({ project, extras, alwaysShown }) {
 }
 
 // A file on a folder that did not answer: neither missing nor known to be there.
-export function UnreachableMark({ project, extras, text }) {
-  if (!extras.enabled || !extras.unreachable.has(project.path)) {
+export function UnreachableMark({ project, text }) {
+  const recentActions = useRecentActions();
+  if (!recentActions.enabled || !recentActions.unreachable.has(project.path)) {
     return null;
   }
   return (

@@ -2,7 +2,7 @@ import { useCallback, useState } from 'react';
 
 // The last removal of the Home or Recent page, for the toast and its announcement; `undo` is there
 // only when the host can restore removed projects. `reload` fetches the list again after an undo.
-export function useRemovalUndo(extras, reload) {
+export function useRemovalUndo(recentActions, reload) {
   const [removal, setRemoval] = useState(undefined);
   const noteRemoval = useCallback((removed) => {
     if (removed.length > 0) {
@@ -10,8 +10,8 @@ export function useRemovalUndo(extras, reload) {
     }
   }, []);
   const dismiss = useCallback(() => setRemoval(undefined), []);
-  const canUndo = extras.enabled && extras.canRestore;
-  const restore = extras.restore;
+  const canUndo = recentActions.enabled && recentActions.canRestore;
+  const restore = recentActions.restore;
   const undoRemoval = useCallback(() => {
     const paths = removal?.projects.map((project) => project.path) ?? [];
     setRemoval(undefined);

@@ -21,8 +21,6 @@ export function useProjectActions() {
       openSyncoraProject: () => bridge.openSyncoraProject(),
       navigate: (target) => bridge.navigate(target),
       discoverMoreSampleProjects: () => bridge.discoverMoreSampleProjects(),
-      getSettings: (key, defaultValue) => bridge.getSettings(key, defaultValue),
-      setSettings: (key, value) => bridge.setSettings(key, value),
       isNewProjectButtonVisible: () => bridge.isNewProjectButtonVisible(),
       isOpenProjectButtonVisible: () => bridge.isOpenProjectButtonVisible(),
     }),

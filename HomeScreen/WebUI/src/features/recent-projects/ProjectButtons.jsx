@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
 import { useTranslate } from '../../components/useTranslate.js';
-import { FolderIcon, PlusIcon, SharedIcon } from '../recent/RecentIcons.jsx';
+import { FolderIcon, PlusIcon, SharedIcon } from './RecentIcons.jsx';
 
 const buttons = [
   { id: 'new-project', name: 'new', Icon: PlusIcon, visible: 'isNewProjectButtonVisible', action: 'newProject' },

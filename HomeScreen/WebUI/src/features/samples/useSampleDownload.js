@@ -1,7 +1,7 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
 import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { getSampleFileSize, getSampleFileUrl } from '../../content/sampleFile.js';
-import { messageHandler, useMessageListener } from '../useMessageListener.js';
+import { messageHandler, useMessageListener } from '../../components/useMessageListener.js';
 import { pictureData } from './pictureData.js';
 
 export function downloadKeyOf(title) {

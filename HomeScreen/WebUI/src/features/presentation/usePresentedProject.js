@@ -1,5 +1,5 @@
 import { useCallback, useMemo } from 'react';
-import { useLabel } from '../components/useLabel.js';
+import { useLabel } from '../../components/useLabel.js';
 import { usePresentationMode } from './presentationContext.js';
 import { placeholderNumbers, presentedProject } from './presentationMode.js';
 

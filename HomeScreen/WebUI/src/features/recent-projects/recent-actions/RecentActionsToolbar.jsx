@@ -1,9 +1,14 @@
-// Beside the Recent list when the host offers the further actions: Pin/Unpin for the selection
+import { useRecentActions } from './recentActionsContext.js';
+
+// Beside the Recent list when the host offers the recent actions: Pin/Unpin for the selection
 // and removing every missing project.
-export function RecentExtraToolbar({ extras, selected, projects, onRemoveMissing }) {
-  const allPinned = selected.length > 0 && selected.every((project) => extras.isPinned(project));
+export function RecentActionsToolbar({ selected, projects, onRemoveMissing }) {
+  const recentActions = useRecentActions();
+  const allPinned = selected.length > 0 && selected.every((project) => recentActions.isPinned(project));
   // Unreachable projects are not missing: a clean-up never drops them.
-  const missingCount = projects.filter((project) => project.isMissing && !extras.unreachable.has(project.path)).length;
+  const missingCount = projects.filter(
+    (project) => project.isMissing && !recentActions.unreachable.has(project.path),
+  ).length;
   return (
     <div
       id="recent-extra-toolbar"
@@ -16,7 +21,7 @@ export function RecentExtraToolbar({ extras, selected, projects, onRemoveMissing
         id="recent-pin-selection"
         className="btn btn-sm"
         disabled={selected.length === 0}
-        onClick={() => extras.setPinned(selected, !allPinned)}
+        onClick={() => recentActions.setPinned(selected, !allPinned)}
       >
         {allPinned ? 'Unpin' : 'Pin'}
       </button>

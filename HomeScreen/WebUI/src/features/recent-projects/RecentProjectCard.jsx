@@ -1,8 +1,9 @@
-import { usePresentedProject } from '../../presentation/usePresentedProject.js';
+import { usePresentedProject } from '../presentation/usePresentedProject.js';
 import { joinClassNames } from '../../components/joinClassNames.js';
 import { useLabel } from '../../components/useLabel.js';
 import { useTranslate } from '../../components/useTranslate.js';
-import { ProjectExtraActions, UnreachableMark } from './ProjectExtraActions.jsx';
+import { ProjectRecentActions, UnreachableMark } from './recent-actions/ProjectRecentActions.jsx';
+import { useRecentActions } from './recent-actions/recentActionsContext.js';
 import { ProjectPicture } from './ProjectPicture.jsx';
 import { RemoveProjectButton } from './RemoveProjectButton.jsx';
 import { cardTitle, localDate, projectLabel, projectTone } from './projectTexts.js';
@@ -34,8 +35,8 @@ export function useCardTexts() {
 }
 
 // What a screen reader hears of a card or row: its own name, never the buttons inside.
-export function projectCellLabel(view, project, extras, texts) {
-  return projectLabel(view, project, extras ? extras.marksOf(project) : {}, texts.marks);
+export function projectCellLabel(view, project, recentActions, texts) {
+  return projectLabel(view, project, recentActions.enabled ? recentActions.marksOf(project) : {}, texts.marks);
 }
 
 // A recent project as a card. `handlers` come from the page (clicks, keys, tooltip); the card
@@ -56,11 +57,12 @@ export function RecentProjectCard({
   const stop = (event) => event.stopPropagation();
   // What the card shows: placeholders in presentation mode; the handlers get the project itself.
   const view = usePresentedProject()(project);
+  const recentActions = useRecentActions();
   return (
     <div
       role="gridcell"
       aria-selected={selected}
-      aria-label={projectCellLabel(view, project, handlers.extras, texts)}
+      aria-label={projectCellLabel(view, project, recentActions, texts)}
       aria-colindex={position}
       aria-describedby={tooltipId}
       tabIndex={tabIndex}
@@ -111,17 +113,15 @@ export function RecentProjectCard({
           selected ? '' : 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100',
         ])}
       />
-      {handlers.extras && (
+      {recentActions.enabled && (
         <span className="absolute bottom-2 right-2 z-10">
-          <ProjectExtraActions project={project} extras={handlers.extras} alwaysShown={selected} />
+          <ProjectRecentActions project={project} alwaysShown={selected} />
         </span>
       )}
       <div className={joinClassNames(['flex flex-col gap-1 px-1', projectTone(project)])}>
         <span className="recent-card-title font-semibold [overflow-wrap:anywhere]">{cardTitle(view.name)}</span>
         <span className="text-xs">{localDate(project.date)}</span>
-        {handlers.extras && (
-          <UnreachableMark project={project} extras={handlers.extras} text={texts.marks.unreachable} />
-        )}
+        {recentActions.enabled && <UnreachableMark project={project} text={texts.marks.unreachable} />}
       </div>
     </div>
   );

@@ -1,15 +1,14 @@
-// Keys on a focused card or row when the host offers the further actions: Space toggles the
+// Keys on a focused card or row when the host offers the recent actions: Space toggles the
 // project in the selection, Shift with an arrow extends it (the list calls `extend`), Ctrl+A
 // selects every displayed project (`selectAll`, where the page has one), P pins or unpins,
 // Ctrl+Shift+C copies the path, Ctrl+Shift+E shows the file in the file manager (not for a
 // missing project). Everything else goes to the page's own handlers.
-export function extraHandlers(handlers, extras, selection, selectAll) {
-  if (!extras.enabled) {
+export function recentActionHandlers(handlers, recentActions, selection, selectAll) {
+  if (!recentActions.enabled) {
     return handlers;
   }
   return {
     ...handlers,
-    extras,
     keyDown: (project, event) => {
       if (event.target === event.currentTarget) {
         const key = event.key.toLowerCase();
@@ -29,17 +28,17 @@ export function extraHandlers(handlers, extras, selection, selectAll) {
           const targets = selection.selected.some((item) => item.path === project.path)
             ? selection.selected
             : [project];
-          extras.setPinned(targets, !extras.isPinned(project));
+          recentActions.setPinned(targets, !recentActions.isPinned(project));
           return;
         }
-        if (command && event.shiftKey && key === 'c' && extras.canCopyPath) {
+        if (command && event.shiftKey && key === 'c' && recentActions.canCopyPath) {
           event.preventDefault();
-          extras.copyPath(project);
+          recentActions.copyPath(project);
           return;
         }
-        if (command && event.shiftKey && key === 'e' && !project.isMissing && extras.canShowInFileManager) {
+        if (command && event.shiftKey && key === 'e' && !project.isMissing && recentActions.canShowInFileManager) {
           event.preventDefault();
-          extras.showInFileManager(project);
+          recentActions.showInFileManager(project);
           return;
         }
       }

@@ -1,11 +1,12 @@
 import { render } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { recentProjectsMap } from '../bridge/hostDataMaps.js';
-import { ProjectTooltip } from '../pages/recent/ProjectTooltip.jsx';
-import { RecentProjectCard } from '../pages/recent/RecentProjectCard.jsx';
-import { RecentTable } from '../pages/recent/RecentTable.jsx';
-import { installFakeHost } from '../testing/fakeHost.js';
-import { fixtureAnswers } from '../testing/fixtures.js';
+import { recentProjectsMap } from '../../bridge/hostDataMaps.js';
+import { ProjectTooltip } from '../recent-projects/ProjectTooltip.jsx';
+import { RecentProjectCard } from '../recent-projects/RecentProjectCard.jsx';
+import { RecentActionsProvider } from '../recent-projects/recent-actions/RecentActionsProvider.jsx';
+import { RecentTable } from '../../pages/recent/RecentTable.jsx';
+import { installFakeHost } from '../../testing/fakeHost.js';
+import { fixtureAnswers } from '../../testing/fixtures.js';
 import { PresentationContext } from './presentationContext.js';
 
 // Every field the card, the row and the tooltip show, each holding a private text.
@@ -33,18 +34,18 @@ const handlers = {
   pointerLeave: noop,
   open: noop,
   remove: noop,
-  // A host that offers pins and the project menu: their buttons are named after the project too.
-  extras: {
-    enabled: true,
-    unreachable: new Set(),
-    isPinned: () => false,
-    setPinned: noop,
-    showInFileManager: noop,
-    copyPath: noop,
-    canShowInFileManager: true,
-    canCopyPath: true,
-    marksOf: () => ({ unreachable: false, pinned: true }),
-  },
+};
+// A host that offers pins and the project menu: their buttons are named after the project too.
+const recentActions = {
+  enabled: true,
+  unreachable: new Set(),
+  isPinned: () => false,
+  setPinned: noop,
+  showInFileManager: noop,
+  copyPath: noop,
+  canShowInFileManager: true,
+  canCopyPath: true,
+  marksOf: () => ({ unreachable: false, pinned: true }),
 };
 
 // What a user or a screen reader can get from the views: texts, names, titles, picture sources.
@@ -64,23 +65,25 @@ function renderViews(on) {
   installFakeHost(window, { answers: fixtureAnswers() });
   return render(
     <PresentationContext.Provider value={{ on, toggle: noop, available: true }}>
-      <RecentProjectCard
-        project={project}
-        width={230}
-        selected
-        shown
-        handlers={handlers}
-        texts={{ missing: 'Not available', open: 'Open', marks: { pinned: 'Pinned' } }}
-      />
-      <RecentTable
-        projects={[project]}
-        selection={[project.path]}
-        shownPath={project.path}
-        handlers={handlers}
-        onSelectAll={noop}
-        label={(key) => key}
-      />
-      <ProjectTooltip id="tip" shown={{ project, position: { left: 0, top: 0, arrow: '50%' } }} />
+      <RecentActionsProvider actions={recentActions}>
+        <RecentProjectCard
+          project={project}
+          width={230}
+          selected
+          shown
+          handlers={handlers}
+          texts={{ missing: 'Not available', open: 'Open', marks: { pinned: 'Pinned' } }}
+        />
+        <RecentTable
+          projects={[project]}
+          selection={[project.path]}
+          shownPath={project.path}
+          handlers={handlers}
+          onSelectAll={noop}
+          label={(key) => key}
+        />
+        <ProjectTooltip id="tip" shown={{ project, position: { left: 0, top: 0, arrow: '50%' } }} />
+      </RecentActionsProvider>
     </PresentationContext.Provider>,
   );
 }

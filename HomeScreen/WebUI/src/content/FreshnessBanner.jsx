@@ -1,9 +1,9 @@
 import { useEffect, useState } from 'react';
-import { useStaleContent } from '../../content/contentFreshness.js';
-import { Button } from '../Button.jsx';
-import { LiveRegion } from '../LiveRegion.jsx';
-import { useLabel } from '../useLabel.js';
-import { relativeTimeText } from './relativeTime.js';
+import { useStaleContent } from './contentFreshness.js';
+import { Button } from '../components/Button.jsx';
+import { LiveRegion } from '../components/LiveRegion.jsx';
+import { useLabel } from '../components/useLabel.js';
+import { relativeTimeText } from '../components/freshness/relativeTime.js';
 
 // The relative time is written again this often while the banner shows.
 const tickMs = 30000;

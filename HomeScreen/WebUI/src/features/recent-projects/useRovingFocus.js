@@ -1,4 +1,5 @@
 import { useCallback, useLayoutEffect, useRef, useState } from 'react';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
 
 // Where the focus goes once the project at `index` of `before` was removed or moved away: to the
 // first project after it that `after` still holds, else the last one before it.
@@ -29,9 +30,20 @@ export function useRovingFocus({ listRef, items, focusAt }) {
   // Whether the focus is (or was, until its element went) inside the list.
   const inList = useRef(false);
 
-  const onFocus = useCallback(() => {
-    inList.current = true;
-  }, []);
+  const bridge = useHostBridge();
+  const onFocus = useCallback(
+    (event) => {
+      inList.current = true;
+      // Orca in WebKitGTK says nothing when a table cell or row takes the focus, whatever its
+      // name; the host's announcer speaks the project the focus reached.
+      const item = event?.target;
+      const name = item instanceof Element && item.dataset.index !== undefined ? item.getAttribute('aria-label') : null;
+      if (name) {
+        bridge.announce(name, 'polite');
+      }
+    },
+    [bridge],
+  );
   const onBlur = useCallback(
     (event) => {
       const next = event.relatedTarget;

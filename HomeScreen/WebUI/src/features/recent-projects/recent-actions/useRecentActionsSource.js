@@ -1,20 +1,18 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { useHostBridge } from '../../../bridge/useHostBridge.js';
+import { noRecentActions } from './recentActionsContext.js';
 
-const none = Object.freeze({
-  enabled: false,
-  pins: [],
-  unreachable: new Set(),
-  canRestore: false,
-  canShowInFileManager: false,
-  canCopyPath: false,
-});
+// A host with the batch form stores the pins of a whole selection at once (one write, one reload).
+function pinsInOneCall(bridge) {
+  return typeof bridge.setProjectsPinned === 'function' && bridge.has('setProjectsPinned');
+}
 
-// Pins, the file manager, the clipboard, availability and undo, when the host offers them;
-// `enabled` is false without pins and the pages show none of it; the `can...` flags tell which of
-// the rest the host has (a host may keep pins and nothing else). `reloadCount` changes whenever the
-// page reloads its list, so the pins and marks are asked for again with it.
-export function useRecentExtras(reloadCount) {
+// The recent actions: pins, the file manager, the clipboard, availability and undo, when the host
+// offers them; `enabled` is false without pins and the pages show none of it; the `can...` flags
+// tell which of the rest the host has (a host may keep pins and nothing else). `reloadKey` is
+// whatever changes when the page reloads its list (the list itself), so that the pins and marks
+// are asked for again with it.
+export function useRecentActionsSource(reloadKey) {
   const bridge = useHostBridge();
   const enabled = bridge.hasRecentActions;
   const support = bridge.recentActionSupport;
@@ -44,23 +42,29 @@ export function useRecentExtras(reloadCount) {
     return () => {
       current = false;
     };
-  }, [bridge, enabled, reloadCount]);
+  }, [bridge, enabled, reloadKey]);
 
   const setPinned = useCallback(
     (projects, pinned) => {
       const paths = projects.map((project) => project.path);
+      if (paths.length === 0) {
+        return;
+      }
       setPins((list) =>
         pinned
           ? list.concat(paths.filter((path) => !list.includes(path)))
           : list.filter((path) => !paths.includes(path)),
       );
-      paths.forEach((path) => {
-        bridge.setProjectPinned(path, pinned).catch((error) => {
-          // Not stored (a full disk): the pins go back to what the host keeps.
-          console.warn('Pinning failed:', error);
-          bridge.getPinnedProjects().then(setPins, () => {});
-        });
-      });
+      // Not stored (a full disk): the pins go back to what the host keeps.
+      const restorePins = (error) => {
+        console.warn('Pinning failed:', error);
+        bridge.getPinnedProjects().then(setPins, () => {});
+      };
+      if (pinsInOneCall(bridge)) {
+        bridge.setProjectsPinned(paths, pinned).catch(restorePins);
+      } else {
+        paths.forEach((path) => bridge.setProjectPinned(path, pinned).catch(restorePins));
+      }
     },
     [bridge],
   );
@@ -88,7 +92,7 @@ export function useRecentExtras(reloadCount) {
                 .catch((error) => console.warn('The path could not be copied:', error)),
             restore: (paths) => bridge.restoreRecent(paths),
           }
-        : none,
+        : noRecentActions,
     [enabled, canRestore, canShowInFileManager, canCopyPath, pins, unreachable, setPinned, bridge],
   );
 }

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { useHostBridge } from '../bridge/useHostBridge.js';
-import { LiveRegion } from '../components/LiveRegion.jsx';
-import { useLabel } from '../components/useLabel.js';
+import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { LiveRegion } from '../../components/LiveRegion.jsx';
+import { useLabel } from '../../components/useLabel.js';
 import { PresentationContext } from './presentationContext.js';
 import { readStoredPresentation, storePresentation } from './presentationMode.js';
 

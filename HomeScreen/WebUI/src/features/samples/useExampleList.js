@@ -1,8 +1,8 @@
 import { useCallback, useMemo } from 'react';
 import { useHostBridge } from '../../bridge/useHostBridge.js';
 import { useContentQuery } from '../../content/useContentQuery.js';
-import { useHostData } from '../useHostData.js';
-import { usePromise } from '../usePromise.js';
+import { useHostData } from '../../components/useHostData.js';
+import { usePromise } from '../../components/usePromise.js';
 import { mergeExamples } from './mergeExamples.js';
 
 // The example list of a page: { examples, reload }. The host's samples show at once; the content

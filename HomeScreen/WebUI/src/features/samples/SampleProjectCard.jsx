@@ -1,12 +1,12 @@
 import { useRef, useState } from 'react';
 import { getSampleFileSize } from '../../content/sampleFile.js';
-import { CrossIcon } from '../Icons.jsx';
-import { TickIcon, WarningIcon } from '../cards/CardIcons.jsx';
-import { CardPicture } from '../cards/CardPicture.jsx';
-import { shorten } from '../text/shorten.js';
-import { sizeText } from '../text/sizeText.js';
-import { useLabel } from '../useLabel.js';
-import { useTranslate } from '../useTranslate.js';
+import { CrossIcon } from '../../components/Icons.jsx';
+import { TickIcon, WarningIcon } from '../../components/cards/CardIcons.jsx';
+import { CardPicture } from '../../components/cards/CardPicture.jsx';
+import { shorten } from '../../components/text/shorten.js';
+import { sizeText } from '../../components/text/sizeText.js';
+import { useLabel } from '../../components/useLabel.js';
+import { useTranslate } from '../../components/useTranslate.js';
 import { useSampleDownload } from './useSampleDownload.js';
 import { useSamplePicture } from './useSamplePicture.js';
 

@@ -1,4 +1,4 @@
-import { usePresentedProject } from '../../presentation/usePresentedProject.js';
+import { usePresentedProject } from '../presentation/usePresentedProject.js';
 import { useTranslate } from '../../components/useTranslate.js';
 import { localDateTime, metadataLines } from './projectTexts.js';
 import { tooltipWidth } from './useProjectTooltip.js';

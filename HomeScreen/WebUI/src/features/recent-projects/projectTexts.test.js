@@ -23,6 +23,12 @@ describe("a recent project's accessible name", () => {
       `Villa, Project, ${date}, recovery copy, pinned`,
     ],
     ['no type, no date', { ...villa, type: '', date: 'soon' }, { unreachable: true }, 'Villa, unreachable'],
+    [
+      'a recovery copy whose type says so: the mark once',
+      { ...villa, type: 'Recovery copy', isRecovery: 1 },
+      {},
+      `Villa, Recovery copy, ${date}`,
+    ],
   ])('%s', (_, project, state, expected) => {
     expect(projectLabel(project, project, state, marks)).toBe(expected);
   });

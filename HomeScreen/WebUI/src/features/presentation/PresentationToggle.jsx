@@ -1,5 +1,5 @@
-import { useLabel } from '../components/useLabel.js';
-import { joinClassNames } from '../components/joinClassNames.js';
+import { useLabel } from '../../components/useLabel.js';
+import { joinClassNames } from '../../components/joinClassNames.js';
 import { usePresentationMode } from './presentationContext.js';
 
 function PresentationIcon({ on }) {

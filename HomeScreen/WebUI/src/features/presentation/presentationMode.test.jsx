@@ -1,10 +1,10 @@
 import { act, fireEvent, render, renderHook, screen } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
-import { HostBridge } from '../bridge/HostBridge.js';
-import { HostBridgeContext } from '../bridge/useHostBridge.js';
-import { recentProjectsMap } from '../bridge/hostDataMaps.js';
-import { installFakeHost } from '../testing/fakeHost.js';
-import { buildLocalization, fixtureAnswers } from '../testing/fixtures.js';
+import { HostBridge } from '../../bridge/HostBridge.js';
+import { HostBridgeContext } from '../../bridge/useHostBridge.js';
+import { recentProjectsMap } from '../../bridge/hostDataMaps.js';
+import { installFakeHost } from '../../testing/fakeHost.js';
+import { buildLocalization, fixtureAnswers } from '../../testing/fixtures.js';
 import { PresentationModeProvider } from './PresentationModeProvider.jsx';
 import { PresentationToggle } from './PresentationToggle.jsx';
 import { placeholderNumbers, presentationStorageKey, presentedProject } from './presentationMode.js';

@@ -63,7 +63,12 @@ export function projectLabel(view, project, { unreachable = false, pinned = fals
   if (pinned) {
     parts.push(marks.pinned);
   }
-  return parts.filter((part) => typeof part === 'string' && part.trim() !== '').join(', ');
+  // A mark that repeats the type (a recovery copy's type is "Recovery copy") is said once.
+  const said = new Set();
+  return parts
+    .filter((part) => typeof part === 'string' && part.trim() !== '')
+    .filter((part) => !said.has(part.trim().toLowerCase()) && said.add(part.trim().toLowerCase()))
+    .join(', ');
 }
 
 // The look of a project's title and date: red for a recovery copy, grey when missing.
