@@ -95,7 +95,6 @@ void RegisterGroups (HS::HomeScreen& homeScreen, Host::HostServices& services)
 	registry.AddGroup (std::move (about));
 }
 
-// The pages the screenshot tour visits, with their file names.
 // Runs in a page: presses the presentation-mode toggle when it is not in the wanted state.
 std::string PresentationToggleScript (bool on)
 {

@@ -2,9 +2,7 @@
 
 #include "ContentServer/ContentCatalog.hpp"
 #include "FL/FileContents.hpp"
-#include "KR/GLibHandles.hpp"
-
-#include <glib.h>
+#include "Services/Sha256.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -15,15 +13,15 @@ namespace {
 
 std::string GeneratedSha256 (std::uint64_t size)
 {
-	KR::GChecksumHandle checksum (g_checksum_new (G_CHECKSUM_SHA256));
-	std::vector<char> chunk (64UL * 1024);
-	for (std::uint64_t offset = 0; offset < size; offset += chunk.size ()) {
-		std::size_t count = static_cast<std::size_t> (std::min<std::uint64_t> (chunk.size (), size - offset));
-		ContentCatalog::FillGeneratedBytes (offset, chunk.data (), count);
-		g_checksum_update (checksum.Get (), reinterpret_cast<const guchar*> (chunk.data ()),
-						   static_cast<gssize> (count));
-	}
-	return g_checksum_get_string (checksum.Get ());
+	std::uint64_t offset = 0;
+	return Sha256Of ([&offset, size] (char* chunk, std::size_t capacity) {
+		if (offset >= size)
+			return std::size_t {0};
+		std::size_t count = static_cast<std::size_t> (std::min<std::uint64_t> (capacity, size - offset));
+		ContentCatalog::FillGeneratedBytes (offset, chunk, count);
+		offset += count;
+		return count;
+	});
 }
 
 }

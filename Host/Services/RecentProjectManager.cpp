@@ -67,6 +67,16 @@ void RecentProjectManager::SetProjectPinned (const FL::Location& path, bool pinn
 	ThrowUnlessStored (store);
 }
 
+void RecentProjectManager::SetProjectsPinned (const std::vector<FL::Location>& paths, bool pinned)
+{
+	std::vector<std::filesystem::path> files;
+	files.reserve (paths.size ());
+	for (const FL::Location& path : paths)
+		files.push_back (path.GetPath ());
+	store.SetPinned (files, pinned);
+	ThrowUnlessStored (store);
+}
+
 void RecentProjectManager::ShowInFileManager (const FL::Location& path)
 {
 	// Only projects of the list: the page cannot make the host open any folder it names.

@@ -39,6 +39,7 @@ public:
 
 	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const override;
 	void SetProjectPinned (const FL::Location& path, bool pinned) override;
+	void SetProjectsPinned (const std::vector<FL::Location>& paths, bool pinned) override;
 	void ShowInFileManager (const FL::Location& path) override;
 	void CopyPathToClipboard (const FL::Location& path) override;
 	void EnumerateUnavailableProjects (

@@ -142,7 +142,9 @@ bool RecentProjectStore::ReadStoredList ()
 	std::string text;
 	KR::ErrorStatus readStatus = FL::ReadFileContents (FL::Location (file), text);
 	if (readStatus.GetErrorCode () == ENOENT) {
+		// The file deleted while the host runs: the pins are stored in it and go with the list.
 		entries.clear ();
+		pins.clear ();
 		return true;
 	}
 	Json document = readStatus.IsOK () ? Json::parse (text, nullptr, false) : Json ();
@@ -383,18 +385,30 @@ void RecentProjectStore::Restore (const std::vector<std::filesystem::path>& path
 
 bool RecentProjectStore::SetPinned (const std::filesystem::path& path, bool pinned)
 {
-	std::filesystem::path normalized = Normalized (path);
+	return SetPinned (std::vector<std::filesystem::path> {path}, pinned);
+}
+
+bool RecentProjectStore::SetPinned (const std::vector<std::filesystem::path>& paths, bool pinned)
+{
+	std::vector<std::filesystem::path> normalized;
+	normalized.reserve (paths.size ());
+	for (const auto& path : paths)
+		normalized.push_back (Normalized (path));
 	return Change ([this, &normalized, pinned] (std::vector<RecentEntry>& list) {
-		auto pin = std::find (pins.begin (), pins.end (), normalized);
-		bool listed = std::any_of (list.begin (), list.end (),
-								   [&] (const RecentEntry& entry) { return entry.path == normalized; });
-		if (pinned == (pin != pins.end ()) || (pinned && !listed))
-			return false;
-		if (pinned)
-			pins.push_back (normalized);
-		else
-			pins.erase (pin);
-		return true;
+		bool changed = false;
+		for (const std::filesystem::path& path : normalized) {
+			auto pin = std::find (pins.begin (), pins.end (), path);
+			bool listed =
+				std::any_of (list.begin (), list.end (), [&] (const RecentEntry& entry) { return entry.path == path; });
+			if (pinned == (pin != pins.end ()) || (pinned && !listed))
+				continue;
+			if (pinned)
+				pins.push_back (path);
+			else
+				pins.erase (pin);
+			changed = true;
+		}
+		return changed;
 	});
 }
 

@@ -80,6 +80,9 @@ public:
 	// Pinned paths, first pinned first; stored with the list.
 	const std::vector<std::filesystem::path>& GetPins () const { return pins; }
 	bool SetPinned (const std::filesystem::path& path, bool pinned);
+	// A selection in one change: one lock, one write, one notification. Paths already so, or not
+	// listed (for pinning), are left out; true when any changed.
+	bool SetPinned (const std::vector<std::filesystem::path>& paths, bool pinned);
 
 	// From now on files are looked at off the main thread only: Enumerate reports what the checks
 	// found, and CheckAvailability refreshes the answers (each change to the list does too).

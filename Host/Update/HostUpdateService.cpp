@@ -8,6 +8,7 @@
 #include "PQUpdate/CachedUpdateCheckResult.hpp"
 #include "PQUpdate/ErrorCodes.hpp"
 #include "PQUpdate/UpdateManager.hpp"
+#include "Services/Sha256.hpp"
 
 #include <libsoup/soup.h>
 #include <nlohmann/json.hpp>
@@ -65,21 +66,6 @@ std::string PackageFileName (const std::string& version)
 				std::all_of (version.begin (), version.end (),
 							 [] (char c) { return g_ascii_isalnum (c) || c == '.' || c == '-'; });
 	return (safe ? version : std::string ("package")) + ".pkg";
-}
-
-std::string FileSha256 (const std::filesystem::path& file)
-{
-	std::ifstream stream (file, std::ios::binary);
-	if (!stream)
-		return {};
-	KR::GChecksumHandle checksum (g_checksum_new (G_CHECKSUM_SHA256));
-	std::vector<char> chunk (64UL * 1024);
-	while (stream) {
-		stream.read (chunk.data (), static_cast<std::streamsize> (chunk.size ()));
-		if (stream.gcount () > 0)
-			g_checksum_update (checksum.Get (), reinterpret_cast<const guchar*> (chunk.data ()), stream.gcount ());
-	}
-	return g_checksum_get_string (checksum.Get ());
 }
 
 std::unique_ptr<PQUpdate::UpdateCheckResult> ResultOf (const nlohmann::json& feed, const std::string& installed)

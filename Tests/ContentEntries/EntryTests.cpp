@@ -8,8 +8,10 @@
 
 #include "LD/Resources.hpp"
 #include "Model/EntryIds.hpp"
+#include "Model/IProductDescriptor.hpp"
 #include "Model/IRecentProjectActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
+#include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISpecFolderGetter.hpp"
 #include "Support/FolderGetter.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -25,6 +27,7 @@
 #include "WK/SimpleTab.hpp"
 #include "WebApp/GeneralExtension.hpp"
 #include "WebApp/HostAppExtensionSet.hpp"
+#include "WebApp/HostFunctions.hpp"
 #include "WebApp/LoggingExtension.hpp"
 #include "WebApp/NewsProviderExtension.hpp"
 #include "WebApp/ProductExtension.hpp"
@@ -38,8 +41,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +80,7 @@ private:
 class JournalingRecentManager final : public HS::IRecentProjectManager {
 public:
 	explicit JournalingRecentManager (Journal& journal) : journal (journal) {}
+	~JournalingRecentManager () override { journal.push_back ("recent list destroyed"); }
 	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)>) const override {}
 	void RemoveRecentProject (const FL::Location&) override {}
 	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override
@@ -319,6 +322,69 @@ private:
 	Journal& journal;
 };
 
+// Services that only note their destruction, for the order in which an entry ends them.
+class NotedStrategy final : public HS::IRecentProjectOpeningStrategy {
+public:
+	explicit NotedStrategy (Journal& journal) : journal (journal) {}
+	~NotedStrategy () override { journal.push_back ("strategy destroyed"); }
+	bool GetOption (ProjectOpeningOption) const override { return false; }
+	void SetOption (ProjectOpeningOption, bool) override {}
+
+private:
+	Journal& journal;
+};
+
+class NotedFolder final : public HS::ISpecFolderGetter {
+public:
+	NotedFolder (Journal& journal, std::filesystem::path folder) : journal (journal), folder (std::move (folder)) {}
+	~NotedFolder () override { journal.push_back ("spec folder destroyed"); }
+	FL::Location GetSpecFolder () const override { return FL::Location (folder); }
+
+private:
+	Journal& journal;
+	std::filesystem::path folder;
+};
+
+class NotedProduct final : public HS::IProductDescriptor {
+public:
+	explicit NotedProduct (Journal& journal) : journal (journal) {}
+	~NotedProduct () override { journal.push_back ("product destroyed"); }
+	bool IsNewProjectButtonVisible () const override { return true; }
+	bool IsOpenProjectButtonVisible () const override { return true; }
+	bool IsSidePanelVisible () const override { return true; }
+	bool IsAccordionVisible (Accordion) const override { return true; }
+
+private:
+	Journal& journal;
+};
+
+// An entry ends its services in the reverse order of its members, also after a page was made.
+TEST_F (Entry, HomeAndRecentDestroyTheirServicesInReverseMemberOrder)
+{
+	{
+		HS::HomeEntry home (
+			std::make_unique<CountingOperations> (journal), std::make_unique<JournalingRecentManager> (journal),
+			std::make_unique<NotedStrategy> (journal), std::make_unique<JournalingSampleManager> (journal),
+			std::make_unique<NotedFolder> (journal, spec.Path ()), std::make_unique<NotedProduct> (journal));
+		Create (home).reset ();
+		journal.clear ();
+	}
+	EXPECT_EQ (journal, (Journal {"product destroyed", "spec folder destroyed", "sample manager destroyed",
+								  "strategy destroyed", "recent list destroyed", "operations destroyed"}));
+
+	journal.clear ();
+	{
+		HS::RecentProjectsEntry recentEntry (
+			std::make_unique<CountingOperations> (journal), std::make_unique<JournalingRecentManager> (journal),
+			std::make_unique<NotedStrategy> (journal), std::make_unique<NotedFolder> (journal, spec.Path ()),
+			std::make_unique<NotedProduct> (journal));
+		Create (recentEntry).reset ();
+		journal.clear ();
+	}
+	EXPECT_EQ (journal, (Journal {"product destroyed", "strategy destroyed", "recent list destroyed",
+								  "operations destroyed", "spec folder destroyed"}));
+}
+
 TEST_F (Entry, ActionEntriesCallTheirOneOperationPerExecute)
 {
 	HS::NewProjectEntry newProject (std::make_unique<CountingOperations> (journal));
@@ -367,16 +433,18 @@ public:
 	HS::IRecentProjectActions* GetActions () override { return this; }
 	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)>) const override {}
 	void SetProjectPinned (const FL::Location&, bool) override {}
+	void SetProjectsPinned (const std::vector<FL::Location>&, bool) override {}
 	void ShowInFileManager (const FL::Location&) override {}
 	void CopyPathToClipboard (const FL::Location&) override {}
 	void EnumerateUnavailableProjects (KR::FunctionRef<void (const KR::UniString&, Availability)>) override {}
 	void RestoreRecentProjects (const std::vector<FL::Location>&) override {}
 };
 
-// The web app's scripted host must offer each route exactly what the real page gets. The web
-// tests read this list (HOMESCREEN_HOST_FUNCTIONS_JSON names the file) instead of a copy of it.
-TEST_F (Entry, WritesEachRoutesFunctionNamesForTheWebTests)
+// Each page publishes exactly the functions the contract declares for its route, in order: the
+// web app's bridge and scripted host are generated from the same declaration.
+TEST_F (Entry, EachPagePublishesTheFunctionsItsContractDeclares)
 {
+	namespace Pages = HS::HostFunctions::Pages;
 	HS::HomeEntry home = Home ();
 	HS::RecentProjectsEntry recentEntry = Recent ();
 	HS::LearnEntry learn = Learn ();
@@ -384,38 +452,20 @@ TEST_F (Entry, WritesEachRoutesFunctionNamesForTheWebTests)
 	HS::HomeEntry homeWithActions = Home (std::make_unique<RecentProjectManagerWithActions> ());
 	HS::RecentProjectsEntry recentWithActions = Recent (std::make_unique<RecentProjectManagerWithActions> ());
 
+	auto Declared = [] (const auto& names) { return std::vector<std::string> (names.begin (), names.end ()); };
 	struct Route {
 		const char* name;
 		std::unique_ptr<WK::TabPage> page;
+		std::vector<std::string> declared;
 	};
-	Route routes[] = {{"home", Create (home)},
-					  {"recent", Create (recentEntry)},
-					  {"learn", Create (learn)},
-					  {"news", Create (news)},
-					  {"home+actions", Create (homeWithActions)},
-					  {"recent+actions", Create (recentWithActions)}};
-
-	// Function names are identifiers: no character needs escaping in JSON.
-	std::string json = "{";
-	for (const Route& route : routes) {
-		const std::vector<std::string> names = FunctionNames (*route.page);
-		ASSERT_FALSE (names.empty ()) << route.name;
-		json += std::string (json.size () > 1 ? ",\n" : "\n") + "  \"" + route.name + "\": [";
-		for (std::size_t i = 0; i < names.size (); ++i) {
-			ASSERT_EQ (names[i].find_first_of ("\"\\"), std::string::npos) << names[i];
-			json += (i > 0 ? ", \"" : "\"") + names[i] + "\"";
-		}
-		json += "]";
-	}
-	json += "\n}\n";
-
-	const char* target = std::getenv ("HOMESCREEN_HOST_FUNCTIONS_JSON");
-	if (target == nullptr || *target == '\0')
-		return;
-	std::ofstream file (target, std::ios::binary | std::ios::trunc);
-	file << json;
-	file.close ();
-	EXPECT_TRUE (file.good ()) << "could not write " << target;
+	Route routes[] = {{"home", Create (home), Declared (Pages::home)},
+					  {"recent", Create (recentEntry), Declared (Pages::recent)},
+					  {"learn", Create (learn), Declared (Pages::learn)},
+					  {"news", Create (news), Declared (Pages::news)},
+					  {"home+actions", Create (homeWithActions), Declared (Pages::homeWithRecentActions)},
+					  {"recent+actions", Create (recentWithActions), Declared (Pages::recentWithRecentActions)}};
+	for (const Route& route : routes)
+		EXPECT_EQ (FunctionNames (*route.page), route.declared) << route.name;
 }
 
 }

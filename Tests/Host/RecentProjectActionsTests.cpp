@@ -168,6 +168,28 @@ private:
 	bool mounted = false;
 };
 
+// Pinning a selection is one change: the page reloads once, however many projects it holds.
+TEST_F (HostRecentProjectActions, PinsASelectionInOneChange)
+{
+	Host::RecentProjectStore store (data);
+	store.Add ({Entry (projects / "A.planora", "A"), Entry (projects / "B.planora", "B"),
+				Entry (projects / "C.planora", "C")});
+	int changes = 0;
+	store.AddListener (KR::Guid::Generate (), [&] (const KR::Guid&) { ++changes; });
+	Host::RecentProjectManager manager (store, &desktop);
+
+	manager.SetProjectsPinned ({FL::Location (projects / "C.planora"), FL::Location (projects / "unknown.planora"),
+								FL::Location (projects / "A.planora")},
+							   true);
+	EXPECT_EQ (changes, 1);
+	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string> {"C", "A"}));
+	EXPECT_FALSE (store.SetPinned ({projects / "A.planora", projects / "C.planora"}, true));
+	EXPECT_EQ (changes, 1);
+	manager.SetProjectsPinned ({FL::Location (projects / "A.planora"), FL::Location (projects / "B.planora")}, false);
+	EXPECT_EQ (changes, 2);
+	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string> {"C"}));
+}
+
 TEST_F (HostRecentProjectActions, AChangeThatCannotBeStoredFailsAndIsNotShown)
 {
 	FullDisk disk (data);

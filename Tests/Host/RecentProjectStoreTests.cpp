@@ -186,6 +186,22 @@ TEST_F (HostRecentProjectStore, TwoStoresOfOneFolderKeepEachOthersChanges)
 	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"Three", "Two"}));
 }
 
+// The file deleted while the host runs takes the whole list with it, pins included: a project
+// used again later comes back unpinned.
+TEST_F (HostRecentProjectStore, PinsGoWithTheListWhenItsFileIsDeleted)
+{
+	Host::RecentProjectStore store (data);
+	store.RecordUse (Entry (projects / "A.planora", "A"));
+	ASSERT_TRUE (store.SetPinned (projects / "A.planora", true));
+	std::filesystem::remove (store.GetFile ());
+
+	store.RecordUse (Entry (projects / "A.planora", "A"));
+	EXPECT_TRUE (store.GetPins ().empty ());
+	nlohmann::json document = nlohmann::json::parse (ReadFile (store.GetFile ()));
+	EXPECT_EQ (document["pinned"], nlohmann::json::array ());
+	EXPECT_EQ (Names (Host::RecentProjectStore (data)), (std::vector<std::string> {"A"}));
+}
+
 TEST_F (HostRecentProjectStore, ListsSizesDatesAndMissingMarksFromTheFiles)
 {
 	std::filesystem::path present = projects / "Present.planora";

@@ -201,6 +201,13 @@ public:
 	{
 		calls.push_back ((pinned ? "pin " : "unpin ") + path.GetPath ().string ());
 	}
+	void SetProjectsPinned (const std::vector<FL::Location>& paths, bool pinned) override
+	{
+		std::string call = pinned ? "pin" : "unpin";
+		for (const FL::Location& path : paths)
+			call += " " + path.GetPath ().string ();
+		calls.push_back (call);
+	}
 	void ShowInFileManager (const FL::Location& path) override
 	{
 		calls.push_back ("show " + path.GetPath ().string ());
@@ -237,12 +244,17 @@ TEST (WebAppRecentProjectActions, OffersTheActionsWithTheirShapesOnlyWhenTheHost
 			   R"([{"path":"/p/gone.pln","state":"missing"},{"path":"/net/share/x.pln","state":"unreachable"}])");
 	EXPECT_EQ (page.CallFromPage ("setProjectPinned", R"(["/p/a.pln",1])").text, "undefined");
 	page.CallFromPage ("setProjectPinned", R"(["/p/a.pln",0])");
+	page.CallFromPage ("setProjectsPinned", R"([["/p/a.pln","/p/b.pln"],1])");
+	page.CallFromPage ("setProjectsPinned", R"([[],0])");
 	page.CallFromPage ("showInFileManager", R"(["/p/a.pln"])");
 	page.CallFromPage ("copyProjectPath", R"(["/p/a.pln"])");
 	page.CallFromPage ("restoreRecent", R"([["/p/a.pln","/p/b.pln"]])");
-	EXPECT_EQ (manager.calls, (std::vector<std::string> {"pin /p/a.pln", "unpin /p/a.pln", "show /p/a.pln",
-														 "copy /p/a.pln", "restore /p/a.pln", "restore /p/b.pln"}));
+	EXPECT_EQ (manager.calls,
+			   (std::vector<std::string> {"pin /p/a.pln", "unpin /p/a.pln", "pin /p/a.pln /p/b.pln", "unpin",
+										  "show /p/a.pln", "copy /p/a.pln", "restore /p/a.pln", "restore /p/b.pln"}));
 	EXPECT_THROW (page.Call ("setProjectPinned", R"(["/p/a.pln"])"), std::logic_error);
+	EXPECT_THROW (page.Call ("setProjectsPinned", R"([["/p/a.pln"]])"), std::logic_error);
+	EXPECT_THROW (page.Call ("setProjectsPinned", R"([["/p/a.pln",""],1])"), std::logic_error);
 	EXPECT_THROW (page.Call ("showInFileManager", R"("")"), std::logic_error);
 }
 

@@ -33,10 +33,9 @@ HomeEntry::HomeEntry (std::unique_ptr<IProjectOperations> projectOperations,
 					  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
 					  std::unique_ptr<IProductDescriptor> productDescriptor) :
 	ModuleContentEntry (Presentation),
-	services (std::make_unique<ProjectPageServices> (std::move (projectOperations), std::move (recentProjectManager),
-													 std::move (openingStrategy), std::move (specFolderGetter),
-													 std::move (productDescriptor))),
-	sampleProjectManager (std::move (sampleProjectManager))
+	projectOperations (std::move (projectOperations)), recentProjectManager (std::move (recentProjectManager)),
+	openingStrategy (std::move (openingStrategy)), sampleProjectManager (std::move (sampleProjectManager)),
+	specFolderGetter (std::move (specFolderGetter)), productDescriptor (std::move (productDescriptor))
 {
 }
 
@@ -49,13 +48,14 @@ std::unique_ptr<WK::TabPage> HomeEntry::CreateContent (const ContentCreationCont
 {
 	sampleProjectManager->RefreshSampleProjects ();
 
+	const ProjectPageServices services (*projectOperations, *recentProjectManager, *openingStrategy, *specFolderGetter);
 	std::vector<std::unique_ptr<IHostAppExtension>> extensions =
-		services->FirstExtensions (navigator, "{ key: 'home', type: 'reinit', payload: '' }");
+		services.FirstExtensions (navigator, "{ key: 'home', type: 'reinit', payload: '' }");
 	extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
-	extensions.push_back (std::make_unique<ProductExtension> (services->ProductDescriptor ()));
+	extensions.push_back (std::make_unique<ProductExtension> (*productDescriptor));
 	extensions.push_back (std::make_unique<NewsProviderExtension> ());
 	extensions.push_back (std::make_unique<SampleProjectOperationsExtension> (*sampleProjectManager));
-	return services->CreatePage (context, UI::WebAppPage::StartPage::Home, std::move (extensions));
+	return services.CreatePage (context, UI::WebAppPage::StartPage::Home, std::move (extensions));
 }
 
 }

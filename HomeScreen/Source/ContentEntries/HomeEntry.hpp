@@ -12,7 +12,6 @@ class IRecentProjectManager;
 class IRecentProjectOpeningStrategy;
 class ISampleProjectManager;
 class ISpecFolderGetter;
-class ProjectPageServices;
 
 // The Home page: project buttons, the latest projects and sample projects.
 class HS_EXPORT HomeEntry final : public ModuleContentEntry {
@@ -31,8 +30,13 @@ public:
 												ILogWriter& logWriter) override;
 
 private:
-	std::unique_ptr<ProjectPageServices> services;
+	// Destroyed in the reverse of this order.
+	std::unique_ptr<IProjectOperations> projectOperations;
+	std::unique_ptr<IRecentProjectManager> recentProjectManager;
+	std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy;
 	std::unique_ptr<ISampleProjectManager> sampleProjectManager;
+	std::unique_ptr<ISpecFolderGetter> specFolderGetter;
+	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
 }

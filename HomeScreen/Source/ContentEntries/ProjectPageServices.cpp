@@ -1,7 +1,6 @@
 #include "ContentEntries/ProjectPageServices.hpp"
 
 #include "Model/ContentCreationContext.hpp"
-#include "Model/IProductDescriptor.hpp"
 #include "Model/IProjectOperations.hpp"
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
@@ -14,26 +13,22 @@
 
 namespace HS {
 
-ProjectPageServices::ProjectPageServices (std::unique_ptr<IProjectOperations> projectOperations,
-										  std::unique_ptr<IRecentProjectManager> recentProjectManager,
-										  std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy,
-										  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
-										  std::unique_ptr<IProductDescriptor> productDescriptor) :
-	projectOperations (std::move (projectOperations)),
-	recentProjectManager (std::move (recentProjectManager)), openingStrategy (std::move (openingStrategy)),
-	specFolderGetter (std::move (specFolderGetter)), productDescriptor (std::move (productDescriptor))
+ProjectPageServices::ProjectPageServices (IProjectOperations& projectOperations,
+										  IRecentProjectManager& recentProjectManager,
+										  IRecentProjectOpeningStrategy& openingStrategy,
+										  ISpecFolderGetter& specFolderGetter) :
+	projectOperations (projectOperations),
+	recentProjectManager (recentProjectManager), openingStrategy (openingStrategy), specFolderGetter (specFolderGetter)
 {
 }
-
-ProjectPageServices::~ProjectPageServices () = default;
 
 std::vector<std::unique_ptr<IHostAppExtension>> ProjectPageServices::FirstExtensions (IContentNavigator& navigator,
 																					  const char* changeMessage) const
 {
 	std::vector<std::unique_ptr<IHostAppExtension>> extensions;
-	extensions.push_back (std::make_unique<ProjectOperationsExtension> (*projectOperations));
+	extensions.push_back (std::make_unique<ProjectOperationsExtension> (projectOperations));
 	extensions.push_back (
-		std::make_unique<RecentProjectOperationsExtension> (*recentProjectManager, *openingStrategy, changeMessage));
+		std::make_unique<RecentProjectOperationsExtension> (recentProjectManager, openingStrategy, changeMessage));
 	extensions.push_back (std::make_unique<GeneralExtension> (navigator));
 	return extensions;
 }
@@ -42,7 +37,7 @@ std::unique_ptr<WK::TabPage>
 ProjectPageServices::CreatePage (const ContentCreationContext& context, UI::WebAppPage::StartPage startPage,
 								 std::vector<std::unique_ptr<IHostAppExtension>> extensions) const
 {
-	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (), startPage, *specFolderGetter,
+	return std::make_unique<UI::WebAppPage> (context.TabControl (), context.TabItem (), startPage, specFolderGetter,
 											 std::move (extensions));
 }
 

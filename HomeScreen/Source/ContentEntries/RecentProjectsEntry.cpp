@@ -31,9 +31,9 @@ RecentProjectsEntry::RecentProjectsEntry (std::unique_ptr<IProjectOperations> pr
 										  std::unique_ptr<ISpecFolderGetter> specFolderGetter,
 										  std::unique_ptr<IProductDescriptor> productDescriptor) :
 	ModuleContentEntry (Presentation),
-	services (std::make_unique<ProjectPageServices> (std::move (projectOperations), std::move (recentProjectManager),
-													 std::move (openingStrategy), std::move (specFolderGetter),
-													 std::move (productDescriptor)))
+	specFolderGetter (std::move (specFolderGetter)), projectOperations (std::move (projectOperations)),
+	recentProjectManager (std::move (recentProjectManager)), openingStrategy (std::move (openingStrategy)),
+	productDescriptor (std::move (productDescriptor))
 {
 }
 
@@ -44,12 +44,13 @@ RecentProjectsEntry::~RecentProjectsEntry () = default;
 std::unique_ptr<WK::TabPage> RecentProjectsEntry::CreateContent (const ContentCreationContext& context,
 																 IContentNavigator& navigator, ILogWriter& logWriter)
 {
+	const ProjectPageServices services (*projectOperations, *recentProjectManager, *openingStrategy, *specFolderGetter);
 	std::vector<std::unique_ptr<IHostAppExtension>> extensions =
-		services->FirstExtensions (navigator, "{ key: 'recent', type: 'reinit', payload: '' }");
-	extensions.push_back (std::make_unique<ProductExtension> (services->ProductDescriptor ()));
+		services.FirstExtensions (navigator, "{ key: 'recent', type: 'reinit', payload: '' }");
+	extensions.push_back (std::make_unique<ProductExtension> (*productDescriptor));
 	extensions.push_back (std::make_unique<NewsProviderExtension> ());
 	extensions.push_back (std::make_unique<LoggingExtension> (logWriter));
-	return services->CreatePage (context, UI::WebAppPage::StartPage::Recent, std::move (extensions));
+	return services.CreatePage (context, UI::WebAppPage::StartPage::Recent, std::move (extensions));
 }
 
 }

@@ -11,7 +11,6 @@ class IProjectOperations;
 class IRecentProjectManager;
 class IRecentProjectOpeningStrategy;
 class ISpecFolderGetter;
-class ProjectPageServices;
 
 // The Recent projects page: the recent list, its filters and the opening options.
 class HS_EXPORT RecentProjectsEntry final : public ModuleContentEntry {
@@ -29,7 +28,12 @@ public:
 												ILogWriter& logWriter) override;
 
 private:
-	std::unique_ptr<ProjectPageServices> services;
+	// Destroyed in the reverse of this order.
+	std::unique_ptr<ISpecFolderGetter> specFolderGetter;
+	std::unique_ptr<IProjectOperations> projectOperations;
+	std::unique_ptr<IRecentProjectManager> recentProjectManager;
+	std::unique_ptr<IRecentProjectOpeningStrategy> openingStrategy;
+	std::unique_ptr<IProductDescriptor> productDescriptor;
 };
 
 }

@@ -29,6 +29,8 @@ public:
 	virtual void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const = 0;
 	// Pinning appends the project to the pins; unpinning drops it. Unknown paths are ignored.
 	virtual void SetProjectPinned (const FL::Location& path, bool pinned) = 0;
+	// The same for a selection, as one change of the list: its listeners hear of it once.
+	virtual void SetProjectsPinned (const std::vector<FL::Location>& paths, bool pinned) = 0;
 
 	// Opens the folder of the project with the file selected, or the folder alone.
 	virtual void ShowInFileManager (const FL::Location& path) = 0;

@@ -3,9 +3,9 @@
 
 #include "KR/Assert.hpp"
 #include "KRUtils/Browser.hpp"
-#include "LD/Resources.hpp"
 #include "Model/ILogWriter.hpp"
 #include "Model/ILoginOperations.hpp"
+#include "ModuleResources.hpp"
 #include "ResourceIds.hpp"
 #include "WK/CommandDescriptor.hpp"
 #include "WK/ContextMenu.hpp"
@@ -23,11 +23,6 @@ constexpr int AccountCommandIcon = Icons::AccountCommand;
 constexpr KR::Int32 ToolTipTexts = StringLists::UserAreaToolTips;
 constexpr KR::Int32 LoginMenuTexts = StringLists::LoginMenu;
 constexpr KR::Int32 LoginPromptTexts = StringLists::LoginPrompt;
-
-KR::UniString Text (KR::Int32 listId, KR::Int32 index)
-{
-	return LDGetIndString (listId, index, HomeScreenDialogDecorator::GetLibResModule ());
-}
 
 }
 
@@ -56,7 +51,7 @@ void HomeScreenDialogDecorator::UpdateUserInformation ()
 		KR_ASSERT (userName.has_value ());
 		SetTextKeepingRightEdge (userNameText, userName.value_or (KR::UniString ()));
 	} else {
-		SetTextKeepingRightEdge (loginPromptText, Text (LoginPromptTexts, 1));
+		SetTextKeepingRightEdge (loginPromptText, ModuleString (LoginPromptTexts, 1));
 	}
 }
 
@@ -75,7 +70,7 @@ void HomeScreenDialogDecorator::ShowContextMenu ()
 	WK::CommandTable enabledCommands;
 
 	const WK::Command accountCommand (1);
-	const KR::UniString accountFormat = Text (LoginMenuTexts, 1);
+	const KR::UniString accountFormat = ModuleString (LoginMenuTexts, 1);
 	const WK::CommandDescriptor accountDescriptor (
 		accountCommand,
 		KR::UniString::Printf (accountFormat, loginOperations->GetUserName ().value_or (KR::UniString ())));
@@ -83,7 +78,7 @@ void HomeScreenDialogDecorator::ShowContextMenu ()
 	enabledCommands.push_back (&accountDescriptor);
 
 	const WK::Command settingsCommand (2);
-	const WK::CommandDescriptor settingsDescriptor (settingsCommand, Text (LoginMenuTexts, 2),
+	const WK::CommandDescriptor settingsDescriptor (settingsCommand, ModuleString (LoginMenuTexts, 2),
 													WK::Icon (GetLibResModule (), AccountCommandIcon));
 	menu.AddItem (WK::MenuSimpleItem (settingsCommand));
 	enabledCommands.push_back (&settingsDescriptor);
@@ -102,14 +97,14 @@ void HomeScreenDialogDecorator::ShowContextMenu ()
 
 void HomeScreenDialogDecorator::OnUserIconToolTip (WK::HelpEventArg& arg)
 {
-	arg.SetToolTipText (Text (ToolTipTexts, loginOperations->IsLoggedIn () ? 3 : 2));
+	arg.SetToolTipText (ModuleString (ToolTipTexts, loginOperations->IsLoggedIn () ? 3 : 2));
 }
 
 void HomeScreenDialogDecorator::OnUserNameToolTip (WK::HelpEventArg& arg)
 {
 	if (!loginOperations->IsLoggedIn ())
 		return;
-	const KR::UniString format = Text (ToolTipTexts, 1);
+	const KR::UniString format = ModuleString (ToolTipTexts, 1);
 	arg.SetToolTipText (KR::UniString::Printf (format, loginOperations->GetUserName ().value_or (KR::UniString ())));
 }
 

@@ -72,15 +72,15 @@ GeneralExtension::GeneralExtension (IContentNavigator& navigator) : navigator (n
 void GeneralExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<GeneralExtension> functions[] = {
-		{"openInBrowser", &GeneralExtension::OpenInBrowser},
-		{"getPlanoraVersionInfo", &GeneralExtension::GetPlanoraVersionInfo},
-		{"getCMSHostUrl", &GeneralExtension::GetCMSHostUrl},
-		{"getLocalization", &GeneralExtension::GetLocalization},
-		{"navigate", &GeneralExtension::Navigate},
+		{HostFunctions::General::openInBrowser, &GeneralExtension::OpenInBrowser},
+		{HostFunctions::General::getPlanoraVersionInfo, &GeneralExtension::GetPlanoraVersionInfo},
+		{HostFunctions::General::getCMSHostUrl, &GeneralExtension::GetCMSHostUrl},
+		{HostFunctions::General::getLocalization, &GeneralExtension::GetLocalization},
+		{HostFunctions::General::navigate, &GeneralExtension::Navigate},
 		// Beyond the five above: the host's presentation-mode setting.
-		{"isPresentationMode", &GeneralExtension::IsPresentationMode},
+		{HostFunctions::General::isPresentationMode, &GeneralExtension::IsPresentationMode},
 		// The page's status messages for screen readers, which hear no live region in this engine.
-		{"announce", &GeneralExtension::Announce},
+		{HostFunctions::General::announce, &GeneralExtension::Announce},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }

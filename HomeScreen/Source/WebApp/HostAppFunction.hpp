@@ -1,11 +1,15 @@
 #pragma once
 
 #include "KR/Ref.hpp"
+#include "WB/Array.hpp"
 #include "WB/Base.hpp"
 #include "WB/Function.hpp"
 #include "WB/Object.hpp"
+#include "WebApp/HostFunctions.hpp"
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace HS {
 
@@ -15,8 +19,14 @@ public:
 	using Method = KR::Ref<WB::Base> (Extension::*) (KR::Ref<WB::Base>);
 	using ConstMethod = KR::Ref<WB::Base> (Extension::*) (KR::Ref<WB::Base>) const;
 
-	constexpr HostAppFunction (const char* name, Method method) : name (name), method (method) {}
-	constexpr HostAppFunction (const char* name, ConstMethod method) : name (name), constMethod (method) {}
+	constexpr HostAppFunction (const HostFunctions::Declared& declared, Method method) :
+		name (declared.name), method (method)
+	{
+	}
+	constexpr HostAppFunction (const HostFunctions::Declared& declared, ConstMethod method) :
+		name (declared.name), constMethod (method)
+	{
+	}
 
 	const char* GetName () const { return name; }
 
@@ -33,6 +43,18 @@ private:
 	Method method = nullptr;
 	ConstMethod constMethod = nullptr;
 };
+
+// The items of a call's argument array, at least as many as the function's declaration requires;
+// fewer are refused before any is read.
+inline const KR::Array<KR::Ref<WB::Base>>& DeclaredArguments (const KR::Ref<WB::Base>& arguments,
+															  const HostFunctions::Declared& declared)
+{
+	const KR::Array<KR::Ref<WB::Base>>& items = WB::As<WB::Array> (arguments).GetItemArray ();
+	if (items.GetSize () < declared.requiredArguments)
+		throw std::logic_error ("Invalid " + std::string (declared.name) + " parameters: " +
+								std::to_string (declared.requiredArguments) + " arguments are needed!");
+	return items;
+}
 
 // Adds the table's functions to hostApp in table order, bound to the extension. Every row
 // reaches through hostApp, so an empty one throws KR::NullReferenceException at the first.

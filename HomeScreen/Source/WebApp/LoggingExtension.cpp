@@ -36,12 +36,12 @@ LoggingExtension::LoggingExtension (ILogWriter& logWriter) : logWriter (logWrite
 void LoggingExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<LoggingExtension> functions[] = {
-		{"logProjectAction", &LoggingExtension::LogProjectAction},
-		{"logSampleProjectDownload", &LoggingExtension::LogSampleProjectDownload},
-		{"logOpenOnlineCourse", &LoggingExtension::LogOpenOnlineCourse},
-		{"logOpenNews", &LoggingExtension::LogOpenNews},
-		{"logDiscoverMoreOnlineCourses", &LoggingExtension::LogDiscoverMoreOnlineCourses},
-		{"logDiscoverMoreSampleProjects", &LoggingExtension::LogDiscoverMoreSampleProjects},
+		{HostFunctions::Logging::logProjectAction, &LoggingExtension::LogProjectAction},
+		{HostFunctions::Logging::logSampleProjectDownload, &LoggingExtension::LogSampleProjectDownload},
+		{HostFunctions::Logging::logOpenOnlineCourse, &LoggingExtension::LogOpenOnlineCourse},
+		{HostFunctions::Logging::logOpenNews, &LoggingExtension::LogOpenNews},
+		{HostFunctions::Logging::logDiscoverMoreOnlineCourses, &LoggingExtension::LogDiscoverMoreOnlineCourses},
+		{HostFunctions::Logging::logDiscoverMoreSampleProjects, &LoggingExtension::LogDiscoverMoreSampleProjects},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }

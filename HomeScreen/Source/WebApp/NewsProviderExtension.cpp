@@ -12,7 +12,7 @@ NewsProviderExtension::NewsProviderExtension () = default;
 void NewsProviderExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<NewsProviderExtension> functions[] = {
-		{"openNews", &NewsProviderExtension::OpenNews},
+		{HostFunctions::NewsProvider::openNews, &NewsProviderExtension::OpenNews},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }

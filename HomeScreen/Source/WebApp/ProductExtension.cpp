@@ -23,10 +23,10 @@ ProductExtension::ProductExtension (IProductDescriptor& productDescriptor) : pro
 void ProductExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<ProductExtension> functions[] = {
-		{"isSidePanelVisible", &ProductExtension::IsSidePanelVisible},
-		{"isAccordionVisible", &ProductExtension::IsAccordionVisible},
-		{"isNewProjectButtonVisible", &ProductExtension::IsNewProjectButtonVisible},
-		{"isOpenProjectButtonVisible", &ProductExtension::IsOpenProjectButtonVisible},
+		{HostFunctions::Product::isSidePanelVisible, &ProductExtension::IsSidePanelVisible},
+		{HostFunctions::Product::isAccordionVisible, &ProductExtension::IsAccordionVisible},
+		{HostFunctions::Product::isNewProjectButtonVisible, &ProductExtension::IsNewProjectButtonVisible},
+		{HostFunctions::Product::isOpenProjectButtonVisible, &ProductExtension::IsOpenProjectButtonVisible},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }

@@ -20,10 +20,10 @@ ProjectOperationsExtension::ProjectOperationsExtension (IProjectOperations& proj
 void ProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<ProjectOperationsExtension> functions[] = {
-		{"newProject", &ProjectOperationsExtension::NewProject},
-		{"openProject", &ProjectOperationsExtension::OpenProject},
-		{"openSyncoraProject", &ProjectOperationsExtension::OpenSyncoraProject},
-		{"openExistingProject", &ProjectOperationsExtension::OpenExistingProject},
+		{HostFunctions::ProjectOperations::newProject, &ProjectOperationsExtension::NewProject},
+		{HostFunctions::ProjectOperations::openProject, &ProjectOperationsExtension::OpenProject},
+		{HostFunctions::ProjectOperations::openSyncoraProject, &ProjectOperationsExtension::OpenSyncoraProject},
+		{HostFunctions::ProjectOperations::openExistingProject, &ProjectOperationsExtension::OpenExistingProject},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }

@@ -123,28 +123,33 @@ RecentProjectOperationsExtension::~RecentProjectOperationsExtension ()
 void RecentProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<RecentProjectOperationsExtension> functions[] = {
-		{"getRecentProjects", &RecentProjectOperationsExtension::GetRecentProjects},
-		{"removeRecent", &RecentProjectOperationsExtension::RemoveRecent},
-		{"getSettings", &RecentProjectOperationsExtension::GetSettings},
-		{"setSettings", &RecentProjectOperationsExtension::SetSettings},
+		{HostFunctions::RecentProjectOperations::getRecentProjects,
+		 &RecentProjectOperationsExtension::GetRecentProjects},
+		{HostFunctions::RecentProjectOperations::removeRecent, &RecentProjectOperationsExtension::RemoveRecent},
+		{HostFunctions::RecentProjectOperations::getSettings, &RecentProjectOperationsExtension::GetSettings},
+		{HostFunctions::RecentProjectOperations::setSettings, &RecentProjectOperationsExtension::SetSettings},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 	if (recentProjectManager.GetActions () == nullptr)
 		return;
 	static constexpr HostAppFunction<RecentProjectOperationsExtension> actionFunctions[] = {
-		{"getPinnedProjects", &RecentProjectOperationsExtension::GetPinnedProjects},
-		{"setProjectPinned", &RecentProjectOperationsExtension::SetProjectPinned},
-		{"showInFileManager", &RecentProjectOperationsExtension::ShowInFileManager},
-		{"copyProjectPath", &RecentProjectOperationsExtension::CopyProjectPath},
-		{"getUnavailableProjects", &RecentProjectOperationsExtension::GetUnavailableProjects},
-		{"restoreRecent", &RecentProjectOperationsExtension::RestoreRecent},
+		{HostFunctions::RecentProjectOperations::getPinnedProjects,
+		 &RecentProjectOperationsExtension::GetPinnedProjects},
+		{HostFunctions::RecentProjectOperations::setProjectPinned, &RecentProjectOperationsExtension::SetProjectPinned},
+		{HostFunctions::RecentProjectOperations::setProjectsPinned,
+		 &RecentProjectOperationsExtension::SetProjectsPinned},
+		{HostFunctions::RecentProjectOperations::showInFileManager,
+		 &RecentProjectOperationsExtension::ShowInFileManager},
+		{HostFunctions::RecentProjectOperations::copyProjectPath, &RecentProjectOperationsExtension::CopyProjectPath},
+		{HostFunctions::RecentProjectOperations::getUnavailableProjects,
+		 &RecentProjectOperationsExtension::GetUnavailableProjects},
+		{HostFunctions::RecentProjectOperations::restoreRecent, &RecentProjectOperationsExtension::RestoreRecent},
 	};
 	AddHostAppFunctions (hostApp, *this, actionFunctions);
 }
 
 void RecentProjectOperationsExtension::SetMessageSender (const WebAppMessageSender& sender)
 {
-	messageSender.reset ();
 	messageSender.emplace (sender);
 }
 
@@ -170,10 +175,8 @@ KR::Ref<WB::Base> RecentProjectOperationsExtension::GetSettings (KR::Ref<WB::Bas
 
 KR::Ref<WB::Base> RecentProjectOperationsExtension::SetSettings (KR::Ref<WB::Base> keyAndValue) const
 {
-	const KR::Array<KR::Ref<WB::Base>>& items = WB::As<WB::Array> (keyAndValue).GetItemArray ();
-	// The page always sends a key and a value; anything shorter is refused before a read.
-	if (items.GetSize () < 2)
-		throw std::logic_error ("Invalid SetSettings parameters: an option key and a value are needed!");
+	const KR::Array<KR::Ref<WB::Base>>& items =
+		DeclaredArguments (keyAndValue, HostFunctions::RecentProjectOperations::setSettings);
 	ProjectOpeningOption option = ReadOption (items[0]);
 	int value = WB::As<WB::Value> (items.GetLast ()).GetInteger ();
 	openingStrategy.SetOption (option, value != 0);
@@ -197,10 +200,20 @@ KR::Ref<WB::Base> RecentProjectOperationsExtension::GetPinnedProjects (KR::Ref<W
 
 KR::Ref<WB::Base> RecentProjectOperationsExtension::SetProjectPinned (KR::Ref<WB::Base> pathAndFlag) const
 {
-	const KR::Array<KR::Ref<WB::Base>>& items = WB::As<WB::Array> (pathAndFlag).GetItemArray ();
-	if (items.GetSize () < 2)
-		throw std::logic_error ("Invalid setProjectPinned parameters: a path and a flag are needed!");
+	const KR::Array<KR::Ref<WB::Base>>& items =
+		DeclaredArguments (pathAndFlag, HostFunctions::RecentProjectOperations::setProjectPinned);
 	Actions ().SetProjectPinned (ReadPath (items[0]), WB::As<WB::Value> (items[1]).GetInteger () != 0);
+	return {};
+}
+
+KR::Ref<WB::Base> RecentProjectOperationsExtension::SetProjectsPinned (KR::Ref<WB::Base> pathsAndFlag) const
+{
+	const KR::Array<KR::Ref<WB::Base>>& items =
+		DeclaredArguments (pathsAndFlag, HostFunctions::RecentProjectOperations::setProjectsPinned);
+	std::vector<FL::Location> locations;
+	for (const KR::Ref<WB::Base>& path : WB::As<WB::Array> (items[0]).GetItemArray ())
+		locations.push_back (ReadPath (path));
+	Actions ().SetProjectsPinned (locations, WB::As<WB::Value> (items[1]).GetInteger () != 0);
 	return {};
 }
 

@@ -39,6 +39,7 @@ private:
 	// Offered only when the host has further actions on its list.
 	KR::Ref<WB::Base> GetPinnedProjects (KR::Ref<WB::Base>) const;
 	KR::Ref<WB::Base> SetProjectPinned (KR::Ref<WB::Base> pathAndFlag) const;
+	KR::Ref<WB::Base> SetProjectsPinned (KR::Ref<WB::Base> pathsAndFlag) const;
 	KR::Ref<WB::Base> ShowInFileManager (KR::Ref<WB::Base> path) const;
 	KR::Ref<WB::Base> CopyProjectPath (KR::Ref<WB::Base> path) const;
 	KR::Ref<WB::Base> GetUnavailableProjects (KR::Ref<WB::Base>) const;

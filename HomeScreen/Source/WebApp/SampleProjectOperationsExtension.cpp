@@ -103,21 +103,25 @@ SampleProjectOperationsExtension::~SampleProjectOperationsExtension ()
 void SampleProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> hostApp)
 {
 	static constexpr HostAppFunction<SampleProjectOperationsExtension> functions[] = {
-		{"getExampleProjects", &SampleProjectOperationsExtension::GetExampleProjects},
-		{"removeSample", &SampleProjectOperationsExtension::RemoveSample},
-		{"downloadFile", &SampleProjectOperationsExtension::DownloadFile},
-		{"cancelDownloadFile", &SampleProjectOperationsExtension::CancelDownloadFile},
-		{"openExampleProject", &SampleProjectOperationsExtension::OpenExampleProject},
-		{"openOnlineCourse", &SampleProjectOperationsExtension::OpenOnlineCourse},
-		{"discoverMoreOnlineCourses", &SampleProjectOperationsExtension::DiscoverMoreOnlineCourses},
-		{"discoverMoreSampleProjects", &SampleProjectOperationsExtension::DiscoverMoreSampleProjects},
+		{HostFunctions::SampleProjectOperations::getExampleProjects,
+		 &SampleProjectOperationsExtension::GetExampleProjects},
+		{HostFunctions::SampleProjectOperations::removeSample, &SampleProjectOperationsExtension::RemoveSample},
+		{HostFunctions::SampleProjectOperations::downloadFile, &SampleProjectOperationsExtension::DownloadFile},
+		{HostFunctions::SampleProjectOperations::cancelDownloadFile,
+		 &SampleProjectOperationsExtension::CancelDownloadFile},
+		{HostFunctions::SampleProjectOperations::openExampleProject,
+		 &SampleProjectOperationsExtension::OpenExampleProject},
+		{HostFunctions::SampleProjectOperations::openOnlineCourse, &SampleProjectOperationsExtension::OpenOnlineCourse},
+		{HostFunctions::SampleProjectOperations::discoverMoreOnlineCourses,
+		 &SampleProjectOperationsExtension::DiscoverMoreOnlineCourses},
+		{HostFunctions::SampleProjectOperations::discoverMoreSampleProjects,
+		 &SampleProjectOperationsExtension::DiscoverMoreSampleProjects},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
 }
 
 void SampleProjectOperationsExtension::SetMessageSender (const WebAppMessageSender& sender)
 {
-	messageSender.reset ();
 	messageSender.emplace (sender);
 }
 

@@ -64,13 +64,20 @@ describe('updates of downloaded samples', () => {
       [31, 'Family House'],
     ]);
 
-    // A failed update: the card says so and offers the update again; the old file is still there.
+    // A failed update leaves the card as before it: the old file is still there, so it opens, and
+    // the update is still offered.
     await push('started', '0');
     await push('failed', '0');
-    const retry = card('Family House').getByRole('button', { name: /Download failed|Try again/ });
-    await retry.waitFor();
+    await update.waitFor();
+    assert.equal(await card('Family House').getByRole('button', { name: 'Open' }).count(), 1);
+    assert.equal(
+      await card('Family House')
+        .getByRole('button', { name: /Download failed|Try again/ })
+        .count(),
+      0,
+    );
     assert.match(await card('Family House').innerText(), /Downloaded/);
-    await retry.click();
+    await update.click();
     await page.waitForFunction(() => window.fakeHost.callsOf('downloadFile').length === 2);
     assert.equal(
       (await page.evaluate(() => window.fakeHost.callsOf('downloadFile')))[1][0],

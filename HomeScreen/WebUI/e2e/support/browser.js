@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
-import { installFakeHost } from '../../src/testing/fakeHost.js';
+import { fakeHostContract, installScriptedHost } from '../../src/testing/fakeHost.js';
 
 const webUiDir = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const documentPath = join(webUiDir, 'dist', 'index.html');
@@ -57,7 +57,7 @@ export async function launchBrowser() {
 
 // The fake host as a script text; it runs in the page before the document's own script.
 export function fakeHostScript(hostOptions) {
-  return `(${installFakeHost.toString()})(window, ${JSON.stringify(hostOptions)});`;
+  return `(${installScriptedHost.toString()})(window, ${JSON.stringify(hostOptions)}, ${JSON.stringify(fakeHostContract)});`;
 }
 
 const hostRoutes = new Set(['home', 'recent', 'learn', 'news']);

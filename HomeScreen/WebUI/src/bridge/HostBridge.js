@@ -1,6 +1,7 @@
 import { fallbackTexts } from './fallbackTexts.js';
 import { StringKey } from './StringKey.js';
 import { exampleProjectsMap, recentProjectsMap } from './hostDataMaps.js';
+import { HostFunction } from './hostFunctions.js';
 
 const emptyVersionInfo = Object.freeze({ pqversion: '', krprodtype: '', krlanguage: '' });
 
@@ -91,28 +92,28 @@ export class HostBridge {
   }
 
   async openInBrowser(url) {
-    await this.call('openInBrowser', url);
+    await this.call(HostFunction.openInBrowser, url);
   }
 
   openNews(id, title, position, link) {
-    return this.logThen('logOpenNews', [id, title, position], 'openNews', [link]);
+    return this.logThen(HostFunction.logOpenNews, [id, title, position], HostFunction.openNews, [link]);
   }
 
   openOnlineCourse(id, title, url) {
-    return this.logThen('logOpenOnlineCourse', [id, title], 'openOnlineCourse', [url]);
+    return this.logThen(HostFunction.logOpenOnlineCourse, [id, title], HostFunction.openOnlineCourse, [url]);
   }
 
   discoverMoreOnlineCourses() {
-    return this.logThen('logDiscoverMoreOnlineCourses', [], 'discoverMoreOnlineCourses', []);
+    return this.logThen(HostFunction.logDiscoverMoreOnlineCourses, [], HostFunction.discoverMoreOnlineCourses, []);
   }
 
   discoverMoreSampleProjects() {
-    return this.logThen('logDiscoverMoreSampleProjects', [], 'discoverMoreSampleProjects', []);
+    return this.logThen(HostFunction.logDiscoverMoreSampleProjects, [], HostFunction.discoverMoreSampleProjects, []);
   }
 
   async getLocalization() {
     if (this.languages === undefined) {
-      const answer = await this.call('getLocalization');
+      const answer = await this.call(HostFunction.getLocalization);
       if (answer !== null && answer !== undefined && this.languages === undefined) {
         this.languages = answer;
       }
@@ -188,107 +189,112 @@ export class HostBridge {
   // `size`: the bytes the sample's file record names; the host fails a file of another size.
   downloadExample(url, key, thumbnail, id, title, size) {
     const args = Number.isSafeInteger(size) && size > 0 ? [url, key, thumbnail, size] : [url, key, thumbnail];
-    return this.logThen('logSampleProjectDownload', [id, title], 'downloadFile', args);
+    return this.logThen(HostFunction.logSampleProjectDownload, [id, title], HostFunction.downloadFile, args);
   }
 
   async cancelExample(key) {
-    await this.call('cancelDownloadFile', key);
+    await this.call(HostFunction.cancelDownloadFile, key);
   }
 
   // Has the host speak `text` to the screen reader itself ("polite" waits for what is being
   // said, "assertive" interrupts): live regions reach no screen reader in some engines. Nothing
   // when the host lacks it; never fails.
   announce(text, politeness = 'polite') {
-    if (typeof text !== 'string' || text === '' || !this.has('announce')) {
+    if (typeof text !== 'string' || text === '' || !this.has(HostFunction.announce)) {
       return;
     }
-    this.call('announce', text, politeness === 'assertive' ? 'assertive' : 'polite').catch((error) =>
+    this.call(HostFunction.announce, text, politeness === 'assertive' ? 'assertive' : 'polite').catch((error) =>
       console.warn('announce failed:', error),
     );
   }
 
   async removeRecent(path) {
-    await this.call('removeRecent', path);
+    await this.call(HostFunction.removeRecent, path);
   }
 
   // The further recent-list actions; a host without them gets none of their calls.
   get hasRecentActions() {
-    return this.has('getPinnedProjects') && this.has('setProjectPinned');
+    return this.has(HostFunction.getPinnedProjects) && this.has(HostFunction.setProjectPinned);
   }
 
   // Which of the actions beyond pins the host offers; each is shown only where it is there.
   get recentActionSupport() {
     return {
-      restore: this.has('restoreRecent'),
-      fileManager: this.has('showInFileManager'),
-      copyPath: this.has('copyProjectPath'),
+      restore: this.has(HostFunction.restoreRecent),
+      fileManager: this.has(HostFunction.showInFileManager),
+      copyPath: this.has(HostFunction.copyProjectPath),
     };
   }
 
   async getPinnedProjects() {
-    const answer = await this.call('getPinnedProjects');
+    const answer = await this.call(HostFunction.getPinnedProjects);
     return Array.isArray(answer) ? answer.filter((path) => typeof path === 'string') : [];
   }
 
   async setProjectPinned(path, pinned) {
-    await this.call('setProjectPinned', path, pinned ? 1 : 0);
+    await this.call(HostFunction.setProjectPinned, path, pinned ? 1 : 0);
+  }
+
+  // A selection in one call: the host takes its lock, writes and reloads the page once.
+  async setProjectsPinned(paths, pinned) {
+    await this.call(HostFunction.setProjectsPinned, [...paths], pinned ? 1 : 0);
   }
 
   async showInFileManager(path) {
-    await this.call('showInFileManager', path);
+    await this.call(HostFunction.showInFileManager, path);
   }
 
   async copyProjectPath(path) {
-    await this.call('copyProjectPath', path);
+    await this.call(HostFunction.copyProjectPath, path);
   }
 
   // [{ path, state: 'missing' | 'unreachable' }] from the host's last check.
   async getUnavailableProjects() {
-    const answer = await this.call('getUnavailableProjects');
+    const answer = await this.call(HostFunction.getUnavailableProjects);
     return Array.isArray(answer)
       ? answer.filter((entry) => entry && typeof entry.path === 'string' && typeof entry.state === 'string')
       : [];
   }
 
   async restoreRecent(paths) {
-    await this.call('restoreRecent', paths);
+    await this.call(HostFunction.restoreRecent, paths);
   }
 
   newProject() {
-    return this.logThen('logProjectAction', ['NewProject'], 'newProject', []);
+    return this.logThen(HostFunction.logProjectAction, ['NewProject'], HostFunction.newProject, []);
   }
 
   openExistingProject(projects) {
-    return this.logThen('logProjectAction', ['OpenProject'], 'openExistingProject', [projects]);
+    return this.logThen(HostFunction.logProjectAction, ['OpenProject'], HostFunction.openExistingProject, [projects]);
   }
 
   openProject() {
-    return this.logThen('logProjectAction', ['BrowseProject'], 'openProject', []);
+    return this.logThen(HostFunction.logProjectAction, ['BrowseProject'], HostFunction.openProject, []);
   }
 
   openSyncoraProject() {
-    return this.logThen('logProjectAction', ['JoinSyncoraProject'], 'openSyncoraProject', []);
+    return this.logThen(HostFunction.logProjectAction, ['JoinSyncoraProject'], HostFunction.openSyncoraProject, []);
   }
 
   async getSettings(key, defaultValue) {
-    const answer = await this.call('getSettings', key);
+    const answer = await this.call(HostFunction.getSettings, key);
     return answer ?? defaultValue;
   }
 
   async setSettings(key, value) {
-    await this.call('setSettings', key, value);
+    await this.call(HostFunction.setSettings, key, value);
   }
 
   async getStrapiUri() {
     if (this.strapiUri !== undefined) {
       return this.strapiUri;
     }
-    if (!this.has('getCMSHostUrl')) {
+    if (!this.has(HostFunction.getCMSHostUrl)) {
       return '';
     }
     let answer;
     try {
-      answer = await this.call('getCMSHostUrl');
+      answer = await this.call(HostFunction.getCMSHostUrl);
     } catch (error) {
       // Not kept: a later call asks again, as for an empty answer.
       console.warn('getCMSHostUrl failed:', error);
@@ -305,51 +311,55 @@ export class HostBridge {
   }
 
   async openExampleProject(title) {
-    await this.call('openExampleProject', title);
+    await this.call(HostFunction.openExampleProject, title);
   }
 
   async navigate(target) {
-    await this.call('navigate', target);
+    await this.call(HostFunction.navigate, target);
   }
 
   async isAccordionVisible(name) {
-    if (!name || !this.has('isAccordionVisible')) {
+    if (!name || !this.has(HostFunction.isAccordionVisible)) {
       return true;
     }
     if (!this.isAccordionVisibleResponses.has(name)) {
-      const answer = await this.call('isAccordionVisible', name);
+      const answer = await this.call(HostFunction.isAccordionVisible, name);
       this.isAccordionVisibleResponses.set(name, answer);
     }
     return this.isAccordionVisibleResponses.get(name) === 1;
   }
 
   async isSidePanelVisible() {
-    const answer = this.has('isSidePanelVisible') ? await this.call('isSidePanelVisible') : 1;
+    const answer = this.has(HostFunction.isSidePanelVisible) ? await this.call(HostFunction.isSidePanelVisible) : 1;
     this.isSidePanelVisibleResponse = answer === 1;
     return this.isSidePanelVisibleResponse;
   }
 
   async isNewProjectButtonVisible() {
-    const answer = this.has('isNewProjectButtonVisible') ? await this.call('isNewProjectButtonVisible') : 1;
+    const answer = this.has(HostFunction.isNewProjectButtonVisible)
+      ? await this.call(HostFunction.isNewProjectButtonVisible)
+      : 1;
     return answer === 1;
   }
 
   async isOpenProjectButtonVisible() {
-    const answer = this.has('isOpenProjectButtonVisible') ? await this.call('isOpenProjectButtonVisible') : 1;
+    const answer = this.has(HostFunction.isOpenProjectButtonVisible)
+      ? await this.call(HostFunction.isOpenProjectButtonVisible)
+      : 1;
     return answer === 1;
   }
 
   // The host's presentation-mode setting: true or false, undefined when the host has none.
   async isPresentationMode() {
-    if (!this.has('isPresentationMode')) {
+    if (!this.has(HostFunction.isPresentationMode)) {
       return undefined;
     }
-    return (await this.call('isPresentationMode')) === 1;
+    return (await this.call(HostFunction.isPresentationMode)) === 1;
   }
 
   async getPlanoraVersionInfo() {
     if (this.planoraVersionInfo === undefined) {
-      const answer = await this.call('getPlanoraVersionInfo');
+      const answer = await this.call(HostFunction.getPlanoraVersionInfo);
       if (answer !== null && typeof answer === 'object' && this.planoraVersionInfo === undefined) {
         this.planoraVersionInfo = answer;
       }
@@ -360,11 +370,11 @@ export class HostBridge {
   // Data sources for useHostData: a loader (or a ready value when the host lacks the function)
   // and the conversion applied to each item of the answer.
   get recentProjects() {
-    return this.listSource('getRecentProjects', recentProjectsMap);
+    return this.listSource(HostFunction.getRecentProjects, recentProjectsMap);
   }
 
   get exampleProjects() {
-    return this.listSource('getExampleProjects', exampleProjectsMap);
+    return this.listSource(HostFunction.getExampleProjects, exampleProjectsMap);
   }
 
   get updates() {

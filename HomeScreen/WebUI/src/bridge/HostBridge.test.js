@@ -245,6 +245,20 @@ describe('HostBridge actions', () => {
   });
 });
 
+describe('HostBridge.setProjectsPinned', () => {
+  it('pins and unpins a selection in one host call', async () => {
+    const list = ['/a', '/b', '/c'].map((path) => ({ name: path, path }));
+    const host = installFakeHost(window, { recentActions: true, answers: { getRecentProjects: list } });
+    const bridge = new HostBridge();
+    await bridge.setProjectsPinned(new Set(['/c', '/a', '/unknown']), true);
+    expect(host.callsOf('setProjectsPinned')).toEqual([[['/c', '/a', '/unknown'], 1]]);
+    expect(await bridge.getPinnedProjects()).toEqual(['/c', '/a']);
+    await bridge.setProjectsPinned(['/a', '/b'], false);
+    expect(await bridge.getPinnedProjects()).toEqual(['/c']);
+    expect(host.names().filter((name) => name.startsWith('set'))).toEqual(['setProjectsPinned', 'setProjectsPinned']);
+  });
+});
+
 describe('HostBridge.getString', () => {
   function bridgeWith(texts, sections) {
     const bridge = new HostBridge();

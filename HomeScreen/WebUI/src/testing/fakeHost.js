@@ -1,6 +1,12 @@
+import { hostExtensions, pageExtensions } from '../bridge/hostFunctions.js';
+
+// The function tables the scripted host publishes, from the page-host contract.
+export const fakeHostContract = { extensions: hostExtensions, routes: pageExtensions };
+
 // A scripted stand-in for the host's `hostApp`: every function the host's extensions publish,
-// each recording its calls and answering from `options`. Self-contained (no imports, no outer
-// names), so that end-to-end tests can inject it into a page before the page's own scripts.
+// each recording its calls and answering from `options`. installScriptedHost is self-contained
+// (no imports, no outer names: the tables come as `contract`), so that end-to-end tests can
+// inject it into a page before the page's own scripts; installFakeHost gives it the contract.
 //
 // options:
 //   answers  { name: value }      the resolved value of a function (cloned per call);
@@ -19,58 +25,17 @@
 //                                 it is told is kept in `announcements`
 //   persist  'key'                 with recentActions: the recent list and the pins outlive a
 //                                 reload of the page (kept in the page's sessionStorage under key)
-//                                 publish exactly the functions the real page of that route gets,
-//                                 in its order; without it every function of every extension
+// With `route` the host publishes exactly the functions the real page of that route gets, in its
+// order; without it every function of every extension.
 export function installFakeHost(target, options = {}) {
-  // Each extension's functions, in its own table order.
-  const extensions = {
-    projectOperations: ['newProject', 'openProject', 'openSyncoraProject', 'openExistingProject'],
-    recentProjects: ['getRecentProjects', 'removeRecent', 'getSettings', 'setSettings'],
-    recentActions: [
-      'getPinnedProjects',
-      'setProjectPinned',
-      'showInFileManager',
-      'copyProjectPath',
-      'getUnavailableProjects',
-      'restoreRecent',
-    ],
-    general: [
-      'openInBrowser',
-      'getPlanoraVersionInfo',
-      'getCMSHostUrl',
-      'getLocalization',
-      'navigate',
-      'isPresentationMode',
-      'announce',
-    ],
-    logging: [
-      'logProjectAction',
-      'logSampleProjectDownload',
-      'logOpenOnlineCourse',
-      'logOpenNews',
-      'logDiscoverMoreOnlineCourses',
-      'logDiscoverMoreSampleProjects',
-    ],
-    product: ['isSidePanelVisible', 'isAccordionVisible', 'isNewProjectButtonVisible', 'isOpenProjectButtonVisible'],
-    news: ['openNews'],
-    samples: [
-      'getExampleProjects',
-      'removeSample',
-      'downloadFile',
-      'cancelDownloadFile',
-      'openExampleProject',
-      'openOnlineCourse',
-      'discoverMoreOnlineCourses',
-      'discoverMoreSampleProjects',
-    ],
-  };
-  // The extensions each page entry gives its page, in order.
-  const routes = {
-    home: ['projectOperations', 'recentProjects', 'general', 'logging', 'product', 'news', 'samples'],
-    recent: ['projectOperations', 'recentProjects', 'general', 'product', 'news', 'logging'],
-    learn: ['general', 'logging', 'news', 'product', 'samples'],
-    news: ['general', 'news', 'logging'],
-  };
+  return installScriptedHost(target, options, fakeHostContract);
+}
+
+export function installScriptedHost(target, options, contract) {
+  // Each extension's functions in its table order and the extensions of each page, as the
+  // contract declares them.
+  const extensions = contract.extensions;
+  const routes = contract.routes;
   if (options.route !== undefined && !Object.prototype.hasOwnProperty.call(routes, options.route)) {
     throw new Error(`Unknown route for the fake host: ${options.route}`);
   }
@@ -119,12 +84,15 @@ export function installFakeHost(target, options = {}) {
       settings[optionKey(key)] = Number(value) !== 0 ? 1 : 0;
     },
     getPinnedProjects: () => pinned,
-    setProjectPinned: (path, flag) => {
-      const index = pinned.indexOf(path);
-      if (Number(flag) !== 0 && index < 0 && recentList.some((entry) => entry.path === path)) {
-        pinned.push(path);
-      } else if (Number(flag) === 0 && index >= 0) {
-        pinned.splice(index, 1);
+    setProjectPinned: (path, flag) => computed.setProjectsPinned([path], flag),
+    setProjectsPinned: (paths, flag) => {
+      for (const path of paths) {
+        const index = pinned.indexOf(path);
+        if (Number(flag) !== 0 && index < 0 && recentList.some((entry) => entry.path === path)) {
+          pinned.push(path);
+        } else if (Number(flag) === 0 && index >= 0) {
+          pinned.splice(index, 1);
+        }
       }
       save();
     },
@@ -145,6 +113,8 @@ export function installFakeHost(target, options = {}) {
     announce: (text, politeness) => {
       announcements.push({ text, politeness });
     },
+    // The host reads a stored setting: off unless told otherwise.
+    isPresentationMode: () => answers.isPresentationMode ?? 0,
     isAccordionVisible: (name) => {
       const answer = answers.isAccordionVisible;
       if (answer !== null && typeof answer === 'object') {

@@ -180,7 +180,7 @@ describe('SampleProjectCard with a newer server record', () => {
     expect(updateButton()).toBeNull();
   });
 
-  it('a cancelled update leaves the card downloaded with the offer; a failed one tries the update again', async () => {
+  it('a cancelled or failed update leaves the card as before: open, with the offer to update', async () => {
     const fake = setUp();
     await renderCard(downloaded);
     fireEvent.click(updateButton());
@@ -194,11 +194,20 @@ describe('SampleProjectCard with a newer server record', () => {
     fireEvent.click(updateButton());
     await push('started');
     await push('failed');
-    fireEvent.click(screen.getByRole('button', { name: /Download failed|Try again/ }));
-    await waitFor(() => expect(fake.callsOf('downloadFile')).toHaveLength(3));
-    expect(fake.callsOf('downloadFile').map((call) => call[0])).toEqual(
-      Array(3).fill('https://files.example/office.zip'),
-    );
+    expect(screen.queryByRole('button', { name: /Download failed|Try again/ })).toBeNull();
+    expect(screen.getByText(/Downloaded/)).toBeTruthy();
+    expect(updateButton()).toBeTruthy();
+    fireEvent.click(openButton());
+    await waitFor(() => expect(fake.callsOf('openExampleProject')).toEqual([['Riverside Villa Extension']]));
+    expect(fake.callsOf('downloadFile')).toHaveLength(2);
+  });
+
+  it('an update that cannot even start leaves the card open with the offer', async () => {
+    setUp();
+    await renderCard({ ...downloaded, update: { ...downloaded.update, SampleFile: [] } });
+    fireEvent.click(updateButton());
+    await waitFor(() => expect(openButton()).toBeTruthy());
+    expect(updateButton()).toBeTruthy();
   });
 });
 

@@ -36,7 +36,8 @@ export function useSampleDownload(sample, pictureRef) {
   const [progress, setProgress] = useState(0);
   const attempt = useRef(0);
   // An update replaces a downloaded file from the server's newer record; the host keeps the old
-  // file until the new one is complete, so a cancelled update leaves the card downloaded.
+  // file until the new one is complete, so a cancelled or failed update leaves the card downloaded
+  // (open, with the offer to update).
   const [updating, setUpdating] = useState(false);
   const [updated, setUpdated] = useState(false);
 
@@ -55,7 +56,7 @@ export function useSampleDownload(sample, pictureRef) {
         }
         setState('success');
       }),
-      messageHandler('failed', () => setState('failed')),
+      messageHandler('failed', () => setState(updating ? 'success' : 'failed')),
       messageHandler('cancelled', () => setState(updating ? 'success' : 'none')),
     ],
     [updating],
@@ -63,10 +64,11 @@ export function useSampleDownload(sample, pictureRef) {
   useMessageListener(key, handlers);
 
   const startDownload = useCallback(
-    async (source = sample) => {
+    async (source, asUpdate) => {
       const mine = ++attempt.current;
       // Only a failure of this attempt may mark the card; a cancel or a newer try has moved on.
-      const fail = () => mine === attempt.current && setState((now) => (now === 'downloading' ? 'failed' : now));
+      const before = asUpdate ? 'success' : 'failed';
+      const fail = () => mine === attempt.current && setState((now) => (now === 'downloading' ? before : now));
       try {
         const url = await getSampleFileUrl(source.SampleFile, bridge);
         if (typeof url !== 'string' || url.length === 0) {
@@ -88,7 +90,7 @@ export function useSampleDownload(sample, pictureRef) {
         fail();
       }
     },
-    [bridge, sample, key, title, pictureRef],
+    [bridge, key, title, pictureRef],
   );
 
   const download = useCallback(
@@ -96,7 +98,7 @@ export function useSampleDownload(sample, pictureRef) {
       setUpdating(asUpdate);
       setProgress(0);
       setState('downloading');
-      startDownload(asUpdate ? sample.update : sample);
+      startDownload(asUpdate ? sample.update : sample, asUpdate);
     },
     [sample, startDownload],
   );
@@ -111,8 +113,7 @@ export function useSampleDownload(sample, pictureRef) {
 
   const click = useCallback(() => {
     if (state === 'none' || state === 'failed') {
-      // Trying again after a failed update tries the update again.
-      download(state === 'failed' ? updating : false);
+      download(false);
     } else if (state === 'downloading') {
       attempt.current += 1;
       setState(updating ? 'success' : 'none');

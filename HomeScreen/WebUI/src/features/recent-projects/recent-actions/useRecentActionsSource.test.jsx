@@ -46,7 +46,7 @@ const selected = [{ path: '/p/a.pln' }, { path: '/p/b.pln' }, { path: '/p/c.pln'
 
 describe('useRecentActionsSource', () => {
   it('shows a pin the host could not store as not pinned again', async () => {
-    const { result } = renderOnFakeHost({ fail: ['setProjectPinned'] });
+    const { result } = renderOnFakeHost({ fail: ['setProjectPinned', 'setProjectsPinned'] });
     await act(async () => {});
     const project = { path: fixtureAnswers().getRecentProjects[0].path };
     await act(async () => result.current.setPinned([project], true));
