@@ -30,7 +30,12 @@ describe("Recent page with the host's further actions", () => {
     await page.click(`${cards}[data-path="${pathOf('Gamma')}"] .recent-pin`);
     await page.waitForFunction(() => window.fakeHost.pinned.length === 2);
     assert.deepEqual(await namesIn(page, cards), ['Rescued', 'Delta', 'Gamma', 'Alpha', 'Beta']);
-    assert.deepEqual(await calls(page, 'setProjectPinned'), [
+    // One pin each, by the batch call where the host has it.
+    const pins = [
+      ...(await calls(page, 'setProjectPinned')),
+      ...(await calls(page, 'setProjectsPinned')).flatMap(([paths, flag]) => paths.map((path) => [path, flag])),
+    ];
+    assert.deepEqual(pins, [
       [pathOf('Delta'), 1],
       [pathOf('Gamma'), 1],
     ]);
