@@ -181,6 +181,11 @@ TEST_F (UserInterfaceWebAppPage, CreatesTheFolderAndReplacesALongerEarlierFile)
 	std::ofstream (folder / "WebApp.html", std::ios::binary) << EmbeddedDocument () << std::string (5000, 'x');
 	auto second = MakePage (WebAppPage::StartPage::News, spec.Path ());
 	EXPECT_EQ (Testing::ReadFile (folder / "WebApp.html"), EmbeddedDocument ());
+
+	// The pages skip a file this process wrote, but not one that went away since.
+	std::filesystem::remove (folder / "WebApp.html");
+	auto third = MakePage (WebAppPage::StartPage::Learn, spec.Path ());
+	EXPECT_EQ (Testing::ReadFile (folder / "WebApp.html"), EmbeddedDocument ());
 }
 
 // Other pages' views may be reading the file while a new page writes it: a reader that has the

@@ -297,18 +297,7 @@ void ItemWidget::UpdateTabs (const ItemRecord& record, const std::function<GtkWi
 void ItemWidget::UpdateBrowser (const ItemRecord& record)
 {
 	auto* engine = dynamic_cast<WebKitBrowserEngine*> (record.browserEngine.get ());
-	if (engine != nullptr && engine->GetWidget () == nullptr) {
-		// The box holds the place of a view made on the page's first show.
-		engine->SetViewCreatedHandler ([this, living = std::weak_ptr<bool> (alive), engine] {
-			if (!living.expired ())
-				PlaceBrowser (engine->GetWidget ());
-		});
-	}
-	PlaceBrowser (engine != nullptr ? engine->GetWidget () : nullptr);
-}
-
-void ItemWidget::PlaceBrowser (GtkWidget* view)
-{
+	GtkWidget* view = engine != nullptr ? engine->GetWidget () : nullptr;
 	if (view == browserWidget.Get ())
 		return;
 	if (browserWidget && gtk_widget_get_parent (browserWidget.Get ()) == content)

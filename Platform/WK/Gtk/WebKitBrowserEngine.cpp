@@ -278,22 +278,17 @@ struct WebKitBrowserEngine::ScriptObjectBinding {
 WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> contextIn, const void* dialog,
 										  const std::string& policy) :
 	context (std::move (contextIn)),
-	dialog (dialog), policy (policy)
+	dialog (dialog)
 {
 	restartsSeen = context->GetRestarts ();
 	contentManager = KR::GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
+	view = context->CreateView (dialog, contentManager.Get (), policy);
 	cancellable = KR::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
 
 	UserScriptHandle guard (webkit_user_script_new (ScriptLinkGuard, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
 													WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
 	webkit_user_content_manager_add_script (contentManager.Get (), guard.Get ());
-}
 
-void WebKitBrowserEngine::CreateView ()
-{
-	if (view)
-		return;
-	view = context->CreateView (dialog, contentManager.Get (), policy);
 	WebKitWebView* webView = view.Get ();
 	connections.emplace_back (webView, "decide-policy", G_CALLBACK (OnDecidePolicy), this);
 	connections.emplace_back (webView, "create", G_CALLBACK (OnCreate), this);
@@ -305,20 +300,11 @@ void WebKitBrowserEngine::CreateView ()
 	connections.emplace_back (webView, "key-press-event", G_CALLBACK (OnKeyPress), this);
 	focus = std::make_unique<BrowserFocus> (webView);
 	announcer = std::make_unique<ScreenReaderAnnouncer> (GTK_WIDGET (webView));
-	if (viewCreated)
-		viewCreated ();
-}
-
-void WebKitBrowserEngine::SetViewCreatedHandler (std::function<void ()> handler)
-{
-	viewCreated = std::move (handler);
 }
 
 void WebKitBrowserEngine::Announce (const KR::UniString& text, bool assertive)
 {
-	// A view not made yet shows nothing that could have changed.
-	if (announcer)
-		announcer->Announce (text.ToUtf8 (), assertive);
+	announcer->Announce (text.ToUtf8 (), assertive);
 }
 
 WebKitBrowserEngine::~WebKitBrowserEngine ()
@@ -337,8 +323,7 @@ WebKitBrowserEngine::~WebKitBrowserEngine ()
 																	   binding->handlerName.c_str ());
 	}
 	webkit_user_content_manager_remove_all_scripts (contentManager.Get ());
-	if (view)
-		context->ViewDestroyed (dialog, view.Get ());
+	context->ViewDestroyed (dialog, view.Get ());
 }
 
 void WebKitBrowserEngine::RegisterScriptObject (const KR::Ref<WB::Object>& object)
@@ -372,7 +357,6 @@ void WebKitBrowserEngine::LoadUrl (const KR::UniString& url)
 	if (std::optional<DocumentKey> key = DocumentKeyOf (url.ToCString ()); key && key->scheme == "file")
 		context->AllowReading (std::filesystem::path (key->path).parent_path ());
 	context->LoadStarting ();
-	CreateView ();
 	committed = false;
 	webkit_web_view_load_uri (view.Get (), url.ToCString ());
 }
@@ -433,7 +417,7 @@ std::vector<KR::UniString> WebKitBrowserEngine::GetFunctionNames () const
 
 bool WebKitBrowserEngine::ShowsDocument () const
 {
-	return view && committed && SameDocument (webkit_web_view_get_uri (view.Get ()), documentUrl);
+	return committed && SameDocument (webkit_web_view_get_uri (view.Get ()), documentUrl);
 }
 
 bool WebKitBrowserEngine::DecidePolicy (WebKitPolicyDecision* decision, WebKitPolicyDecisionType type)
