@@ -30,9 +30,9 @@ describe("Recent page with the host's further actions", () => {
     await page.click(`${cards}[data-path="${pathOf('Gamma')}"] .recent-pin`);
     await page.waitForFunction(() => window.fakeHost.pinned.length === 2);
     assert.deepEqual(await namesIn(page, cards), ['Rescued', 'Delta', 'Gamma', 'Alpha', 'Beta']);
-    assert.deepEqual(await calls(page, 'setProjectPinned'), [
-      [pathOf('Delta'), 1],
-      [pathOf('Gamma'), 1],
+    assert.deepEqual(await calls(page, 'setProjectsPinned'), [
+      [[pathOf('Delta')], 1],
+      [[pathOf('Gamma')], 1],
     ]);
 
     await page.reload();
