@@ -30,14 +30,9 @@ describe("Recent page with the host's further actions", () => {
     await page.click(`${cards}[data-path="${pathOf('Gamma')}"] .recent-pin`);
     await page.waitForFunction(() => window.fakeHost.pinned.length === 2);
     assert.deepEqual(await namesIn(page, cards), ['Rescued', 'Delta', 'Gamma', 'Alpha', 'Beta']);
-    // One pin each, by the batch call where the host has it.
-    const pins = [
-      ...(await calls(page, 'setProjectPinned')),
-      ...(await calls(page, 'setProjectsPinned')).flatMap(([paths, flag]) => paths.map((path) => [path, flag])),
-    ];
-    assert.deepEqual(pins, [
-      [pathOf('Delta'), 1],
-      [pathOf('Gamma'), 1],
+    assert.deepEqual(await calls(page, 'setProjectsPinned'), [
+      [[pathOf('Delta')], 1],
+      [[pathOf('Gamma')], 1],
     ]);
 
     await page.reload();
