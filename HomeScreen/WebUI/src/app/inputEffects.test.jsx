@@ -26,12 +26,10 @@ const press = (key) => document.activeElement.dispatchEvent(new KeyboardEvent('k
 describe('runInputEffectsAtOnce', () => {
   let stop = () => {};
   let root;
-  afterEach(async () => {
+  afterEach(() => {
     stop();
     render(null, root);
     root.remove();
-    // Preact's own frame fallback (100 ms) must fire while the document is still there.
-    await new Promise((resolve) => setTimeout(resolve, 150));
   });
 
   it.each([
