@@ -205,7 +205,7 @@ HomeScreenSession::HomeScreenSession (const Host::Gtk::HostOptions& options, Hos
 	}
 	services = std::make_unique<Host::HostServices> (xdgFolders, projectDialogs, loginDialogs);
 	const Host::HostFolders& folders = services->GetFolders ();
-	services->EnableRecentProjectActions (Host::DesktopActions {
+	services->EnableRecentActions (Host::RecentActionsDesktop {
 		[this] (const std::filesystem::path& file) {
 			Host::ShowInFileManager (file, {}, [this, file] {
 				projectDialogs.ShowError (KR::UniString::Printf (

@@ -28,7 +28,7 @@
 #include "Model/INavigatorItem.hpp"
 #include "Model/IProductDescriptor.hpp"
 #include "Model/IProjectOperations.hpp"
-#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISampleProjectManager.hpp"

@@ -39,7 +39,7 @@ std::unique_ptr<HS::IProjectOperations> HostServices::MakeProjectOperations ()
 	return std::make_unique<ProjectOperations> (*opener, folders.projects);
 }
 
-void HostServices::EnableRecentProjectActions (DesktopActions actions)
+void HostServices::EnableRecentActions (RecentActionsDesktop actions)
 {
 	desktop = std::move (actions);
 }

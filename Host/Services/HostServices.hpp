@@ -39,7 +39,7 @@ public:
 	std::unique_ptr<HS::IProjectOperations> MakeProjectOperations ();
 	// Recent project managers made after this offer pins, the file manager, the clipboard,
 	// the availability answers and undoing removals.
-	void EnableRecentProjectActions (DesktopActions actions);
+	void EnableRecentActions (RecentActionsDesktop actions);
 	std::unique_ptr<HS::IRecentProjectManager> MakeRecentProjectManager ();
 	std::unique_ptr<HS::IRecentProjectOpeningStrategy> MakeOpeningStrategy ();
 	std::unique_ptr<HS::ISampleProjectManager> MakeSampleProjectManager ();
@@ -56,7 +56,7 @@ private:
 	HostFolders folders;
 	ILoginDialogs& loginDialogs;
 	std::unique_ptr<RecentProjectStore> store;
-	std::optional<DesktopActions> desktop;
+	std::optional<RecentActionsDesktop> desktop;
 	std::unique_ptr<ProjectOpener> opener;
 	std::unique_ptr<SampleLibrary> samples;
 };

@@ -19,7 +19,7 @@ void ThrowUnlessStored (const RecentProjectStore& store)
 
 }
 
-RecentProjectManager::RecentProjectManager (RecentProjectStore& store, const DesktopActions* desktop) :
+RecentProjectManager::RecentProjectManager (RecentProjectStore& store, const RecentActionsDesktop* desktop) :
 	store (store), desktop (desktop), listeners (store)
 {
 }
@@ -50,7 +50,7 @@ void RecentProjectManager::UnregisterChangeCallback (const KR::Guid& listenerId)
 	listeners.Remove (listenerId);
 }
 
-HS::IRecentProjectActions* RecentProjectManager::GetActions ()
+HS::IRecentActions* RecentProjectManager::GetRecentActions ()
 {
 	return desktop != nullptr ? this : nullptr;
 }

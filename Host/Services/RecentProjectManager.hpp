@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 
 #include "Services/OwnedListeners.hpp"
@@ -13,19 +13,19 @@ namespace Host {
 
 class RecentProjectStore;
 
-// What the desktop does for the recent list's further actions.
-struct DesktopActions {
+// What the desktop does for the recent actions.
+struct RecentActionsDesktop {
 	std::function<void (const std::filesystem::path& file)> showInFileManager;
 	std::function<void (const std::string& text)> copyText;
 };
 
 // One entry's view of the shared recent list. Listeners it registered are removed with it, so
-// the store never calls into a page that is gone. With desktop actions it also offers pins, the
-// file manager, the clipboard, availability and undoing removals.
-class RecentProjectManager final : public HS::IRecentProjectManager, public HS::IRecentProjectActions {
+// the store never calls into a page that is gone. Given the desktop's part it also offers the
+// recent actions: pins, the file manager, the clipboard, availability and undoing removals.
+class RecentProjectManager final : public HS::IRecentProjectManager, public HS::IRecentActions {
 public:
 	// `desktop` (when given) must outlive the manager.
-	explicit RecentProjectManager (RecentProjectStore& store, const DesktopActions* desktop = nullptr);
+	explicit RecentProjectManager (RecentProjectStore& store, const RecentActionsDesktop* desktop = nullptr);
 	~RecentProjectManager () override;
 	RecentProjectManager (const RecentProjectManager&) = delete;
 	RecentProjectManager& operator= (const RecentProjectManager&) = delete;
@@ -35,7 +35,7 @@ public:
 	void RegisterChangeCallback (const KR::Guid& listenerId,
 								 const std::function<void (const KR::Guid&)>& callback) override;
 	void UnregisterChangeCallback (const KR::Guid& listenerId) override;
-	HS::IRecentProjectActions* GetActions () override;
+	HS::IRecentActions* GetRecentActions () override;
 
 	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const override;
 	void SetProjectPinned (const FL::Location& path, bool pinned) override;
@@ -48,7 +48,7 @@ public:
 
 private:
 	RecentProjectStore& store;
-	const DesktopActions* desktop;
+	const RecentActionsDesktop* desktop;
 	OwnedListeners<RecentProjectStore, std::function<void (const KR::Guid&)>> listeners;
 };
 

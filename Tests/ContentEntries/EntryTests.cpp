@@ -9,7 +9,7 @@
 #include "LD/Resources.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/IProductDescriptor.hpp"
-#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISpecFolderGetter.hpp"
@@ -36,7 +36,7 @@
 #include "WebApp/RecordingHostServices.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
 
-#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 
 #include <gtest/gtest.h>
@@ -424,13 +424,13 @@ TEST_F (Entry, ActionEntriesCallTheirOneOperationPerExecute)
 }
 
 // A recent list whose host offers the further actions; they are never called here.
-class RecentProjectManagerWithActions final : public HS::IRecentProjectManager, public HS::IRecentProjectActions {
+class RecentProjectManagerWithActions final : public HS::IRecentProjectManager, public HS::IRecentActions {
 public:
 	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)>) const override {}
 	void RemoveRecentProject (const FL::Location&) override {}
 	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override {}
 	void UnregisterChangeCallback (const KR::Guid&) override {}
-	HS::IRecentProjectActions* GetActions () override { return this; }
+	HS::IRecentActions* GetRecentActions () override { return this; }
 	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)>) const override {}
 	void SetProjectPinned (const FL::Location&, bool) override {}
 	void SetProjectsPinned (const std::vector<FL::Location>&, bool) override {}

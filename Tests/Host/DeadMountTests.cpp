@@ -109,11 +109,11 @@ protected:
 	std::filesystem::path deadProject = share.Path () / "Office" / "Tower.planora";
 	RecordingProjectDialogs dialogs;
 	std::vector<std::string> notReachable;
-	Host::DesktopActions desktop {[this] (const std::filesystem::path& file) {
-									  Host::ShowInFileManager (
-										  file, {}, [this, file] { notReachable.push_back (file.string ()); });
-								  },
-								  [] (const std::string&) {}};
+	Host::RecentActionsDesktop desktop {[this] (const std::filesystem::path& file) {
+											Host::ShowInFileManager (
+												file, {}, [this, file] { notReachable.push_back (file.string ()); });
+										},
+										[] (const std::string&) {}};
 	std::optional<Host::RecentProjectStore> store;
 	std::optional<Host::ProjectOpener> opener;
 	std::optional<Host::RecentProjectManager> manager;

@@ -1,7 +1,7 @@
 #include "ExtensionPage.hpp"
 #include "RecordingHostServices.hpp"
 
-#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentActions.hpp"
 #include "WebApp/RecentProjectOperationsExtension.hpp"
 
 #include <gtest/gtest.h>
@@ -181,16 +181,16 @@ TEST (WebAppRecentProjectChanges, TwoPagesEachHearOnlyTheirOwnChanges)
 namespace {
 
 using namespace HS;
-using Availability = IRecentProjectActions::Availability;
+using Availability = IRecentActions::Availability;
 
 // A recent list whose host offers the further actions, recording what it is asked.
-class RecordingManagerWithActions final : public IRecentProjectManager, public IRecentProjectActions {
+class RecordingManagerWithActions final : public IRecentProjectManager, public IRecentActions {
 public:
 	void EnumerateRecentProjects (KR::FunctionRef<void (const RecentProject&)>) const override {}
 	void RemoveRecentProject (const FL::Location&) override {}
 	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override {}
 	void UnregisterChangeCallback (const KR::Guid&) override {}
-	IRecentProjectActions* GetActions () override { return this; }
+	IRecentActions* GetRecentActions () override { return this; }
 
 	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const override
 	{
@@ -230,7 +230,7 @@ public:
 	std::vector<std::string> calls;
 };
 
-TEST (WebAppRecentProjectActions, OffersTheActionsWithTheirShapesOnlyWhenTheHostHasThem)
+TEST (WebAppRecentActions, OffersTheActionsWithTheirShapesOnlyWhenTheHostHasThem)
 {
 	Testing::RecordingRecentProjectManager plain;
 	Testing::RecordingOpeningStrategy strategy;

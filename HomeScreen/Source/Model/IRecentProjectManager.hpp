@@ -10,7 +10,7 @@
 
 namespace HS {
 
-class IRecentProjectActions;
+class IRecentActions;
 
 // The host's list of recently used projects.
 class HS_EXPORT IRecentProjectManager {
@@ -29,7 +29,7 @@ public:
 	// After it returns the callback of that listener is never called again.
 	virtual void UnregisterChangeCallback (const KR::Guid& listenerId) = 0;
 	// The further actions this host offers on its list, or none (the default); owned by the manager.
-	virtual IRecentProjectActions* GetActions ();
+	virtual IRecentActions* GetRecentActions ();
 };
 
 }

@@ -8,7 +8,7 @@
 #include "Model/INavigatorItem.hpp"
 #include "Model/IProductDescriptor.hpp"
 #include "Model/IProjectOperations.hpp"
-#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISampleProjectManager.hpp"
@@ -22,11 +22,11 @@ IActionItem::~IActionItem () = default;
 IContentNavigator::~IContentNavigator () = default;
 IProjectOperations::~IProjectOperations () = default;
 IRecentProjectManager::~IRecentProjectManager () = default;
-IRecentProjectActions* IRecentProjectManager::GetActions ()
+IRecentActions* IRecentProjectManager::GetRecentActions ()
 {
 	return nullptr;
 }
-IRecentProjectActions::~IRecentProjectActions () = default;
+IRecentActions::~IRecentActions () = default;
 IRecentProjectOpeningStrategy::~IRecentProjectOpeningStrategy () = default;
 ISampleProjectManager::~ISampleProjectManager () = default;
 ISpecFolderGetter::~ISpecFolderGetter () = default;

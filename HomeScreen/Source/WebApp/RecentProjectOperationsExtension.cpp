@@ -1,7 +1,7 @@
 #include "WebApp/RecentProjectOperationsExtension.hpp"
 
 #include "FL/Location.hpp"
-#include "Model/IRecentProjectActions.hpp"
+#include "Model/IRecentActions.hpp"
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/RecentProject.hpp"
@@ -130,7 +130,7 @@ void RecentProjectOperationsExtension::RegisterFunctions (KR::Ref<WB::Object> ho
 		{HostFunctions::RecentProjectOperations::setSettings, &RecentProjectOperationsExtension::SetSettings},
 	};
 	AddHostAppFunctions (hostApp, *this, functions);
-	if (recentProjectManager.GetActions () == nullptr)
+	if (recentProjectManager.GetRecentActions () == nullptr)
 		return;
 	static constexpr HostAppFunction<RecentProjectOperationsExtension> actionFunctions[] = {
 		{HostFunctions::RecentProjectOperations::getPinnedProjects,
@@ -183,9 +183,9 @@ KR::Ref<WB::Base> RecentProjectOperationsExtension::SetSettings (KR::Ref<WB::Bas
 	return {};
 }
 
-IRecentProjectActions& RecentProjectOperationsExtension::Actions () const
+IRecentActions& RecentProjectOperationsExtension::Actions () const
 {
-	IRecentProjectActions* actions = recentProjectManager.GetActions ();
+	IRecentActions* actions = recentProjectManager.GetRecentActions ();
 	if (actions == nullptr)
 		throw std::logic_error ("The host offers no actions on its recent projects!");
 	return *actions;
@@ -231,7 +231,7 @@ KR::Ref<WB::Base> RecentProjectOperationsExtension::CopyProjectPath (KR::Ref<WB:
 
 KR::Ref<WB::Base> RecentProjectOperationsExtension::GetUnavailableProjects (KR::Ref<WB::Base>) const
 {
-	using Availability = IRecentProjectActions::Availability;
+	using Availability = IRecentActions::Availability;
 	auto projects = KR::MakeRef<WB::Array> ();
 	Actions ().EnumerateUnavailableProjects ([&] (const KR::UniString& path, Availability availability) {
 		auto entry = KR::MakeRef<WB::Object> ();

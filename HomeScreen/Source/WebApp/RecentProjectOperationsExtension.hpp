@@ -13,7 +13,7 @@ class Base;
 
 namespace HS {
 
-class IRecentProjectActions;
+class IRecentActions;
 class IRecentProjectManager;
 class IRecentProjectOpeningStrategy;
 
@@ -44,7 +44,7 @@ private:
 	KR::Ref<WB::Base> CopyProjectPath (KR::Ref<WB::Base> path) const;
 	KR::Ref<WB::Base> GetUnavailableProjects (KR::Ref<WB::Base>) const;
 	KR::Ref<WB::Base> RestoreRecent (KR::Ref<WB::Base> paths) const;
-	IRecentProjectActions& Actions () const;
+	IRecentActions& Actions () const;
 
 	void RecentProjectsChanged (const KR::Guid& listenerId) const;
 

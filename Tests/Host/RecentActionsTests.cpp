@@ -26,7 +26,7 @@ using HostTesting::FilesIn;
 using HostTesting::RunMainLoopUntil;
 using HostTesting::TemporaryFolder;
 using State = Host::FileProbe::State;
-using Availability = HS::IRecentProjectActions::Availability;
+using Availability = HS::IRecentActions::Availability;
 
 Host::RecentEntry Entry (const std::filesystem::path& path, const char* name)
 {
@@ -91,18 +91,18 @@ struct BlockingFileSystem {
 	}
 };
 
-class HostRecentProjectActions : public testing::Test {
+class HostRecentActions : public testing::Test {
 protected:
 	TemporaryFolder temporary;
 	std::filesystem::path data = temporary.path / "data";
 	std::filesystem::path projects = temporary.path / "projects";
-	Host::DesktopActions desktop {[this] (const std::filesystem::path& file) { shown.push_back (file); },
-								  [this] (const std::string& text) { copied.push_back (text); }};
+	Host::RecentActionsDesktop desktop {[this] (const std::filesystem::path& file) { shown.push_back (file); },
+										[this] (const std::string& text) { copied.push_back (text); }};
 	std::vector<std::filesystem::path> shown;
 	std::vector<std::string> copied;
 };
 
-TEST_F (HostRecentProjectActions, PinsAreStoredWithTheListInOneAtomicWriteAndLeaveWithTheirProject)
+TEST_F (HostRecentActions, PinsAreStoredWithTheListInOneAtomicWriteAndLeaveWithTheirProject)
 {
 	{
 		Host::RecentProjectStore store (data);
@@ -169,7 +169,7 @@ private:
 };
 
 // Pinning a selection is one change: the page reloads once, however many projects it holds.
-TEST_F (HostRecentProjectActions, PinsASelectionInOneChange)
+TEST_F (HostRecentActions, PinsASelectionInOneChange)
 {
 	Host::RecentProjectStore store (data);
 	store.Add ({Entry (projects / "A.planora", "A"), Entry (projects / "B.planora", "B"),
@@ -190,7 +190,7 @@ TEST_F (HostRecentProjectActions, PinsASelectionInOneChange)
 	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string> {"C"}));
 }
 
-TEST_F (HostRecentProjectActions, AChangeThatCannotBeStoredFailsAndIsNotShown)
+TEST_F (HostRecentActions, AChangeThatCannotBeStoredFailsAndIsNotShown)
 {
 	FullDisk disk (data);
 	if (!disk.IsMounted ())
@@ -220,7 +220,7 @@ TEST_F (HostRecentProjectActions, AChangeThatCannotBeStoredFailsAndIsNotShown)
 	EXPECT_EQ (Pins (Host::RecentProjectStore (data)), (std::vector<std::string> {"B", "A"})) << "B back at its place";
 }
 
-TEST_F (HostRecentProjectActions, RestoreUndoesRemovalsAtTheirPlacesWithTheirDataAndPins)
+TEST_F (HostRecentActions, RestoreUndoesRemovalsAtTheirPlacesWithTheirDataAndPins)
 {
 	Host::RecentProjectStore store (data);
 	store.Add ({Entry (projects / "A.planora", "A"), Entry (projects / "B.planora", "B"),
@@ -246,7 +246,7 @@ TEST_F (HostRecentProjectActions, RestoreUndoesRemovalsAtTheirPlacesWithTheirDat
 	EXPECT_EQ (store.GetEntries ().size (), 4u);
 }
 
-TEST_F (HostRecentProjectActions, TellsMissingFromUnreachableFilesOnTheFileSystem)
+TEST_F (HostRecentActions, TellsMissingFromUnreachableFilesOnTheFileSystem)
 {
 	Touch (projects / "here.planora");
 	std::filesystem::create_directories (projects / "empty");
@@ -267,7 +267,7 @@ TEST_F (HostRecentProjectActions, TellsMissingFromUnreachableFilesOnTheFileSyste
 	EXPECT_EQ (Host::AvailabilityChecker::ProbeFile (projects / "here.planora").size, 7u);
 }
 
-TEST_F (HostRecentProjectActions, AFolderThatDoesNotAnswerIsUnreachableAfterItsTimeOutAndNeverBlocksTheList)
+TEST_F (HostRecentActions, AFolderThatDoesNotAnswerIsUnreachableAfterItsTimeOutAndNeverBlocksTheList)
 {
 	BlockingFileSystem fileSystem;
 	Touch (projects / "here.planora");
@@ -284,7 +284,7 @@ TEST_F (HostRecentProjectActions, AFolderThatDoesNotAnswerIsUnreachableAfterItsT
 	std::vector<std::pair<std::string, Availability>> unavailable;
 	auto ask = [&] {
 		unavailable.clear ();
-		manager.GetActions ()->EnumerateUnavailableProjects (
+		manager.GetRecentActions ()->EnumerateUnavailableProjects (
 			[&] (const KR::UniString& path, Availability availability) {
 				unavailable.emplace_back (std::filesystem::path (path.ToUtf8 ()).stem ().string (), availability);
 			});
@@ -318,7 +318,7 @@ TEST_F (HostRecentProjectActions, AFolderThatDoesNotAnswerIsUnreachableAfterItsT
 
 // Checks repeat while the page is open; a folder that never answers must not take another thread
 // each time, so a path is looked at again only once its earlier look has come back.
-TEST_F (HostRecentProjectActions, ADeadFolderIsNotAskedAgainWhileItsFirstLookHangs)
+TEST_F (HostRecentActions, ADeadFolderIsNotAskedAgainWhileItsFirstLookHangs)
 {
 	BlockingFileSystem fileSystem;
 	Touch (projects / "here.planora");
@@ -336,7 +336,7 @@ TEST_F (HostRecentProjectActions, ADeadFolderIsNotAskedAgainWhileItsFirstLookHan
 	EXPECT_EQ (fileSystem.gate->blocked, 1);
 }
 
-TEST_F (HostRecentProjectActions, TheFirstListingReturnsAtOnceWhileTheCheckBlocksAndTheAnswersFollow)
+TEST_F (HostRecentActions, TheFirstListingReturnsAtOnceWhileTheCheckBlocksAndTheAnswersFollow)
 {
 	BlockingFileSystem fileSystem;
 	Touch (projects / "here.planora");
@@ -390,14 +390,14 @@ TEST_F (HostRecentProjectActions, TheFirstListingReturnsAtOnceWhileTheCheckBlock
 	EXPECT_EQ (*looksOnMainThread, 0);
 }
 
-TEST_F (HostRecentProjectActions, OffersItsActionsOnlyWithDesktopActionsAndOnlyForListedProjects)
+TEST_F (HostRecentActions, OffersItsActionsOnlyWithDesktopActionsAndOnlyForListedProjects)
 {
 	Host::RecentProjectStore store (data);
 	store.Add ({Entry (projects / "A.planora", "A")});
-	EXPECT_EQ (Host::RecentProjectManager (store).GetActions (), nullptr);
+	EXPECT_EQ (Host::RecentProjectManager (store).GetRecentActions (), nullptr);
 
 	Host::RecentProjectManager manager (store, &desktop);
-	HS::IRecentProjectActions* actions = manager.GetActions ();
+	HS::IRecentActions* actions = manager.GetRecentActions ();
 	ASSERT_NE (actions, nullptr);
 	actions->ShowInFileManager (FL::Location (projects / "A.planora"));
 	actions->ShowInFileManager (FL::Location (std::filesystem::path ("/etc/passwd")));

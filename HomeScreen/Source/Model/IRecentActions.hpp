@@ -12,7 +12,7 @@ namespace HS {
 // What a host may offer beyond the recent list itself: pins, the file manager, the clipboard,
 // availability checks that never block the caller, and taking back a removal. A host that offers
 // none of it returns no actions from its recent project manager and the page shows none of it.
-class HS_EXPORT IRecentProjectActions {
+class HS_EXPORT IRecentActions {
 public:
 	// How a project's file answered the host's last check.
 	enum class Availability {
@@ -20,10 +20,10 @@ public:
 		Unreachable
 	};
 
-	IRecentProjectActions () = default;
-	IRecentProjectActions (const IRecentProjectActions&) = default;
-	IRecentProjectActions& operator= (const IRecentProjectActions&) = default;
-	virtual ~IRecentProjectActions ();
+	IRecentActions () = default;
+	IRecentActions (const IRecentActions&) = default;
+	IRecentActions& operator= (const IRecentActions&) = default;
+	virtual ~IRecentActions ();
 
 	// The pinned projects' paths, first pinned first.
 	virtual void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const = 0;
