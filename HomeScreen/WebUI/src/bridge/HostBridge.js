@@ -1,7 +1,7 @@
 import { fallbackTexts } from './fallbackTexts.js';
 import { StringKey } from './StringKey.js';
 import { exampleProjectsMap, recentProjectsMap } from './hostDataMaps.js';
-import { HostFunction } from './hostFunctions.js';
+import { HostFunction, requiredRecentActions } from './hostFunctions.js';
 
 const emptyVersionInfo = Object.freeze({ pqversion: '', krprodtype: '', krlanguage: '' });
 
@@ -212,14 +212,15 @@ export class HostBridge {
     await this.call(HostFunction.removeRecent, path);
   }
 
-  // The further recent-list actions; a host without them gets none of their calls.
-  get hasRecentActions() {
-    return this.has(HostFunction.getPinnedProjects) && this.has(HostFunction.setProjectPinned);
-  }
-
-  // Which of the actions beyond pins the host offers; each is shown only where it is there.
+  // Which recent actions the host offers, decided by the contract alone: none without every
+  // function it requires (pins), and of the rest only what the host has.
   get recentActionSupport() {
+    if (!requiredRecentActions.every((name) => this.has(name))) {
+      return { enabled: false, pinsInOneCall: false, restore: false, fileManager: false, copyPath: false };
+    }
     return {
+      enabled: true,
+      pinsInOneCall: this.has(HostFunction.setProjectsPinned),
       restore: this.has(HostFunction.restoreRecent),
       fileManager: this.has(HostFunction.showInFileManager),
       copyPath: this.has(HostFunction.copyProjectPath),

@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { HostBridge } from './HostBridge.js';
+import { hostExtensions } from './hostFunctions.js';
 import { StringKey } from './StringKey.js';
 import { exampleProjectsMap } from './hostDataMaps.js';
 import { installFakeHost } from '../testing/fakeHost.js';
@@ -242,6 +243,29 @@ describe('HostBridge actions', () => {
       },
     };
     await expect(new HostBridge().navigate()).rejects.toThrow('Null reference.');
+  });
+});
+
+describe('HostBridge.recentActionSupport', () => {
+  const pins = ['getPinnedProjects', 'setProjectPinned'];
+  const none = { enabled: false, pinsInOneCall: false, restore: false, fileManager: false, copyPath: false };
+  it.each([
+    ['no recent actions', [], none],
+    ['one pin function and the file manager', ['getPinnedProjects', 'showInFileManager'], none],
+    ['pins alone', pins, { ...none, enabled: true }],
+    [
+      'pins and some of the rest',
+      [...pins, 'setProjectsPinned', 'copyProjectPath'],
+      { ...none, enabled: true, pinsInOneCall: true, copyPath: true },
+    ],
+    [
+      'every recent action',
+      hostExtensions.recentActions,
+      { enabled: true, pinsInOneCall: true, restore: true, fileManager: true, copyPath: true },
+    ],
+  ])('follows the contract for a host with %s', (_, names, support) => {
+    window.hostApp = Object.fromEntries(names.map((name) => [name, () => undefined]));
+    expect(new HostBridge().recentActionSupport).toEqual(support);
   });
 });
 

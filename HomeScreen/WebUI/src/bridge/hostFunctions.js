@@ -415,6 +415,10 @@ export const hostExtensions = {
   ]
 };
 
+// The recent actions a host must publish for the page to offer any of them; the
+// others are offered only where the host has them.
+export const requiredRecentActions = Object.freeze(["getPinnedProjects", "setProjectPinned"]);
+
 // The extensions each page entry gives its page, in order.
 export const pageExtensions = {
   "home": [

@@ -2,11 +2,6 @@ import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useHostBridge } from '../../../bridge/useHostBridge.js';
 import { noRecentActions } from './recentActionsContext.js';
 
-// A host with the batch form stores the pins of a whole selection at once (one write, one reload).
-function pinsInOneCall(bridge) {
-  return typeof bridge.setProjectsPinned === 'function' && bridge.has('setProjectsPinned');
-}
-
 // The recent actions: pins, the file manager, the clipboard, availability and undo, when the host
 // offers them; `enabled` is false without pins and the pages show none of it; the `can...` flags
 // tell which of the rest the host has (a host may keep pins and nothing else). `reloadKey` is
@@ -14,9 +9,14 @@ function pinsInOneCall(bridge) {
 // are asked for again with it.
 export function useRecentActionsSource(reloadKey) {
   const bridge = useHostBridge();
-  const enabled = bridge.hasRecentActions;
   const support = bridge.recentActionSupport;
-  const { restore: canRestore, fileManager: canShowInFileManager, copyPath: canCopyPath } = support;
+  const {
+    enabled,
+    pinsInOneCall,
+    restore: canRestore,
+    fileManager: canShowInFileManager,
+    copyPath: canCopyPath,
+  } = support;
   const [pins, setPins] = useState([]);
   const [unreachable, setUnreachable] = useState(() => new Set());
 
@@ -60,13 +60,14 @@ export function useRecentActionsSource(reloadKey) {
         console.warn('Pinning failed:', error);
         bridge.getPinnedProjects().then(setPins, () => {});
       };
-      if (pinsInOneCall(bridge)) {
+      // The batch form stores a whole selection at once: one write, one reload.
+      if (pinsInOneCall) {
         bridge.setProjectsPinned(paths, pinned).catch(restorePins);
       } else {
         paths.forEach((path) => bridge.setProjectPinned(path, pinned).catch(restorePins));
       }
     },
-    [bridge],
+    [bridge, pinsInOneCall],
   );
 
   return useMemo(

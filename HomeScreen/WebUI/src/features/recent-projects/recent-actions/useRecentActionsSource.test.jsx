@@ -17,14 +17,12 @@ function renderOnFakeHost(hostOptions) {
   return renderWith(new HostBridge());
 }
 
-// A bridge with pins and nothing else; `functions` are the names the host publishes.
-function stubBridge({ functions, batch = true, batchFails = false }) {
-  const published = new Set(functions);
+// A bridge with pins and nothing else; `functions` are the further names the host publishes.
+function stubBridge({ functions, batchFails = false }) {
+  const batch = functions.includes('setProjectsPinned');
   let pins = [];
   const bridge = {
-    hasRecentActions: true,
-    recentActionSupport: { restore: false, fileManager: false, copyPath: false },
-    has: (name) => published.has(name),
+    recentActionSupport: { enabled: true, pinsInOneCall: batch, restore: false, fileManager: false, copyPath: false },
     getPinnedProjects: vi.fn(async () => pins),
     getUnavailableProjects: async () => [],
     setProjectPinned: vi.fn(async (path, pinned) => {
@@ -63,11 +61,9 @@ describe('useRecentActionsSource', () => {
     expect(result.current.isPinned(project)).toBe(true);
   });
 
-  // The batch form only where the bridge has the method and the host publishes the function.
   it.each([
     ['the host has the batch form', { functions: ['setProjectsPinned'] }, 1, 0],
     ['the host lacks it', { functions: [] }, 0, 3],
-    ['the bridge lacks it', { functions: ['setProjectsPinned'], batch: false }, 0, 3],
   ])('pins a selection of three when %s', async (_, options, batchCalls, singleCalls) => {
     const bridge = stubBridge(options);
     const { result } = renderWith(bridge);
