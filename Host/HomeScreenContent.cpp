@@ -12,12 +12,6 @@
 #include "Model/ContentRegistry.hpp"
 #include "Model/GroupId.hpp"
 #include "Model/INavigatorItem.hpp"
-#include "Model/IProductDescriptor.hpp"
-#include "Model/IProjectOperations.hpp"
-#include "Model/IRecentProjectManager.hpp"
-#include "Model/IRecentProjectOpeningStrategy.hpp"
-#include "Model/ISampleProjectManager.hpp"
-#include "Model/ISpecFolderGetter.hpp"
 
 #include <utility>
 

@@ -2,18 +2,18 @@
 
 #include "Model/EntryId.hpp"
 #include "Model/EntryIds.hpp"
+#include "Model/IProductDescriptor.hpp"
+#include "Model/IProjectOperations.hpp"
+#include "Model/IRecentProjectManager.hpp"
+#include "Model/IRecentProjectOpeningStrategy.hpp"
+#include "Model/ISampleProjectManager.hpp"
+#include "Model/ISpecFolderGetter.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace HS {
 class ContentRegistry;
-class IProductDescriptor;
-class IProjectOperations;
-class IRecentProjectManager;
-class IRecentProjectOpeningStrategy;
-class ISampleProjectManager;
-class ISpecFolderGetter;
 }
 
 namespace Host {

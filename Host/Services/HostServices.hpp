@@ -10,12 +10,6 @@
 namespace HS {
 class ILogWriter;
 class ILoginOperations;
-class IProductDescriptor;
-class IProjectOperations;
-class IRecentProjectManager;
-class IRecentProjectOpeningStrategy;
-class ISampleProjectManager;
-class ISpecFolderGetter;
 }
 
 namespace Host {
