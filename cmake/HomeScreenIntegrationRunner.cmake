@@ -13,5 +13,6 @@ function(homescreen_integration_runner)
   homescreen_target_defaults(HomeScreenIntegrationRunner)
   target_include_directories(HomeScreenIntegrationRunner PUBLIC "${PROJECT_SOURCE_DIR}/Tests/Integration")
   target_compile_definitions(HomeScreenIntegrationRunner PUBLIC HOMESCREEN_XVFB="${HS_XVFB}")
-  target_link_libraries(HomeScreenIntegrationRunner PUBLIC HomeScreenObjects HomeScreenPlatformGtk)
+  # The entries are registered as the sample host registers them (Host/HomeScreenContent).
+  target_link_libraries(HomeScreenIntegrationRunner PUBLIC HomeScreenObjects HomeScreenPlatformGtk HomeScreenHostContent)
 endfunction()

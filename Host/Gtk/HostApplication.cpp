@@ -11,14 +11,18 @@
 
 namespace Host::Gtk {
 
-HostApplication::HostApplication (const char* applicationId, SessionFactory makeSession) :
+HostApplication::HostApplication (const char* applicationId, SessionFactory makeSession,
+								  std::vector<std::string> screenshotNames) :
 	application (
 		KR::GObjectHandle<GtkApplication>::Adopt (gtk_application_new (applicationId, G_APPLICATION_DEFAULT_FLAGS))),
-	makeSession (std::move (makeSession))
+	makeSession (std::move (makeSession)), screenshotNames (std::move (screenshotNames))
 {
 	GApplication* app = G_APPLICATION (application.Get ());
 	const GOptionEntry entries[] = {{"screenshots", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_FILENAME,
 									 screenshotArgument.Out (), "Save a PNG of every page into DIR, then exit", "DIR"},
+									{"list-screenshots", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_NONE,
+									 &listScreenshotsArgument,
+									 "Print the names of the pictures --screenshots saves, then exit", nullptr},
 									{"inspector", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_NONE, &inspectorArgument,
 									 "Enable the web inspector in the pages", nullptr},
 									// Collected only to be refused: the host opens no files.
@@ -68,6 +72,12 @@ gint HostApplication::HandleLocalOptions ()
 		std::cerr << "The host opens no files: \"" << otherArguments.Get ()[0]
 				  << "\" is not one of its options (see --help).\n";
 		return 1;
+	}
+	// Needs no display: the checks of a screenshot run ask for the names before they start one.
+	if (listScreenshotsArgument != FALSE) {
+		for (const std::string& name : screenshotNames)
+			std::cout << name << "\n";
+		return 0;
 	}
 	if (screenshotArgument) {
 		if (screenshotArgument.Get ()[0] == '\0') {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Host::Gtk {
@@ -34,7 +35,8 @@ public:
 	// reporting why (and calling Quit).
 	using SessionFactory = std::function<std::unique_ptr<ISession> (const HostOptions&, HostApplication&)>;
 
-	HostApplication (const char* applicationId, SessionFactory makeSession);
+	// `screenshotNames` are the pictures a screenshot run saves, for `--list-screenshots`.
+	HostApplication (const char* applicationId, SessionFactory makeSession, std::vector<std::string> screenshotNames);
 	HostApplication (const HostApplication&) = delete;
 	HostApplication& operator= (const HostApplication&) = delete;
 	~HostApplication ();
@@ -60,9 +62,11 @@ private:
 
 	KR::GObjectHandle<GtkApplication> application;
 	SessionFactory makeSession;
+	std::vector<std::string> screenshotNames;
 	// Filled by the option parser.
 	KR::GCharHandle screenshotArgument;
 	gboolean inspectorArgument = FALSE;
+	gboolean listScreenshotsArgument = FALSE;
 	KR::GLibHandle<gchar*, g_strfreev> otherArguments;
 
 	HostOptions options;

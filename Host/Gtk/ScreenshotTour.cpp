@@ -178,11 +178,12 @@ void ScreenshotTour::Tick ()
 				Schedule (timing.pollInterval);
 				return;
 			}
-			const std::string readiness = page.readyWhen.empty ()
-											  ? std::string (readinessScript)
-											  : "(" + std::string (readinessScript) + ") && (" + page.readyWhen + ")";
+			// The page's own condition first; once it holds, whether the app has booted and shows
+			// everything, so that the two are met one right after the other.
+			askingCondition = !page.readyWhen.empty () && !conditionMet;
+			const char* question = askingCondition ? page.readyWhen.c_str () : readinessScript;
 			askPending = true;
-			webkit_web_view_evaluate_javascript (view, readiness.c_str (), -1, nullptr, nullptr, cancellable.Get (),
+			webkit_web_view_evaluate_javascript (view, question, -1, nullptr, nullptr, cancellable.Get (),
 												 &ScreenshotTour::OnReadinessAnswer, this);
 			return;
 		}
@@ -204,10 +205,16 @@ void ScreenshotTour::OnReadinessAnswer (GObject* source, GAsyncResult* result, g
 	auto* tour = static_cast<ScreenshotTour*> (data);
 	KR_GUARDED ("screenshot tour", [tour, ready] {
 		tour->askPending = false;
-		if (ready)
+		if (tour->askingCondition) {
+			tour->conditionMet = ready;
+			tour->Schedule (ready ? std::chrono::milliseconds (0) : tour->timing.pollInterval);
+		} else if (ready) {
 			tour->PageReady (true);
-		else
+		} else {
+			// Not booted yet, or busy again: the condition is asked again too.
+			tour->conditionMet = false;
 			tour->Schedule (tour->timing.pollInterval);
+		}
 	});
 }
 
@@ -216,6 +223,7 @@ void ScreenshotTour::ShowCurrentPage ()
 	phase = Phase::WaitingForPage;
 	pageShown = std::chrono::steady_clock::now ();
 	scriptRun = false;
+	conditionMet = false;
 	pages[current].show ();
 	Schedule (timing.pollInterval);
 }

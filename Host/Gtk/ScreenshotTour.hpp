@@ -24,7 +24,7 @@ public:
 		std::function<void ()> show; // brings the page to the front
 		std::string script = {};	 // run in the page once it is ready, before it settles
 		std::string prepare {};		 // run once in the shown page before waiting for it
-		std::string readyWhen {};	 // a further condition of readiness (a script expression)
+		std::string readyWhen {};	 // a further condition of readiness (a script expression), asked on its own
 		std::string afterScript {};	 // run in the page once it is saved (puts back what prepare set)
 	};
 	struct Timing {
@@ -82,6 +82,9 @@ private:
 	bool allReady = true;
 	bool currentReady = false;
 	bool askPending = false;
+	// Whether the pending question is the page's own condition, and whether that held last time.
+	bool askingCondition = false;
+	bool conditionMet = false;
 	bool scriptRun = false;
 	guint timer = 0;
 	std::chrono::steady_clock::time_point pageShown;

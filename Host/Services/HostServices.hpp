@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeScreenContent.hpp"
 #include "Services/HostFolders.hpp"
 #include "Services/RecentProjectManager.hpp"
 
@@ -9,12 +10,6 @@
 namespace HS {
 class ILogWriter;
 class ILoginOperations;
-class IProductDescriptor;
-class IProjectOperations;
-class IRecentProjectManager;
-class IRecentProjectOpeningStrategy;
-class ISampleProjectManager;
-class ISpecFolderGetter;
 }
 
 namespace Host {
@@ -29,22 +24,22 @@ class SampleLibrary;
 // recent list, the sample library and the project opener. Names the preferences file and seeds
 // the demo projects on the first run. Each Make... gives a new service object for one entry or
 // for the dialog decorator; they all refer to this one, which must outlive the HomeScreen.
-class HostServices final {
+class HostServices final : public IEntryServiceFactory {
 public:
 	HostServices (const HostFolders& folders, IProjectDialogs& projectDialogs, ILoginDialogs& loginDialogs);
-	~HostServices ();
+	~HostServices () override;
 	HostServices (const HostServices&) = delete;
 	HostServices& operator= (const HostServices&) = delete;
 
-	std::unique_ptr<HS::IProjectOperations> MakeProjectOperations ();
+	std::unique_ptr<HS::IProjectOperations> MakeProjectOperations () override;
 	// Recent project managers made after this offer pins, the file manager, the clipboard,
 	// the availability answers and undoing removals.
 	void EnableRecentActions (RecentActionsDesktop actions);
-	std::unique_ptr<HS::IRecentProjectManager> MakeRecentProjectManager ();
-	std::unique_ptr<HS::IRecentProjectOpeningStrategy> MakeOpeningStrategy ();
-	std::unique_ptr<HS::ISampleProjectManager> MakeSampleProjectManager ();
-	std::unique_ptr<HS::ISpecFolderGetter> MakeSpecFolderGetter ();
-	std::unique_ptr<HS::IProductDescriptor> MakeProductDescriptor ();
+	std::unique_ptr<HS::IRecentProjectManager> MakeRecentProjectManager () override;
+	std::unique_ptr<HS::IRecentProjectOpeningStrategy> MakeOpeningStrategy () override;
+	std::unique_ptr<HS::ISampleProjectManager> MakeSampleProjectManager () override;
+	std::unique_ptr<HS::ISpecFolderGetter> MakeSpecFolderGetter () override;
+	std::unique_ptr<HS::IProductDescriptor> MakeProductDescriptor () override;
 	std::unique_ptr<HS::ILoginOperations> MakeLoginOperations ();
 	std::unique_ptr<HS::ILogWriter> MakeLogWriter ();
 

@@ -1,17 +1,15 @@
 # Runs the sample host in its screenshot mode under a virtual display of its own and checks that
-# it saved a real picture of every page: exit code 0, each PNG present, of the window's size,
-# not a blank image, and no two pages alike.
-# Variables: HOST (the HomeScreenHost program), XVFB_RUN, WORK (a scratch folder), PAGES (file names,
-# separated by commas).
+# it saved a real picture of every stop of its tour, as `--list-screenshots` names them: exit
+# code 0, each PNG present and no other, of the window's size, not a blank image, and no two alike.
+# Variables: HOST (the HomeScreenHost program), XVFB_RUN, WORK (a scratch folder).
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var HOST XVFB_RUN WORK PAGES)
+foreach(var HOST XVFB_RUN WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
 endforeach()
 
-string(REPLACE "," ";" PAGES "${PAGES}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The host keeps everything in the XDG folders; a scratch home gives it a first run.
@@ -21,6 +19,22 @@ set(ENV{XDG_CACHE_HOME} "${WORK}/cache")
 set(ENV{HOME} "${WORK}")
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
+
+execute_process(COMMAND "${HOST}" --list-screenshots
+  RESULT_VARIABLE result OUTPUT_VARIABLE names ERROR_VARIABLE problem TIMEOUT 30)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "HomeScreenHost --list-screenshots ended with ${result}: ${problem}")
+endif()
+string(REGEX REPLACE "\n$" "" names "${names}")
+string(REPLACE "\n" ";" PAGES "${names}")
+if(NOT PAGES)
+  message(FATAL_ERROR "HomeScreenHost --list-screenshots names no pictures")
+endif()
+foreach(page IN LISTS PAGES)
+  if(NOT page MATCHES "^[a-z0-9-]+\\.png$")
+    message(FATAL_ERROR "\"${page}\" is not the name of a picture file")
+  endif()
+endforeach()
 
 execute_process(
   COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x900x24" "${HOST}" --screenshots "${WORK}/shots"
@@ -64,4 +78,9 @@ foreach(page IN LISTS PAGES)
   endif()
   list(APPEND hashes "${hash}")
 endforeach()
+file(GLOB saved RELATIVE "${WORK}/shots" "${WORK}/shots/*")
+list(REMOVE_ITEM saved ${PAGES})
+if(saved)
+  message(FATAL_ERROR "Saved beside the listed pictures: ${saved}")
+endif()
 file(REMOVE_RECURSE "${WORK}")

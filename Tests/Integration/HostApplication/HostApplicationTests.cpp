@@ -128,13 +128,19 @@ struct OptionCase {
 
 // Every case runs without a display: the command line is read, and refused, before one is needed.
 const OptionCase optionCases[] = {
-	{"Help", {"--help"}, 0, {"--screenshots=DIR", "Save a PNG of every page into DIR", "--inspector", "--display"}},
+	{"Help",
+	 {"--help"},
+	 0,
+	 {"--screenshots=DIR", "Save a PNG of every page into DIR", "--list-screenshots", "--inspector", "--display"}},
 	{"ShortHelp", {"-h"}, 0, {"--screenshots=DIR", "--inspector"}},
 	{"UnknownOption", {"--bogus"}, 1, {"Unknown option --bogus"}},
 	{"ScreenshotsWithoutFolder", {"--screenshots"}, 1, {"Missing argument for --screenshots"}},
 	{"ScreenshotsWithEmptyFolder", {"--screenshots="}, 1, {"--screenshots needs the folder"}},
 	{"FileArgument", {"Office Tower.planora"}, 1, {"opens no files", "\"Office Tower.planora\""}},
 	{"NothingButNoDisplay", {}, 1, {"No display to show the home screen on"}},
+	// The tour's stops, first to last, one a line; a screenshot folder beside it changes nothing.
+	{"ListScreenshots", {"--list-screenshots"}, 0, {"home.png\nrecent-projects.png\n", "\nnews-offline.png\n"}},
+	{"ListScreenshotsBeforeATour", {"--screenshots", "shots", "--list-screenshots"}, 0, {"\nabout.png\n"}},
 	{"ValidOptionsButNoDisplay",
 	 {"--inspector", "--screenshots", "shots"},
 	 1,

@@ -1,13 +1,6 @@
 #include "Runner/HomeScreenSession.hpp"
 
-#include "ContentEntries/BrowseProjectEntry.hpp"
-#include "ContentEntries/HomeEntry.hpp"
-#include "ContentEntries/LearnEntry.hpp"
-#include "ContentEntries/NewProjectEntry.hpp"
-#include "ContentEntries/NewsEntry.hpp"
-#include "ContentEntries/OpenSyncoraEntry.hpp"
-#include "ContentEntries/RecentProjectsEntry.hpp"
-#include "Model/ContentGroup.hpp"
+#include "HomeScreenContent.hpp"
 #include "Model/EntryIds.hpp"
 #include "Model/HomeScreen.hpp"
 #include "ModuleResources.hpp"
@@ -22,35 +15,59 @@
 #include "WK/TabPage.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace HS::Integration {
 
 namespace {
 
-const KR::Guid ActionGroupGuid ("{6B1C3F0E-2D4A-4B8E-9C61-0A7D5E3F2B11}");
-const KR::Guid PageGroupGuid ("{0F9E8D7C-6B5A-4938-8271-6A5B4C3D2E1F}");
+// The recording services, made for the entries as the sample host makes its own.
+class RecordingServiceFactory final : public Host::IEntryServiceFactory {
+public:
+	RecordingServiceFactory (const SessionOptions& options, HostRecord& record) : options (options), record (record) {}
 
-std::unique_ptr<ISampleProjectManager> MakeSamples (const SessionOptions& options, HostRecord& record)
-{
-	return options.makeSampleProjectManager ? options.makeSampleProjectManager () : MakeSampleProjectManager (record);
-}
+	std::unique_ptr<IProjectOperations> MakeProjectOperations () override
+	{
+		return Integration::MakeProjectOperations (record);
+	}
+	std::unique_ptr<IRecentProjectManager> MakeRecentProjectManager () override
+	{
+		return Integration::MakeRecentProjectManager (record);
+	}
+	std::unique_ptr<IRecentProjectOpeningStrategy> MakeOpeningStrategy () override
+	{
+		return Integration::MakeOpeningStrategy ();
+	}
+	std::unique_ptr<ISampleProjectManager> MakeSampleProjectManager () override
+	{
+		return options.makeSampleProjectManager ? options.makeSampleProjectManager ()
+												: Integration::MakeSampleProjectManager (record);
+	}
+	std::unique_ptr<ISpecFolderGetter> MakeSpecFolderGetter () override
+	{
+		return Integration::MakeSpecFolderGetter (record);
+	}
+	std::unique_ptr<IProductDescriptor> MakeProductDescriptor () override
+	{
+		return Integration::MakeProductDescriptor ();
+	}
 
-std::unique_ptr<INavigatorItem> MakePage (const std::string& route, const SessionOptions& options, HostRecord& record)
+private:
+	const SessionOptions& options;
+	HostRecord& record;
+};
+
+std::optional<EntryId> PageEntry (const std::string& route)
 {
 	if (route == "home")
-		return std::make_unique<HomeEntry> (MakeProjectOperations (record), MakeRecentProjectManager (record),
-											MakeOpeningStrategy (), MakeSamples (options, record),
-											MakeSpecFolderGetter (record), MakeProductDescriptor ());
+		return HomeEntryId;
 	if (route == "recent")
-		return std::make_unique<RecentProjectsEntry> (MakeProjectOperations (record), MakeRecentProjectManager (record),
-													  MakeOpeningStrategy (), MakeSpecFolderGetter (record),
-													  MakeProductDescriptor ());
+		return RecentProjectsEntryId;
 	if (route == "learn")
-		return std::make_unique<LearnEntry> (MakeSamples (options, record), MakeSpecFolderGetter (record),
-											 MakeProductDescriptor ());
+		return LearnEntryId;
 	if (route == "news")
-		return std::make_unique<NewsEntry> (MakeSpecFolderGetter (record));
-	return nullptr;
+		return NewsEntryId;
+	return std::nullopt;
 }
 
 bool EndsWith (const std::string& text, const std::string& end)
@@ -63,25 +80,17 @@ bool EndsWith (const std::string& text, const std::string& end)
 HomeScreenSession::HomeScreenSession (const SessionOptions& options, HostRecord& record) :
 	homeScreen (std::make_unique<HS::HomeScreen> ())
 {
-	if (options.actions) {
-		auto actions = std::make_unique<ContentGroup> (GroupId (ActionGroupGuid));
-		actions->AddItem (std::make_unique<NewProjectEntry> (MakeProjectOperations (record)));
-		actions->AddItem (std::make_unique<BrowseProjectEntry> (MakeProjectOperations (record)));
-		actions->AddItem (std::make_unique<OpenSyncoraEntry> (MakeProjectOperations (record)));
-		homeScreen->ContentRegistry ().AddGroup (std::move (actions));
-	}
-	auto pages = std::make_unique<ContentGroup> (GroupId (PageGroupGuid));
+	// The runner has no About page: its tests look at the web pages.
+	Host::HomeScreenContentChoice choice {.pages = {}, .actions = options.actions, .about = false};
 	for (const std::string& route : options.pages) {
-		if (std::unique_ptr<INavigatorItem> page = MakePage (route, options, record)) {
-			pages->AddItem (std::move (page));
+		if (std::optional<EntryId> entry = PageEntry (route)) {
+			choice.pages.push_back (*entry);
 			routes.push_back (route);
 		}
 	}
-	EntryId start = options.pages.empty () || options.pages.front () == "home" ? HomeEntryId
-					: options.pages.front () == "recent"					   ? RecentProjectsEntryId
-					: options.pages.front () == "learn"						   ? LearnEntryId
-																			   : NewsEntryId;
-	homeScreen->ContentRegistry ().AddGroup (std::move (pages));
+	RecordingServiceFactory services (options, record);
+	Host::RegisterHomeScreenContent (homeScreen->ContentRegistry (), services, choice);
+	EntryId start = choice.pages.empty () ? HomeEntryId : choice.pages.front ();
 	dialog = std::make_unique<WK::Dialog> (HS::LibResModule (), UI::HomeScreenDialogDecorator::GetResId ());
 	decorator = std::make_unique<UI::HomeScreenDialogDecorator> (
 		UI::HomeScreenDialogContext (*dialog, *homeScreen, start), MakeLoginOperations (), MakeLogWriter (record));
