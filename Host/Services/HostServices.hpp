@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Recent/RecentProjectManager.hpp"
 #include "Services/HostFolders.hpp"
-#include "Services/RecentProjectManager.hpp"
 
 #include <memory>
 #include <optional>

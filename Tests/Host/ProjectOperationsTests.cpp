@@ -2,10 +2,10 @@
 
 #include "FL/FileContents.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
-#include "Services/ProjectOpener.hpp"
-#include "Services/ProjectOperations.hpp"
-#include "Services/RecentProjectOpeningStrategy.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "Projects/ProjectOpener.hpp"
+#include "Projects/ProjectOperations.hpp"
+#include "Recent/RecentProjectOpeningStrategy.hpp"
+#include "Recent/RecentProjectStore.hpp"
 #include "Support/FileContents.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Services/RecentProjectStore.hpp"
+#include "Recent/RecentProjectStore.hpp"
 
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"

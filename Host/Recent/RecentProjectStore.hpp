@@ -5,7 +5,7 @@
 #include "KR/Guid.hpp"
 #include "KR/UniString.hpp"
 #include "Model/RecentProject.hpp"
-#include "Services/AvailabilityChecker.hpp"
+#include "Recent/AvailabilityChecker.hpp"
 #include "Services/ListenerMap.hpp"
 #include "WK/PictureAllowList.hpp"
 

@@ -1,6 +1,6 @@
-#include "Services/RecentProjectManager.hpp"
+#include "Recent/RecentProjectManager.hpp"
 
-#include "Services/RecentProjectStore.hpp"
+#include "Recent/RecentProjectStore.hpp"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "Services/ProjectOpener.hpp"
+#include "Projects/ProjectOpener.hpp"
 
-#include "Services/ProjectFileFormat.hpp"
-#include "Services/RecentProjectOpeningStrategy.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "Projects/ProjectFileFormat.hpp"
+#include "Recent/RecentProjectOpeningStrategy.hpp"
+#include "Recent/RecentProjectStore.hpp"
 
 #include <algorithm>
 #include <ctime>
