@@ -52,7 +52,7 @@ void ProjectOpener::Open (const std::filesystem::path& file, OpenedProject::Orig
 						  const KR::UniString& name)
 {
 	auto slot = std::make_shared<Shared::Slot> (
-		Shared::Slot {Request {RecentProjectStore::Normalized (file), origin, isRecovery, name}, std::nullopt});
+		Shared::Slot {Request {RecentList::Normalized (file), origin, isRecovery, name}, std::nullopt});
 	shared->queue.push_back (slot);
 	AvailabilityChecker::ProbeInBackground (
 		slot->request.path,
