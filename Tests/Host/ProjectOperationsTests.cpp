@@ -1,6 +1,6 @@
 #include "Host/HostTestSupport.hpp"
 
-#include "FL/FileContents.hpp"
+#include "FL/Testing.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
 #include "Projects/ProjectOpener.hpp"
 #include "Projects/ProjectOperations.hpp"

@@ -1,7 +1,7 @@
 #include "Host/HostTestSupport.hpp"
 
 #include "FL/AtomicFile.hpp"
-#include "FL/FileContents.hpp"
+#include "FL/Testing.hpp"
 #include "Recent/DemoProjectSeeder.hpp"
 #include "Recent/RecentProjectManager.hpp"
 #include "Recent/RecentProjectStore.hpp"
