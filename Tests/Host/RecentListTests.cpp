@@ -176,41 +176,67 @@ TEST (HostRecentList, RecordingAUsePutsTheProjectOnTop)
 	});
 }
 
+// What an entry tells besides its path and name; empty texts stand for nothing.
+struct Details {
+	std::string type;
+	std::string thumbnail;
+	std::string planImage;
+	std::string client;
+	std::int64_t lastUsed = 0;
+	bool isRecovery = false;
+};
+
+RecentEntry EntryWith (const std::string& name, const Details& details)
+{
+	RecentEntry entry = Entry (name);
+	entry.type = KR::UniString (details.type);
+	entry.thumbnail = details.thumbnail;
+	if (!details.planImage.empty ())
+		entry.planImages = {details.planImage};
+	if (!details.client.empty ())
+		entry.metadata = {{"Client", KR::UniString (details.client)}};
+	entry.lastUsed = details.lastUsed;
+	entry.isRecovery = details.isRecovery;
+	return entry;
+}
+
+std::string Described (const RecentEntry& entry)
+{
+	std::string text = entry.type.ToUtf8 () + " | " + entry.thumbnail.string () + " |";
+	for (const auto& image : entry.planImages)
+		text += " " + image.string ();
+	text += " |";
+	for (const auto& [key, value] : entry.metadata)
+		text += " " + key.ToUtf8 () + "=" + value.ToUtf8 ();
+	return text + " | " + std::to_string (entry.lastUsed) + (entry.isRecovery ? " recovery" : "");
+}
+
 TEST (HostRecentList, AProjectUsedAgainKeepsWhatTheListKnewUnlessItBringsItsOwn)
 {
-	RecentEntry known = Entry ("A");
-	known.type = "Planora project";
-	known.thumbnail = "/images/a.png";
-	known.planImages = {"/images/a-plan.png"};
-	known.metadata = {{"Client", "City"}};
-	known.lastUsed = 100;
-	known.isRecovery = true;
-
-	RecentList list;
-	list.Replace ({known, Entry ("B")}, {});
-	RecentEntry bare = Entry ("A");
-	bare.lastUsed = 200;
-	list.RecordUse (bare);
-	const RecentEntry& merged = list.GetEntries ().front ();
-	EXPECT_EQ (merged.type, "Planora project");
-	EXPECT_EQ (merged.thumbnail, "/images/a.png");
-	EXPECT_EQ (merged.planImages, std::vector<std::filesystem::path> {"/images/a-plan.png"});
-	EXPECT_EQ (merged.metadata, known.metadata);
-	EXPECT_EQ (merged.lastUsed, 200) << "the time of this use";
-	EXPECT_FALSE (merged.isRecovery) << "opened normally this time";
-
-	RecentEntry own = Entry ("A");
-	own.type = "Archive";
-	own.thumbnail = "/images/new.png";
-	own.planImages = {"/images/new-plan.png"};
-	own.metadata = {{"Client", "Town"}};
-	list.RecordUse (own);
-	const RecentEntry& replaced = list.GetEntries ().front ();
-	EXPECT_EQ (replaced.type, "Archive");
-	EXPECT_EQ (replaced.thumbnail, "/images/new.png");
-	EXPECT_EQ (replaced.planImages, std::vector<std::filesystem::path> {"/images/new-plan.png"});
-	EXPECT_EQ (replaced.metadata, own.metadata);
-	EXPECT_EQ (Order (list), "A B");
+	const Details known {"Planora project", "/a.png", "/a-plan.png", "City", 100, true};
+	struct Case {
+		const char* what;
+		Details used;
+		std::string expected;
+	} cases[] = {
+		{"brings nothing: keeps all the list knew; the time and the recovery mark are this use's",
+		 {"", "", "", "", 200},
+		 "Planora project | /a.png | /a-plan.png | Client=City | 200"},
+		{"brings its own of everything",
+		 {"Archive", "/new.png", "/new-plan.png", "Town", 300, true},
+		 "Archive | /new.png | /new-plan.png | Client=Town | 300 recovery"},
+		{"each part on its own: new metadata, the rest kept",
+		 {"", "", "", "Town", 400},
+		 "Planora project | /a.png | /a-plan.png | Client=Town | 400"},
+	};
+	for (const Case& use : cases) {
+		SCOPED_TRACE (use.what);
+		RecentList list;
+		list.Replace ({Entry ("B"), EntryWith ("A", known)}, {});
+		list.RecordUse (EntryWith ("A", use.used));
+		EXPECT_EQ (Order (list), "A B");
+		EXPECT_EQ (Described (list.GetEntries ().front ()), use.expected);
+	}
 }
 
 TEST (HostRecentList, AddingAppendsBelowWhileThereIsRoom)
