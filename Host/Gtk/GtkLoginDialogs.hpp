@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/ILoginDialogs.hpp"
+#include "Account/ILoginDialogs.hpp"
 
 namespace Host::Gtk {
 

@@ -2,7 +2,7 @@
 
 #include "Gtk/ModalDialog.hpp"
 #include "KR/GLibHandles.hpp"
-#include "Services/ProjectFileFormat.hpp"
+#include "Projects/ProjectFileFormat.hpp"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/IProjectDialogs.hpp"
+#include "Projects/IProjectDialogs.hpp"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "KR/Assert.hpp"
 #include "KR/GLibHandles.hpp"
-#include "Services/AvailabilityChecker.hpp"
+#include "Recent/AvailabilityChecker.hpp"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "HomeScreenContent.hpp"
+#include "Recent/RecentProjectManager.hpp"
 #include "Services/HostFolders.hpp"
-#include "Services/RecentProjectManager.hpp"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "KR/GLibHandles.hpp"
 #include "PQUpdate/IUpdateBackend.hpp"
-#include "Services/SampleDownload.hpp"
+#include "Samples/SampleDownload.hpp"
 
 #include <filesystem>
 #include <functional>

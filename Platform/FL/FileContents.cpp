@@ -17,8 +17,6 @@ namespace FL {
 
 namespace {
 
-int puttingAsideFails = 0;
-
 std::string TimeStamp ()
 {
 	std::time_t now = std::time (nullptr);
@@ -51,8 +49,6 @@ KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes)
 
 KR::ErrorStatus PutAside (const Location& file, Location& aside)
 {
-	if (puttingAsideFails != 0)
-		return PathError ("cannot put aside", file, puttingAsideFails);
 	std::string base = file.GetPath ().string () + ".broken-" + TimeStamp ();
 	for (int counter = 1; counter < 1000; ++counter) {
 		std::string candidate = counter == 1 ? base : base + "-" + std::to_string (counter);
@@ -64,15 +60,6 @@ KR::ErrorStatus PutAside (const Location& file, Location& aside)
 			return PathError ("cannot put aside", file, errno);
 	}
 	return PathError ("cannot put aside", file, EEXIST);
-}
-
-namespace Testing {
-
-void FailPuttingAside (int errorCode)
-{
-	puttingAsideFails = errorCode;
-}
-
 }
 
 }

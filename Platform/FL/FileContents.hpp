@@ -16,9 +16,4 @@ KR::ErrorStatus ReadFileContents (const Location& file, std::string& bytes);
 // that every damaged copy is kept. Gives the new location, or why nothing was moved.
 KR::ErrorStatus PutAside (const Location& file, Location& aside);
 
-namespace Testing {
-// Makes PutAside fail with the error code (0: work again), for tests of what callers do then.
-void FailPuttingAside (int errorCode);
-}
-
 }

@@ -3,12 +3,12 @@
 
 #include "Model/ProjectFile.hpp"
 #include "Model/RecentProject.hpp"
-#include "Services/AvailabilityChecker.hpp"
+#include "Projects/ProjectOpener.hpp"
+#include "Projects/ProjectOperations.hpp"
+#include "Recent/AvailabilityChecker.hpp"
+#include "Recent/RecentProjectManager.hpp"
+#include "Recent/RecentProjectStore.hpp"
 #include "Services/FileManager.hpp"
-#include "Services/ProjectOpener.hpp"
-#include "Services/ProjectOperations.hpp"
-#include "Services/RecentProjectManager.hpp"
-#include "Services/RecentProjectStore.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "ContentServer/ContentServer.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "PQUpdate/UpdateManager.hpp"
-#include "Services/ProjectOpener.hpp"
-#include "Services/RecentProjectStore.hpp"
-#include "Services/SampleLibrary.hpp"
+#include "Projects/ProjectOpener.hpp"
+#include "Recent/RecentProjectStore.hpp"
+#include "Samples/SampleLibrary.hpp"
 #include "Support/FileContents.hpp"
 #include "Update/HostUpdateService.hpp"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Account/ILoginDialogs.hpp"
 #include "KR/GLibHandles.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
-#include "Services/ILoginDialogs.hpp"
-#include "Services/IProjectDialogs.hpp"
-#include "Services/ProjectOpener.hpp"
+#include "Projects/IProjectDialogs.hpp"
+#include "Projects/ProjectOpener.hpp"
 #include "Services/WindowGate.hpp"
 
 #include <gtest/gtest.h>

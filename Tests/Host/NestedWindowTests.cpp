@@ -1,9 +1,9 @@
 #include "Host/HostTestSupport.hpp"
 #include "WebApp/ExtensionPage.hpp"
 
-#include "Services/ProjectOpener.hpp"
-#include "Services/ProjectOperations.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "Projects/ProjectOpener.hpp"
+#include "Projects/ProjectOperations.hpp"
+#include "Recent/RecentProjectStore.hpp"
 #include "WebApp/ProjectOperationsExtension.hpp"
 
 #include <gtest/gtest.h>

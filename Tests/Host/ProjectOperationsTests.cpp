@@ -1,11 +1,11 @@
 #include "Host/HostTestSupport.hpp"
 
-#include "FL/FileContents.hpp"
+#include "FL/Testing.hpp"
 #include "KR/Pref/PreferencesFile.hpp"
-#include "Services/ProjectOpener.hpp"
-#include "Services/ProjectOperations.hpp"
-#include "Services/RecentProjectOpeningStrategy.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "Projects/ProjectOpener.hpp"
+#include "Projects/ProjectOperations.hpp"
+#include "Recent/RecentProjectOpeningStrategy.hpp"
+#include "Recent/RecentProjectStore.hpp"
 #include "Support/FileContents.hpp"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Host/HostTestSupport.hpp"
 
-#include "Services/AvailabilityChecker.hpp"
-#include "Services/RecentProjectManager.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "Recent/AvailabilityChecker.hpp"
+#include "Recent/RecentProjectManager.hpp"
+#include "Recent/RecentProjectStore.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

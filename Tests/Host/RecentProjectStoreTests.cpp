@@ -1,10 +1,10 @@
 #include "Host/HostTestSupport.hpp"
 
 #include "FL/AtomicFile.hpp"
-#include "FL/FileContents.hpp"
-#include "Services/DemoProjectSeeder.hpp"
-#include "Services/RecentProjectManager.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "FL/Testing.hpp"
+#include "Recent/DemoProjectSeeder.hpp"
+#include "Recent/RecentProjectManager.hpp"
+#include "Recent/RecentProjectStore.hpp"
 #include "Support/FileContents.hpp"
 
 #include <gtest/gtest.h>

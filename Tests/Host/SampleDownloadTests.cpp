@@ -1,10 +1,10 @@
 #include "Host/HostTestSupport.hpp"
 
 #include "ContentServer/ContentServer.hpp"
-#include "Services/ProjectOpener.hpp"
-#include "Services/RecentProjectStore.hpp"
-#include "Services/SampleLibrary.hpp"
-#include "Services/SampleProjectManager.hpp"
+#include "Projects/ProjectOpener.hpp"
+#include "Recent/RecentProjectStore.hpp"
+#include "Samples/SampleLibrary.hpp"
+#include "Samples/SampleProjectManager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FL/FileContents.hpp"
+#include "FL/Testing.hpp"
 #include "KR/Assert.hpp"
 #include "KR/Pref/FixPathSession.hpp"
 #include "KR/Pref/PreferencesFile.hpp"

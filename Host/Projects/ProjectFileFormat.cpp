@@ -1,4 +1,4 @@
-#include "Services/ProjectFileFormat.hpp"
+#include "Projects/ProjectFileFormat.hpp"
 
 #include "FL/AtomicFile.hpp"
 

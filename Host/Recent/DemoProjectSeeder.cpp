@@ -1,8 +1,8 @@
-#include "Services/DemoProjectSeeder.hpp"
+#include "Recent/DemoProjectSeeder.hpp"
 
 #include "FL/AtomicFile.hpp"
-#include "Services/ProjectFileFormat.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "Projects/ProjectFileFormat.hpp"
+#include "Recent/RecentProjectStore.hpp"
 
 #include <algorithm>
 #include <ctime>

@@ -3,37 +3,21 @@
 #include "KR/ErrorStatus.hpp"
 #include "KR/FunctionRef.hpp"
 #include "KR/Guid.hpp"
-#include "KR/UniString.hpp"
 #include "Model/RecentProject.hpp"
-#include "Services/AvailabilityChecker.hpp"
+#include "Recent/AvailabilityChecker.hpp"
+#include "Recent/RecentEntry.hpp"
+#include "Recent/RecentList.hpp"
+#include "Recent/RecentListFile.hpp"
 #include "Services/ListenerMap.hpp"
 #include "WK/PictureAllowList.hpp"
 
 #include <chrono>
-#include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
 namespace Host {
-
-// One project of the recent list as the store keeps it; size, missing mark and images are read
-// from the files whenever the list is enumerated.
-struct RecentEntry {
-	std::filesystem::path path;
-	KR::UniString name;
-	KR::UniString type;
-	std::int64_t lastUsed = 0; // seconds since 1970-01-01 UTC
-	bool isRecovery = false;
-	std::filesystem::path thumbnail;
-	std::vector<std::filesystem::path> planImages;
-	std::vector<std::pair<KR::UniString, KR::UniString>> metadata;
-};
 
 // The host's recent-project list: one JSON file in the data folder. Every change is applied to
 // the list as stored at that moment and written back atomically, under a lock that other hosts
@@ -42,8 +26,6 @@ struct RecentEntry {
 class RecentProjectStore final {
 public:
 	using ChangeCallback = std::function<void (const KR::Guid&)>;
-
-	static constexpr std::size_t maxEntries = 50;
 
 	// The pictures of the listed entries are put on `pictures`, which the page's browser serves.
 	explicit RecentProjectStore (const std::filesystem::path& dataFolder,
@@ -58,9 +40,9 @@ public:
 	const KR::ErrorStatus& GetSaveStatus () const { return saveStatus; }
 	// Why the last change could not be stored and was therefore not made; OK otherwise.
 	const KR::ErrorStatus& GetChangeStatus () const { return changeStatus; }
-	const std::filesystem::path& GetFile () const { return file; }
+	const std::filesystem::path& GetFile () const { return listFile.GetPath (); }
 
-	const std::vector<RecentEntry>& GetEntries () const { return entries; }
+	const std::vector<RecentEntry>& GetEntries () const { return list.GetEntries (); }
 	bool Contains (const std::filesystem::path& path) const;
 	// Every entry as the page gets it, most recent first. With a checker attached, sizes, dates and
 	// the missing mark come from its last answers alone (no file is looked at here); without one,
@@ -78,7 +60,7 @@ public:
 	void Restore (const std::vector<std::filesystem::path>& paths);
 
 	// Pinned paths, first pinned first; stored with the list.
-	const std::vector<std::filesystem::path>& GetPins () const { return pins; }
+	const std::vector<std::filesystem::path>& GetPins () const { return list.GetPins (); }
 	bool SetPinned (const std::filesystem::path& path, bool pinned);
 	// A selection in one change: one lock, one write, one notification. Paths already so, or not
 	// listed (for pinning), are left out; true when any changed.
@@ -96,49 +78,25 @@ public:
 	void AddListener (const KR::Guid& listenerId, const ChangeCallback& callback);
 	void RemoveListener (const KR::Guid& listenerId);
 
-	static std::filesystem::path Normalized (const std::filesystem::path& path);
-
 private:
-	class FileLock;
-
 	void Load ();
-	// Reads the stored list into the entries; a damaged or unreadable one is put aside (false).
-	bool ReadStoredList ();
-	void KeepDamagedListAside (const KR::ErrorStatus& readStatus);
-	// Applies a change to the list as it is stored now and saves it, under the file's lock;
-	// `apply` tells whether it changed anything. A change that cannot be saved is undone (false,
-	// with the save status saying why).
-	bool Change (const std::function<bool (std::vector<RecentEntry>&)>& apply);
-	void Save ();
+	// Lock, read what is stored now (another host may have changed it), edit, write, notify.
+	// `edit` tells whether it changed anything. A change that cannot be written is undone
+	// (false, with the change status saying why).
+	bool Change (const std::function<bool (RecentList&)>& edit);
 	void NotifyListeners ();
-	// Over the maximum, the oldest unpinned entries go first; pins of entries gone go too.
-	void TrimToMaximum (std::vector<RecentEntry>& list);
 
-	std::filesystem::path file;
+	RecentListFile listFile;
 	WK::PictureAllowList& pictures;
 	bool firstRun = false;
 	KR::ErrorStatus loadStatus;
 	KR::ErrorStatus saveStatus;
 	KR::ErrorStatus changeStatus;
-	std::vector<RecentEntry> entries;
-	std::vector<std::filesystem::path> pins;
-	struct RemovedEntry {
-		RecentEntry entry;
-		std::size_t index = 0;
-		// Its neighbours then: it goes back beside them when they are still there.
-		std::filesystem::path before;
-		std::filesystem::path after;
-		std::optional<std::size_t> pinIndex;
-	};
-	// Bounded: a long session of removals keeps only the latest ones restorable.
-	static constexpr std::size_t maxRemembered = 500;
-	std::vector<RemovedEntry> removed;
+	RecentList list;
 	std::unique_ptr<AvailabilityChecker> checker;
 	AvailabilityChecker::Results availability;
 	std::chrono::steady_clock::time_point lastCheck {};
 	bool checkPending = false;
-	// A damaged list that could not be put aside is the only copy: it is never written over.
-	bool keepsDamagedFile = false;
 	ListenerMap<ChangeCallback> listeners;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Services/AvailabilityChecker.hpp"
-#include "Services/IProjectDialogs.hpp"
+#include "Projects/IProjectDialogs.hpp"
+#include "Recent/AvailabilityChecker.hpp"
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "Services/SampleProjectManager.hpp"
+#include "Samples/SampleProjectManager.hpp"
 
-#include "Services/SampleLibrary.hpp"
+#include "Samples/SampleLibrary.hpp"
 
 namespace Host {
 

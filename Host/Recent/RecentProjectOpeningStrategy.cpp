@@ -1,4 +1,4 @@
-#include "Services/RecentProjectOpeningStrategy.hpp"
+#include "Recent/RecentProjectOpeningStrategy.hpp"
 
 #include "KR/Assert.hpp"
 #include "KR/Pref/FixPathSession.hpp"

@@ -1,4 +1,4 @@
-#include "Services/SampleDownload.hpp"
+#include "Samples/SampleDownload.hpp"
 
 #include "KR/CallbackGuard.hpp"
 #include "KR/GLibHandles.hpp"

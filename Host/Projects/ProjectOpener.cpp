@@ -1,8 +1,8 @@
-#include "Services/ProjectOpener.hpp"
+#include "Projects/ProjectOpener.hpp"
 
-#include "Services/ProjectFileFormat.hpp"
-#include "Services/RecentProjectOpeningStrategy.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "Projects/ProjectFileFormat.hpp"
+#include "Recent/RecentProjectOpeningStrategy.hpp"
+#include "Recent/RecentProjectStore.hpp"
 
 #include <algorithm>
 #include <ctime>
@@ -52,7 +52,7 @@ void ProjectOpener::Open (const std::filesystem::path& file, OpenedProject::Orig
 						  const KR::UniString& name)
 {
 	auto slot = std::make_shared<Shared::Slot> (
-		Shared::Slot {Request {RecentProjectStore::Normalized (file), origin, isRecovery, name}, std::nullopt});
+		Shared::Slot {Request {RecentList::Normalized (file), origin, isRecovery, name}, std::nullopt});
 	shared->queue.push_back (slot);
 	AvailabilityChecker::ProbeInBackground (
 		slot->request.path,

@@ -1,4 +1,4 @@
-#include "Services/AvailabilityChecker.hpp"
+#include "Recent/AvailabilityChecker.hpp"
 
 #include <glib.h>
 

@@ -1,6 +1,6 @@
-#include "Services/RecentProjectManager.hpp"
+#include "Recent/RecentProjectManager.hpp"
 
-#include "Services/RecentProjectStore.hpp"
+#include "Recent/RecentProjectStore.hpp"
 
 #include <stdexcept>
 
@@ -81,13 +81,13 @@ void RecentProjectManager::ShowInFileManager (const FL::Location& path)
 {
 	// Only projects of the list: the page cannot make the host open any folder it names.
 	if (desktop != nullptr && desktop->showInFileManager && store.Contains (path.GetPath ()))
-		desktop->showInFileManager (RecentProjectStore::Normalized (path.GetPath ()));
+		desktop->showInFileManager (RecentList::Normalized (path.GetPath ()));
 }
 
 void RecentProjectManager::CopyPathToClipboard (const FL::Location& path)
 {
 	if (desktop != nullptr && desktop->copyText && store.Contains (path.GetPath ()))
-		desktop->copyText (RecentProjectStore::Normalized (path.GetPath ()).string ());
+		desktop->copyText (RecentList::Normalized (path.GetPath ()).string ());
 }
 
 void RecentProjectManager::EnumerateUnavailableProjects (

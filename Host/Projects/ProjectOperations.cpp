@@ -1,10 +1,10 @@
-#include "Services/ProjectOperations.hpp"
+#include "Projects/ProjectOperations.hpp"
 
 #include "KR/GLibHandles.hpp"
 #include "KRUtils/Browser.hpp"
-#include "Services/ProjectFileFormat.hpp"
-#include "Services/ProjectOpener.hpp"
-#include "Services/RecentProjectStore.hpp"
+#include "Projects/ProjectFileFormat.hpp"
+#include "Projects/ProjectOpener.hpp"
+#include "Recent/RecentProjectStore.hpp"
 #include "Services/SafeFileName.hpp"
 #include "Services/WindowGate.hpp"
 

@@ -1,8 +1,8 @@
-#include "Services/LoginOperations.hpp"
+#include "Account/LoginOperations.hpp"
 
+#include "Account/ILoginDialogs.hpp"
 #include "KR/GLibHandles.hpp"
 #include "KR/Pref/FixPathSession.hpp"
-#include "Services/ILoginDialogs.hpp"
 
 #include <glib.h>
 

@@ -1,15 +1,15 @@
-#include "Services/SampleLibrary.hpp"
+#include "Samples/SampleLibrary.hpp"
 
 #include "FL/AtomicFile.hpp"
 #include "FL/FileContents.hpp"
 #include "KR/Assert.hpp"
 #include "KR/GLibHandles.hpp"
 #include "KR/Pref/FixPathSession.hpp"
-#include "Services/DataUrl.hpp"
-#include "Services/ProjectFileFormat.hpp"
-#include "Services/ProjectOpener.hpp"
+#include "Projects/ProjectFileFormat.hpp"
+#include "Projects/ProjectOpener.hpp"
+#include "Samples/DataUrl.hpp"
+#include "Samples/SampleDownload.hpp"
 #include "Services/SafeFileName.hpp"
-#include "Services/SampleDownload.hpp"
 
 #include <libsoup/soup.h>
 #include <nlohmann/json.hpp>
