@@ -109,6 +109,14 @@ private:
 		g_io_stream_close (connection.Get (), nullptr, nullptr);
 	}
 
+	static void RespondGzipped (SoupServerMessage* message, const std::string& encoded)
+	{
+		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
+		soup_message_headers_replace (soup_server_message_get_response_headers (message), "Content-Encoding", "gzip");
+		soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_COPY, encoded.data (),
+										  encoded.size ());
+	}
+
 	static std::string QueryValue (GHashTable* query, const char* name)
 	{
 		const char* value = query != nullptr ? static_cast<const char*> (g_hash_table_lookup (query, name)) : nullptr;
@@ -224,19 +232,10 @@ private:
 			std::int64_t announced = number (11);
 			Feed (message, std::string (64UL * 1024, 'o'), announced * 10, -1, 0);
 		} else if (p.starts_with ("/gzip/")) {
-			std::string encoded = Gzip (FileBytes (static_cast<std::size_t> (number (6))));
-			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
-			soup_message_headers_replace (soup_server_message_get_response_headers (message), "Content-Encoding",
-										  "gzip");
-			soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_COPY, encoded.data (),
-											  encoded.size ());
+			RespondGzipped (message, Gzip (FileBytes (static_cast<std::size_t> (number (6)))));
 		} else if (p == "/gzip-bomb") {
 			static const std::string bomb = Gzip (std::string (64UL * 1024 * 1024, '\0'));
-			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
-			soup_message_headers_replace (soup_server_message_get_response_headers (message), "Content-Encoding",
-										  "gzip");
-			soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_STATIC, bomb.data (),
-											  bomb.size ());
+			RespondGzipped (message, bomb);
 		} else if (p == "/update-feed") {
 			std::string body = R"({"latest":{"version":"99.0.0","packageUrl":")" + self->address +
 							   R"(/endless","size":1000,"sha256":")" + std::string (64, '0') + R"("}})";

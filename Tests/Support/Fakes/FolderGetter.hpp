@@ -14,10 +14,6 @@ public:
 	explicit FolderGetter (std::filesystem::path folder) : folder (std::move (folder)) {}
 	FolderGetter (std::filesystem::path folder, Journal& journal) : folder (std::move (folder)), journal (&journal) {}
 	~FolderGetter () override { Note (journal, "~FolderGetter"); }
-	FolderGetter (const FolderGetter&) = delete;
-	FolderGetter& operator= (const FolderGetter&) = delete;
-	FolderGetter (FolderGetter&&) = delete;
-	FolderGetter& operator= (FolderGetter&&) = delete;
 
 	FL::Location GetSpecFolder () const override { return FL::Location (folder); }
 

@@ -16,10 +16,6 @@ public:
 	RecordingOpeningStrategy () = default;
 	explicit RecordingOpeningStrategy (Journal& journal) : journal (&journal) {}
 	~RecordingOpeningStrategy () override { Note (journal, "~OpeningStrategy"); }
-	RecordingOpeningStrategy (const RecordingOpeningStrategy&) = delete;
-	RecordingOpeningStrategy& operator= (const RecordingOpeningStrategy&) = delete;
-	RecordingOpeningStrategy (RecordingOpeningStrategy&&) = delete;
-	RecordingOpeningStrategy& operator= (RecordingOpeningStrategy&&) = delete;
 
 	bool GetOption (ProjectOpeningOption option) const override
 	{

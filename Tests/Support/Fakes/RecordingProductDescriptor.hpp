@@ -14,10 +14,6 @@ public:
 	RecordingProductDescriptor () = default;
 	explicit RecordingProductDescriptor (Journal& journal) : journal (&journal) {}
 	~RecordingProductDescriptor () override { Note (journal, "~ProductDescriptor"); }
-	RecordingProductDescriptor (const RecordingProductDescriptor&) = delete;
-	RecordingProductDescriptor& operator= (const RecordingProductDescriptor&) = delete;
-	RecordingProductDescriptor (RecordingProductDescriptor&&) = delete;
-	RecordingProductDescriptor& operator= (RecordingProductDescriptor&&) = delete;
 
 	bool IsNewProjectButtonVisible () const override { return newProjectButton; }
 	bool IsOpenProjectButtonVisible () const override { return openProjectButton; }

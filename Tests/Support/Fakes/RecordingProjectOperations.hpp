@@ -16,10 +16,6 @@ public:
 	RecordingProjectOperations () = default;
 	explicit RecordingProjectOperations (Journal& journal) : journal (&journal) {}
 	~RecordingProjectOperations () override { Note (journal, "~ProjectOperations"); }
-	RecordingProjectOperations (const RecordingProjectOperations&) = delete;
-	RecordingProjectOperations& operator= (const RecordingProjectOperations&) = delete;
-	RecordingProjectOperations (RecordingProjectOperations&&) = delete;
-	RecordingProjectOperations& operator= (RecordingProjectOperations&&) = delete;
 
 	void NewProject () override { Called ("NewProject"); }
 	void BrowseProject () override { Called ("BrowseProject"); }

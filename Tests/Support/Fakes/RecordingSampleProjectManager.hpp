@@ -27,10 +27,6 @@ public:
 	RecordingSampleProjectManager () = default;
 	explicit RecordingSampleProjectManager (Journal& journal) : journal (&journal) {}
 	~RecordingSampleProjectManager () override { Note (journal, "~SampleProjectManager"); }
-	RecordingSampleProjectManager (const RecordingSampleProjectManager&) = delete;
-	RecordingSampleProjectManager& operator= (const RecordingSampleProjectManager&) = delete;
-	RecordingSampleProjectManager (RecordingSampleProjectManager&&) = delete;
-	RecordingSampleProjectManager& operator= (RecordingSampleProjectManager&&) = delete;
 
 	void RefreshSampleProjects () override
 	{
