@@ -231,6 +231,7 @@ TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
 	redirects.Script ("/no-content", {SOUP_STATUS_NO_CONTENT, "", ""});
 	redirects.Script ("/empty", {SOUP_STATUS_OK, "application/octet-stream", ""});
 	const std::string toSample = "?to=" + server->GetAddress () + smallSample;
+	// A server of its own, so that the bound on requests below counts only the redirect cases.
 	Testing::TestHttpServer early;
 	const std::vector<std::pair<const char*, std::string>> cases {
 		{"not found", server->GetAddress () + "/uploads/samples/no-such-sample.planora"},
