@@ -5,6 +5,7 @@
 #include "Model/IContentItem.hpp"
 #include "Model/IContentNavigator.hpp"
 #include "Model/ILogWriter.hpp"
+#include "Support/Fakes/FakeActionItem.hpp"
 #include "Support/Fakes/Journal.hpp"
 #include "Support/Fakes/RecordingLogWriter.hpp"
 #include "Support/Fakes/RecordingLoginOperations.hpp"
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace HS::Testing {
-
-inline EntryId IdOf (int number)
-{
-	char text[64];
-	std::snprintf (text, sizeof text, "{00000000-0000-0000-0000-%012d}", number);
-	return EntryId (KR::Guid (text));
-}
 
 // A page that notes its destruction.
 class FakePage final : public WK::TabPage {
@@ -73,31 +67,6 @@ public:
 	short createdOnTabItem = 0;
 	IContentNavigator* navigator = nullptr;
 	bool failCreation = false;
-};
-
-class FakeActionItem final : public IActionItem {
-public:
-	FakeActionItem (int number, std::string name, Journal& journal) :
-		number (number), name (std::move (name)), journal (journal)
-	{
-	}
-
-	EntryId Id () override { return IdOf (number); }
-	WK::Icon Icon () override { return WK::Icon (7, number); }
-	WK::Icon SelectedIcon () override { return WK::Icon (7, 1000 + number); }
-	KR::UniString Text () override { return name; }
-	KR::UniString UsageId () override { return name; }
-	void Execute () override
-	{
-		journal.push_back ("Execute " + name);
-		if (onExecute)
-			onExecute ();
-	}
-
-	int number;
-	std::string name;
-	Journal& journal;
-	std::function<void ()> onExecute;
 };
 
 }
