@@ -4,6 +4,8 @@
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/RecentProject.hpp"
+#include "Support/Fakes/RecordingOpeningStrategy.hpp"
+#include "Support/Fakes/RecordingRecentProjectManager.hpp"
 #include "WB/ScriptCall.hpp"
 #include "WK/BrowserTesting.hpp"
 #include "WK/HeadlessBrowser.hpp"
@@ -22,53 +24,34 @@ namespace {
 
 // A host list of projects, each with four metadata pairs and three plan images, the pictures
 // as the sample host names them.
-class RecentProjectList final : public HS::IRecentProjectManager {
-public:
-	explicit RecentProjectList (int count)
-	{
-		projects.reserve (static_cast<std::size_t> (count));
-		for (int i = 0; i < count; ++i) {
-			std::string name = "Residential block " + std::to_string (i);
-			std::string folder = "/home/user/Projects/Client " + std::to_string (i % 37) + "/";
-			std::string picture = "homescreen-image://local/" + std::to_string (4 * i);
-			HS::RecentProject project (name, folder + name + ".pln", "Planora Project", 1700000000 + i,
-									   picture + "/thumbnail.png", 1048576ull * static_cast<unsigned long long> (i + 1),
-									   i % 10 == 0, i % 25 == 0);
-			project.AddMetadata ({"Client", "Client " + std::to_string (i % 37)});
-			project.AddMetadata ({"Architect", "Studio Nord"});
-			project.AddMetadata ({"Phase", i % 2 == 0 ? "Design" : "Construction"});
-			project.AddMetadata ({"Storeys", std::to_string (1 + i % 12)});
-			int plan = 0;
-			for (const char* floor : {"Ground floor", "First floor", "Section A-A"})
-				project.AddPlanImage ("homescreen-image://local/" + std::to_string (4 * i + ++plan) + "/" + floor +
-									  ".png");
-			projects.push_back (std::move (project));
-		}
+std::unique_ptr<HS::Testing::RecordingRecentProjectManager> RecentProjectList (int count)
+{
+	auto list = std::make_unique<HS::Testing::RecordingRecentProjectManager> ();
+	std::vector<HS::RecentProject>& projects = list->record.projects;
+	projects.reserve (static_cast<std::size_t> (count));
+	for (int i = 0; i < count; ++i) {
+		std::string name = "Residential block " + std::to_string (i);
+		std::string folder = "/home/user/Projects/Client " + std::to_string (i % 37) + "/";
+		std::string picture = "homescreen-image://local/" + std::to_string (4 * i);
+		HS::RecentProject project (name, folder + name + ".pln", "Planora Project", 1700000000 + i,
+								   picture + "/thumbnail.png", 1048576ull * static_cast<unsigned long long> (i + 1),
+								   i % 10 == 0, i % 25 == 0);
+		project.AddMetadata ({"Client", "Client " + std::to_string (i % 37)});
+		project.AddMetadata ({"Architect", "Studio Nord"});
+		project.AddMetadata ({"Phase", i % 2 == 0 ? "Design" : "Construction"});
+		project.AddMetadata ({"Storeys", std::to_string (1 + i % 12)});
+		int plan = 0;
+		for (const char* floor : {"Ground floor", "First floor", "Section A-A"})
+			project.AddPlanImage ("homescreen-image://local/" + std::to_string (4 * i + ++plan) + "/" + floor + ".png");
+		projects.push_back (std::move (project));
 	}
-
-	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)> callback) const override
-	{
-		for (const HS::RecentProject& project : projects)
-			callback (project);
-	}
-	void RemoveRecentProject (const FL::Location&) override {}
-	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override {}
-	void UnregisterChangeCallback (const KR::Guid&) override {}
-
-private:
-	std::vector<HS::RecentProject> projects;
-};
-
-class NoOptions final : public HS::IRecentProjectOpeningStrategy {
-public:
-	bool GetOption (ProjectOpeningOption) const override { return false; }
-	void SetOption (ProjectOpeningOption, bool) override {}
-};
+	return list;
+}
 
 // The page's getRecentProjects over a headless browser, as the engines answer it.
 class RecentProjectsPage final {
 public:
-	explicit RecentProjectsPage (RecentProjectList& list)
+	explicit RecentProjectsPage (HS::IRecentProjectManager& list)
 	{
 		std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions;
 		extensions.push_back (std::make_unique<HS::RecentProjectOperationsExtension> (
@@ -83,7 +66,7 @@ public:
 	}
 
 private:
-	NoOptions options;
+	HS::Testing::RecordingOpeningStrategy options;
 	WK::HeadlessBrowser browser;
 	std::unique_ptr<HS::HostAppExtensionSet> extensionSet;
 };
@@ -128,8 +111,8 @@ void Report (benchmark::State& state, std::size_t bytes)
 
 void BM_GetRecentProjects (benchmark::State& state)
 {
-	RecentProjectList list (static_cast<int> (state.range (0)));
-	RecentProjectsPage page (list);
+	auto list = RecentProjectList (static_cast<int> (state.range (0)));
+	RecentProjectsPage page (*list);
 	std::size_t bytes = 0;
 	for (auto _ : state) {
 		WB::ScriptCallReply reply = page.Call ();
@@ -143,19 +126,19 @@ void BM_GetRecentProjects (benchmark::State& state)
 
 void BM_DirectJson (benchmark::State& state)
 {
-	RecentProjectList list (static_cast<int> (state.range (0)));
+	auto list = RecentProjectList (static_cast<int> (state.range (0)));
 	// A floor is only a floor for the same text.
 	{
-		RecentProjectsPage page (list);
+		RecentProjectsPage page (*list);
 		WB::ScriptCallReply reply = page.Call ();
-		if (!reply.resolved || reply.text != DirectJson (list)) {
+		if (!reply.resolved || reply.text != DirectJson (*list)) {
 			state.SkipWithError ("the direct JSON text differs from the module's answer");
 			return;
 		}
 	}
 	std::size_t bytes = 0;
 	for (auto _ : state) {
-		std::string text = DirectJson (list);
+		std::string text = DirectJson (*list);
 		bytes = text.size ();
 		benchmark::DoNotOptimize (text.data ());
 	}

@@ -12,7 +12,10 @@ function(homescreen_integration_runner)
   add_library(HomeScreenIntegrationRunner OBJECT ${runner_sources})
   homescreen_target_defaults(HomeScreenIntegrationRunner)
   target_include_directories(HomeScreenIntegrationRunner PUBLIC "${PROJECT_SOURCE_DIR}/Tests/Integration")
+  include(HomeScreenTestSupport)
+  homescreen_test_support()
   target_compile_definitions(HomeScreenIntegrationRunner PUBLIC HOMESCREEN_XVFB="${HS_XVFB}")
   # The entries are registered as the sample host registers them (Host/HomeScreenContent).
-  target_link_libraries(HomeScreenIntegrationRunner PUBLIC HomeScreenObjects HomeScreenPlatformGtk HomeScreenHostContent)
+  target_link_libraries(HomeScreenIntegrationRunner PUBLIC HomeScreenObjects HomeScreenPlatformGtk HomeScreenHostContent
+    HomeScreenTestSupport)
 endfunction()

@@ -537,8 +537,8 @@ int main (int argc, char** argv)
 		DesktopSession desktop;
 		HS::Integration::HostRecord record;
 		record.specFolder = desktop.GetSpecFolder ();
-		record.recentProjects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
-											12345678, false, false);
+		record.recentList.projects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
+												 12345678, false, false);
 
 		// HOMESCREEN_MEASURE=memory (or paint, coldstart, roundtrip; comma separated) runs only those.
 		if (Wanted ("paint"))

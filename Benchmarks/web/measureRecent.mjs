@@ -17,7 +17,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 const webUiDir = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', 'HomeScreen', 'WebUI');
 const { launchBrowser, fakeHostScript } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'browser.js')).href);
 const { fixtureAnswers, fixtureContent } = await import(pathToFileURL(join(webUiDir, 'src', 'testing', 'fixtures.js')).href);
-const { startContentServer } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'contentServer.js')).href);
+const { startContentServer } = await import(pathToFileURL(join(webUiDir, 'src', 'testing', 'contentServer.js')).href);
 const { makeRecentProjects } = await import(pathToFileURL(join(webUiDir, 'e2e', 'support', 'recentProjects.js')).href);
 
 const args = process.argv.slice(2);

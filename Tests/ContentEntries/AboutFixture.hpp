@@ -10,6 +10,8 @@
 #include "PQUpdate/UpdateManager.hpp"
 #include "PQUpdateUI/Testing.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
+#include "Support/Fakes/RecordingLogWriter.hpp"
+#include "Support/Fakes/RecordingNavigator.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WK/Button.hpp"
 #include "WK/Dialog.hpp"
@@ -18,7 +20,6 @@
 #include "WK/RightText.hpp"
 #include "WK/SimpleTab.hpp"
 #include "WK/Testing.hpp"
-#include "WebApp/RecordingHostServices.hpp"
 #include "XC/LinkText.hpp"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,15 @@
 #include "Model/IRecentProjectManager.hpp"
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISpecFolderGetter.hpp"
-#include "Support/FolderGetter.hpp"
+#include "Support/Fakes/FolderGetter.hpp"
+#include "Support/Fakes/Journal.hpp"
+#include "Support/Fakes/RecordingLogWriter.hpp"
+#include "Support/Fakes/RecordingNavigator.hpp"
+#include "Support/Fakes/RecordingOpeningStrategy.hpp"
+#include "Support/Fakes/RecordingProductDescriptor.hpp"
+#include "Support/Fakes/RecordingProjectOperations.hpp"
+#include "Support/Fakes/RecordingRecentProjectManager.hpp"
+#include "Support/Fakes/RecordingSampleProjectManager.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "UserInterface/WebAppPage.hpp"
@@ -33,11 +41,7 @@
 #include "WebApp/ProductExtension.hpp"
 #include "WebApp/ProjectOperationsExtension.hpp"
 #include "WebApp/RecentProjectOperationsExtension.hpp"
-#include "WebApp/RecordingHostServices.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
-
-#include "Model/IRecentActions.hpp"
-#include "Model/IRecentProjectManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,48 +54,6 @@
 namespace {
 
 using namespace HS::Testing;
-
-// What the services saw, in order, across all of them.
-using Journal = std::vector<std::string>;
-
-class JournalingSampleManager final : public HS::ISampleProjectManager {
-public:
-	explicit JournalingSampleManager (Journal& journal) : journal (journal) {}
-	~JournalingSampleManager () override { journal.push_back ("sample manager destroyed"); }
-	void RefreshSampleProjects () override { journal.push_back ("RefreshSampleProjects"); }
-	void EnumerateSampleProjects (KR::FunctionRef<void (const HS::SampleProject&)>) const override {}
-	void RemoveSampleProject (const KR::UniString&) override {}
-	void DownloadSampleProject (const KR::UniString&, const KR::UniString&, const KR::UniString&,
-								const KR::UniString&) override
-	{
-	}
-	void CancelDownload (const KR::UniString&) override {}
-	void OpenSampleProject (const KR::UniString&) override {}
-	void RegisterStatusCallback (const KR::Guid&, const std::function<void (const StatusUpdate&)>&) override
-	{
-		journal.push_back ("RegisterStatusCallback");
-	}
-	void UnregisterStatusCallback (const KR::Guid&) override { journal.push_back ("UnregisterStatusCallback"); }
-
-private:
-	Journal& journal;
-};
-
-class JournalingRecentManager final : public HS::IRecentProjectManager {
-public:
-	explicit JournalingRecentManager (Journal& journal) : journal (journal) {}
-	~JournalingRecentManager () override { journal.push_back ("recent list destroyed"); }
-	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)>) const override {}
-	void RemoveRecentProject (const FL::Location&) override {}
-	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override
-	{
-		journal.push_back ("RegisterChangeCallback");
-	}
-	void UnregisterChangeCallback (const KR::Guid&) override { journal.push_back ("UnregisterChangeCallback"); }
-
-private:
-	Journal& journal;
-};
 
 // The function names one extension publishes, in its table order.
 std::vector<std::string> NamesOf (std::unique_ptr<HS::IHostAppExtension> extension)
@@ -138,7 +100,7 @@ protected:
 		return names;
 	}
 
-	std::unique_ptr<HS::ISpecFolderGetter> Folder () { return std::make_unique<Testing::FolderGetter> (spec.Path ()); }
+	std::unique_ptr<HS::ISpecFolderGetter> Folder () { return std::make_unique<FolderGetter> (spec.Path ()); }
 
 	// The entries over recording services, or over the recent list and sample manager given.
 	HS::HomeEntry
@@ -226,8 +188,8 @@ TEST_F (Entry, EachPageGetsItsExtensionsInOrder)
 
 TEST_F (Entry, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
 {
-	HS::HomeEntry home =
-		Home (std::make_unique<JournalingRecentManager> (journal), std::make_unique<JournalingSampleManager> (journal));
+	HS::HomeEntry home = Home (std::make_unique<RecordingRecentProjectManager> (journal),
+							   std::make_unique<RecordingSampleProjectManager> (journal));
 	auto first = Create (home);
 	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
 	journal.clear ();
@@ -235,13 +197,13 @@ TEST_F (Entry, HomeAndLearnRefreshSampleProjectsOnceBeforeTheirExtensions)
 	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterChangeCallback", "RegisterStatusCallback"}));
 
 	journal.clear ();
-	HS::LearnEntry learn = Learn (std::make_unique<JournalingSampleManager> (journal));
+	HS::LearnEntry learn = Learn (std::make_unique<RecordingSampleProjectManager> (journal));
 	auto learnPage = Create (learn);
 	EXPECT_EQ (journal, (Journal {"RefreshSampleProjects", "RegisterStatusCallback"}));
 	learnPage.reset ();
 	journal.clear ();
 
-	HS::RecentProjectsEntry recentEntry = Recent (std::make_unique<JournalingRecentManager> (journal));
+	HS::RecentProjectsEntry recentEntry = Recent (std::make_unique<RecordingRecentProjectManager> (journal));
 	HS::NewsEntry news (Folder ());
 	auto recentPage = Create (recentEntry);
 	auto newsPage = Create (news);
@@ -308,88 +270,41 @@ TEST_F (Entry, PresentationOfTheWebEntries)
 	}
 }
 
-// Counts the calls of each operation and notes its own destruction.
-class CountingOperations final : public HS::IProjectOperations {
-public:
-	explicit CountingOperations (Journal& journal) : journal (journal) {}
-	~CountingOperations () override { journal.push_back ("operations destroyed"); }
-	void NewProject () override { journal.push_back ("NewProject"); }
-	void BrowseProject () override { journal.push_back ("BrowseProject"); }
-	void JoinSyncoraProject () override { journal.push_back ("JoinSyncoraProject"); }
-	void OpenExistingProjects (const std::vector<HS::ProjectFile>&) override { journal.push_back ("Open"); }
-
-private:
-	Journal& journal;
-};
-
-// Services that only note their destruction, for the order in which an entry ends them.
-class NotedStrategy final : public HS::IRecentProjectOpeningStrategy {
-public:
-	explicit NotedStrategy (Journal& journal) : journal (journal) {}
-	~NotedStrategy () override { journal.push_back ("strategy destroyed"); }
-	bool GetOption (ProjectOpeningOption) const override { return false; }
-	void SetOption (ProjectOpeningOption, bool) override {}
-
-private:
-	Journal& journal;
-};
-
-class NotedFolder final : public HS::ISpecFolderGetter {
-public:
-	NotedFolder (Journal& journal, std::filesystem::path folder) : journal (journal), folder (std::move (folder)) {}
-	~NotedFolder () override { journal.push_back ("spec folder destroyed"); }
-	FL::Location GetSpecFolder () const override { return FL::Location (folder); }
-
-private:
-	Journal& journal;
-	std::filesystem::path folder;
-};
-
-class NotedProduct final : public HS::IProductDescriptor {
-public:
-	explicit NotedProduct (Journal& journal) : journal (journal) {}
-	~NotedProduct () override { journal.push_back ("product destroyed"); }
-	bool IsNewProjectButtonVisible () const override { return true; }
-	bool IsOpenProjectButtonVisible () const override { return true; }
-	bool IsSidePanelVisible () const override { return true; }
-	bool IsAccordionVisible (Accordion) const override { return true; }
-
-private:
-	Journal& journal;
-};
-
 // An entry ends its services in the reverse order of its members, also after a page was made.
 TEST_F (Entry, HomeAndRecentDestroyTheirServicesInReverseMemberOrder)
 {
 	{
-		HS::HomeEntry home (
-			std::make_unique<CountingOperations> (journal), std::make_unique<JournalingRecentManager> (journal),
-			std::make_unique<NotedStrategy> (journal), std::make_unique<JournalingSampleManager> (journal),
-			std::make_unique<NotedFolder> (journal, spec.Path ()), std::make_unique<NotedProduct> (journal));
+		HS::HomeEntry home (std::make_unique<RecordingProjectOperations> (journal),
+							std::make_unique<RecordingRecentProjectManager> (journal),
+							std::make_unique<RecordingOpeningStrategy> (journal),
+							std::make_unique<RecordingSampleProjectManager> (journal),
+							std::make_unique<FolderGetter> (spec.Path (), journal),
+							std::make_unique<RecordingProductDescriptor> (journal));
 		Create (home).reset ();
 		journal.clear ();
 	}
-	EXPECT_EQ (journal, (Journal {"product destroyed", "spec folder destroyed", "sample manager destroyed",
-								  "strategy destroyed", "recent list destroyed", "operations destroyed"}));
+	EXPECT_EQ (journal, (Journal {"~ProductDescriptor", "~FolderGetter", "~SampleProjectManager", "~OpeningStrategy",
+								  "~RecentProjectManager", "~ProjectOperations"}));
 
 	journal.clear ();
 	{
-		HS::RecentProjectsEntry recentEntry (
-			std::make_unique<CountingOperations> (journal), std::make_unique<JournalingRecentManager> (journal),
-			std::make_unique<NotedStrategy> (journal), std::make_unique<NotedFolder> (journal, spec.Path ()),
-			std::make_unique<NotedProduct> (journal));
+		HS::RecentProjectsEntry recentEntry (std::make_unique<RecordingProjectOperations> (journal),
+											 std::make_unique<RecordingRecentProjectManager> (journal),
+											 std::make_unique<RecordingOpeningStrategy> (journal),
+											 std::make_unique<FolderGetter> (spec.Path (), journal),
+											 std::make_unique<RecordingProductDescriptor> (journal));
 		Create (recentEntry).reset ();
 		journal.clear ();
 	}
-	EXPECT_EQ (journal, (Journal {"product destroyed", "strategy destroyed", "recent list destroyed",
-								  "operations destroyed", "spec folder destroyed"}));
+	EXPECT_EQ (journal, (Journal {"~ProductDescriptor", "~OpeningStrategy", "~RecentProjectManager",
+								  "~ProjectOperations", "~FolderGetter"}));
 }
 
 TEST_F (Entry, ActionEntriesCallTheirOneOperationPerExecute)
 {
-	HS::NewProjectEntry newProject (std::make_unique<CountingOperations> (journal));
-	HS::BrowseProjectEntry browse (std::make_unique<CountingOperations> (journal));
-	HS::OpenSyncoraEntry join (std::make_unique<CountingOperations> (journal));
+	HS::NewProjectEntry newProject (std::make_unique<RecordingProjectOperations> (journal));
+	HS::BrowseProjectEntry browse (std::make_unique<RecordingProjectOperations> (journal));
+	HS::OpenSyncoraEntry join (std::make_unique<RecordingProjectOperations> (journal));
 	struct Case {
 		HS::IActionItem& entry;
 		HS::EntryId id;
@@ -420,25 +335,8 @@ TEST_F (Entry, ActionEntriesCallTheirOneOperationPerExecute)
 		auto moved = std::make_unique<HS::NewProjectEntry> (std::move (newProject));
 		moved->Execute ();
 	}
-	EXPECT_EQ (journal, (Journal {"NewProject", "operations destroyed"}));
+	EXPECT_EQ (journal, (Journal {"NewProject", "~ProjectOperations"}));
 }
-
-// A recent list whose host offers the further actions; they are never called here.
-class RecentProjectManagerWithActions final : public HS::IRecentProjectManager, public HS::IRecentActions {
-public:
-	void EnumerateRecentProjects (KR::FunctionRef<void (const HS::RecentProject&)>) const override {}
-	void RemoveRecentProject (const FL::Location&) override {}
-	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override {}
-	void UnregisterChangeCallback (const KR::Guid&) override {}
-	HS::IRecentActions* GetRecentActions () override { return this; }
-	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)>) const override {}
-	void SetProjectPinned (const FL::Location&, bool) override {}
-	void SetProjectsPinned (const std::vector<FL::Location>&, bool) override {}
-	void ShowInFileManager (const FL::Location&) override {}
-	void CopyPathToClipboard (const FL::Location&) override {}
-	void EnumerateUnavailableProjects (KR::FunctionRef<void (const KR::UniString&, Availability)>) override {}
-	void RestoreRecentProjects (const std::vector<FL::Location>&) override {}
-};
 
 // Each page publishes exactly the functions the contract declares for its route, in order: the
 // web app's bridge and scripted host are generated from the same declaration.
@@ -449,8 +347,8 @@ TEST_F (Entry, EachPagePublishesTheFunctionsItsContractDeclares)
 	HS::RecentProjectsEntry recentEntry = Recent ();
 	HS::LearnEntry learn = Learn ();
 	HS::NewsEntry news (Folder ());
-	HS::HomeEntry homeWithActions = Home (std::make_unique<RecentProjectManagerWithActions> ());
-	HS::RecentProjectsEntry recentWithActions = Recent (std::make_unique<RecentProjectManagerWithActions> ());
+	HS::HomeEntry homeWithActions = Home (RecentListWithActions ());
+	HS::RecentProjectsEntry recentWithActions = Recent (RecentListWithActions ());
 
 	auto Declared = [] (const auto& names) { return std::vector<std::string> (names.begin (), names.end ()); };
 	struct Route {

@@ -5,6 +5,13 @@
 // back as JSON that reads the same.
 #include "KR/Assert.hpp"
 #include "KRUtils/Browser.hpp"
+#include "Support/Fakes/RecordingLogWriter.hpp"
+#include "Support/Fakes/RecordingNavigator.hpp"
+#include "Support/Fakes/RecordingOpeningStrategy.hpp"
+#include "Support/Fakes/RecordingProductDescriptor.hpp"
+#include "Support/Fakes/RecordingProjectOperations.hpp"
+#include "Support/Fakes/RecordingRecentProjectManager.hpp"
+#include "Support/Fakes/RecordingSampleProjectManager.hpp"
 #include "WB/Json.hpp"
 #include "WB/JsonError.hpp"
 #include "WebApp/ExtensionPage.hpp"
@@ -14,7 +21,6 @@
 #include "WebApp/ProductExtension.hpp"
 #include "WebApp/ProjectOperationsExtension.hpp"
 #include "WebApp/RecentProjectOperationsExtension.hpp"
-#include "WebApp/RecordingHostServices.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"
 
 #include <cstdint>

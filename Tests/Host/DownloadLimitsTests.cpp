@@ -1,5 +1,5 @@
 #include "Host/HostTestSupport.hpp"
-#include "Host/MisbehavingServer.hpp"
+#include "Support/TestHttpServer.hpp"
 
 #include "ContentServer/ContentServer.hpp"
 #include "KR/Pref/FixPathSession.hpp"
@@ -17,10 +17,10 @@
 namespace {
 
 using HostTesting::FilesIn;
-using HostTesting::MisbehavingServer;
 using HostTesting::RecordingProjectDialogs;
 using HostTesting::RunMainLoopUntil;
 using HostTesting::TemporaryFolder;
+using Testing::TestHttpServer;
 using Status = HS::ISampleProjectManager::Status;
 using namespace std::chrono_literals;
 
@@ -79,7 +79,7 @@ protected:
 	Host::RecentProjectStore store {temporary.path / "data"};
 	RecordingProjectDialogs dialogs;
 	Host::ProjectOpener opener {store, dialogs};
-	MisbehavingServer misbehaving;
+	TestHttpServer misbehaving;
 	std::unique_ptr<Host::SampleLibrary> library;
 	std::map<std::string, Status> ends;
 	std::set<std::string> started;
@@ -94,7 +94,7 @@ TEST_F (DownloadLimits, AGzipEncodedDownloadArrivesDecoded)
 	for (std::size_t size : {std::size_t (1), std::size_t (1000), std::size_t (3 * 1024 * 1024)}) {
 		std::string key = "gzip " + std::to_string (size);
 		ASSERT_EQ (Download (key, misbehaving.address + "/gzip/" + std::to_string (size)), Status::Success) << size;
-		EXPECT_EQ (FileContent (key), MisbehavingServer::FileBytes (size)) << size;
+		EXPECT_EQ (FileContent (key), TestHttpServer::FileBytes (size)) << size;
 	}
 	EXPECT_TRUE (Leftovers ().empty ());
 }
@@ -164,7 +164,7 @@ TEST (SampleDownloadSetting, TheLargestDownloadIsAPreferenceWithADefault)
 TEST (UpdatePackageLimit, APackageLargerThanTheFeedSaysFailsAtOnce)
 {
 	TemporaryFolder folder;
-	MisbehavingServer misbehaving;
+	TestHttpServer misbehaving;
 	PQUpdate::UpdateManager& manager = PQUpdate::UpdateManager::GetInstance ();
 	Host::HostUpdateService::Options options;
 	options.feedUrl = misbehaving.address + "/update-feed";

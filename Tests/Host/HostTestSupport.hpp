@@ -96,23 +96,6 @@ inline std::vector<std::string> FilesIn (const std::filesystem::path& folder)
 	return names;
 }
 
-inline void FreeUriList (GSList* uris)
-{
-	g_slist_free_full (uris, reinterpret_cast<GDestroyNotify> (g_uri_unref));
-}
-
-// Lets a test server listen on a free loopback port; its address, "http://127.0.0.1:<port>".
-inline std::string ListenOnLoopback (SoupServer* server)
-{
-	KR::GErrorHandle error;
-	EXPECT_TRUE (soup_server_listen_local (server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, error.Out ()))
-		<< (error ? error->message : "");
-	KR::GLibHandle<GSList, FreeUriList> uris (soup_server_get_uris (server));
-	if (!uris)
-		return {};
-	return "http://127.0.0.1:" + std::to_string (g_uri_get_port (static_cast<GUri*> (uris->data)));
-}
-
 struct HttpAnswer {
 	guint status = 0;
 	std::string body;

@@ -5,6 +5,7 @@
 #include "Recent/RecentProjectStore.hpp"
 #include "Samples/SampleLibrary.hpp"
 #include "Samples/SampleProjectManager.hpp"
+#include "Support/TestHttpServer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,89 +35,6 @@ bool IsEnd (Status status)
 {
 	return status == Status::Success || status == Status::Cancelled || status == Status::Failed;
 }
-
-// Answers redirects for the redirect cases: "/loop" forever, "/hop/<n>" n times before the
-// content server's file, "/to-file" to a local file; "/no-content" and "/empty" answer nothing.
-class RedirectServer final {
-public:
-	explicit RedirectServer (std::string target) : target (std::move (target))
-	{
-		soup_server_add_handler (server.Get (), nullptr, &RedirectServer::Handle, this, nullptr);
-		address = HostTesting::ListenOnLoopback (server.Get ());
-	}
-	~RedirectServer () { soup_server_disconnect (server.Get ()); }
-
-	std::string address;
-	int requests = 0;
-
-private:
-	static void Handle (SoupServer*, SoupServerMessage* message, const char* path, GHashTable*, gpointer data)
-	{
-		auto* self = static_cast<RedirectServer*> (data);
-		++self->requests;
-		std::string p = path;
-		if (p == "/loop")
-			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, "/loop");
-		else if (p == "/to-file")
-			soup_server_message_set_redirect (message, SOUP_STATUS_FOUND, "file:///etc/hostname");
-		else if (p == "/no-content")
-			soup_server_message_set_status (message, SOUP_STATUS_NO_CONTENT, nullptr);
-		else if (p == "/empty") {
-			soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
-			soup_server_message_set_response (message, "application/octet-stream", SOUP_MEMORY_STATIC, "", 0);
-		} else if (p.starts_with ("/hop/")) {
-			int left = std::stoi (p.substr (5));
-			std::string next = left > 0 ? "/hop/" + std::to_string (left - 1) : self->target;
-			soup_server_message_set_redirect (message, SOUP_STATUS_TEMPORARY_REDIRECT, next.c_str ());
-		} else
-			soup_server_message_set_status (message, SOUP_STATUS_NOT_FOUND, nullptr);
-	}
-
-	KR::GObjectHandle<SoupServer> server = KR::GObjectHandle<SoupServer>::Adopt (soup_server_new (nullptr, nullptr));
-	std::string target;
-};
-
-// Announces a body it never sends in full, then closes the connection.
-class EarlyClosingServer final {
-public:
-	EarlyClosingServer ()
-	{
-		auto loopback = KR::GObjectHandle<GInetAddress>::Adopt (g_inet_address_new_loopback (G_SOCKET_FAMILY_IPV4));
-		auto wanted = KR::GObjectHandle<GSocketAddress>::Adopt (g_inet_socket_address_new (loopback.Get (), 0));
-		GSocketAddress* effective = nullptr;
-		KR::GErrorHandle error;
-		EXPECT_TRUE (g_socket_listener_add_address (G_SOCKET_LISTENER (service.Get ()), wanted.Get (),
-													G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, nullptr, &effective,
-													error.Out ()))
-			<< (error ? error->message : "");
-		auto bound = KR::GObjectHandle<GSocketAddress>::Adopt (effective);
-		address = "http://127.0.0.1:" +
-				  std::to_string (g_inet_socket_address_get_port (G_INET_SOCKET_ADDRESS (bound.Get ())));
-		g_signal_connect (service.Get (), "incoming", G_CALLBACK (&EarlyClosingServer::Incoming), nullptr);
-		g_socket_service_start (service.Get ());
-	}
-	~EarlyClosingServer ()
-	{
-		g_socket_service_stop (service.Get ());
-		g_socket_listener_close (G_SOCKET_LISTENER (service.Get ()));
-	}
-
-	std::string address;
-
-private:
-	static gboolean Incoming (GSocketService*, GSocketConnection* connection, GObject*, gpointer)
-	{
-		std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 100000\r\n"
-							 "Connection: close\r\n\r\n" +
-							 std::string (1000, 'x');
-		GOutputStream* out = g_io_stream_get_output_stream (G_IO_STREAM (connection));
-		g_output_stream_write_all (out, answer.data (), answer.size (), nullptr, nullptr, nullptr);
-		g_io_stream_close (G_IO_STREAM (connection), nullptr, nullptr);
-		return TRUE;
-	}
-
-	KR::GObjectHandle<GSocketService> service = KR::GObjectHandle<GSocketService>::Adopt (g_socket_service_new ());
-};
 
 class HostSampleDownload : public testing::Test {
 protected:
@@ -278,8 +196,8 @@ TEST_F (HostSampleDownload, AnUpdateReplacesTheDownloadedFileOnlyWhenItIsComplet
 	ASSERT_EQ (std::filesystem::file_size (old), smallSampleSize);
 
 	// Failed or cancelled updates keep the old file where it was, whole, and listed.
-	EarlyClosingServer early;
-	EXPECT_EQ (Download ("example@Hut", "Hut", early.address + "/hut.planora").back ().status, Status::Failed);
+	Testing::TestHttpServer early;
+	EXPECT_EQ (Download ("example@Hut", "Hut", early.address + "/half/100000").back ().status, Status::Failed);
 	EXPECT_EQ (Download ("example@Hut", "Hut", server->GetAddress () + "/uploads/samples/gone.planora").back ().status,
 			   Status::Failed);
 	UseThrottledServer ();
@@ -309,14 +227,18 @@ TEST_F (HostSampleDownload, AnUpdateReplacesTheDownloadedFileOnlyWhenItIsComplet
 
 TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
 {
-	RedirectServer redirects (server->GetAddress () + smallSample);
-	EarlyClosingServer early;
+	Testing::TestHttpServer redirects;
+	redirects.Script ("/no-content", {SOUP_STATUS_NO_CONTENT, "", ""});
+	redirects.Script ("/empty", {SOUP_STATUS_OK, "application/octet-stream", ""});
+	const std::string toSample = "?to=" + server->GetAddress () + smallSample;
+	// A server of its own, so that the bound on requests below counts only the redirect cases.
+	Testing::TestHttpServer early;
 	const std::vector<std::pair<const char*, std::string>> cases {
 		{"not found", server->GetAddress () + "/uploads/samples/no-such-sample.planora"},
-		{"server closes early", early.address + "/sample.planora"},
+		{"server closes early", early.address + "/half/100000"},
 		{"endless redirects", redirects.address + "/loop"},
-		{"one redirect too many", redirects.address + "/hop/5"},
-		{"redirect to a file", redirects.address + "/to-file"},
+		{"one redirect too many", redirects.address + "/hop/5" + toSample},
+		{"redirect to a file", redirects.address + "/redirect?to=file:///etc/hostname"},
 		{"ftp", "ftp://127.0.0.1/sample.planora"},
 		{"file", "file:///etc/hostname"},
 		{"script", "javascript:alert(1)"},
@@ -336,7 +258,7 @@ TEST_F (HostSampleDownload, FailedDownloadsLeaveNoFile)
 	EXPECT_LE (redirects.requests, 2 * 6 + 2 + 1) << "redirects are followed only a few times";
 
 	// Within the bound a redirect is followed.
-	std::vector<Report> got = Download ("example@Hopping", "Hopping", redirects.address + "/hop/3");
+	std::vector<Report> got = Download ("example@Hopping", "Hopping", redirects.address + "/hop/3" + toSample);
 	EXPECT_EQ (got.back ().status, Status::Success);
 	EXPECT_TRUE (library.FileOf ("Hopping").has_value ());
 }

@@ -6,6 +6,7 @@
 #include "PQUpdate/UpdateManager.hpp"
 #include "PQUpdate/UpdateManagerObserver.hpp"
 #include "PQUpdateUI/UpdateDialogs.hpp"
+#include "Support/TestHttpServer.hpp"
 #include "Update/HostUpdateService.hpp"
 
 #include <nlohmann/json.hpp>
@@ -24,33 +25,6 @@ class ProgressCounter final : public PQUpdate::UpdateManagerObserver {
 public:
 	void OnDownloadProgress () override { ++progress; }
 	int progress = 0;
-};
-
-// Answers "/updates" with a feed the test chooses.
-class FeedServer final {
-public:
-	explicit FeedServer (std::string body) : body (std::move (body))
-	{
-		soup_server_add_handler (server.Get (), "/updates", &FeedServer::Handle, this, nullptr);
-		address = HostTesting::ListenOnLoopback (server.Get ());
-	}
-	~FeedServer () { soup_server_disconnect (server.Get ()); }
-	FeedServer (const FeedServer&) = delete;
-	FeedServer& operator= (const FeedServer&) = delete;
-
-	std::string address;
-	std::string body;
-
-private:
-	static void Handle (SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer data)
-	{
-		auto* self = static_cast<FeedServer*> (data);
-		soup_server_message_set_status (message, SOUP_STATUS_OK, nullptr);
-		soup_server_message_set_response (message, "application/json", SOUP_MEMORY_COPY, self->body.data (),
-										  self->body.size ());
-	}
-
-	KR::GObjectHandle<SoupServer> server = KR::GObjectHandle<SoupServer>::Adopt (soup_server_new (nullptr, nullptr));
 };
 
 // The update service against the demo feed of a local content server.
@@ -235,7 +209,8 @@ TEST_F (HostUpdateService, AFeedWithAWrongFieldFailsTheCheckAndIsNotKept)
 		SCOPED_TRACE (body);
 		manager.SetBackend (nullptr);
 		std::filesystem::remove_all (folder.path / "updates");
-		FeedServer feed (body);
+		Testing::TestHttpServer feed;
+		feed.Script ("/updates", {.body = body});
 		Install (feed.address + "/updates");
 		manager.CheckForUpdate (true);
 		ASSERT_TRUE (RunMainLoopUntil ([&] { return !manager.IsCheckRunning (); }));
@@ -244,7 +219,7 @@ TEST_F (HostUpdateService, AFeedWithAWrongFieldFailsTheCheckAndIsNotKept)
 		EXPECT_FALSE (std::filesystem::exists (folder.path / "updates" / "last-check.json"));
 
 		// "Check again" runs.
-		feed.body = good;
+		feed.Script ("/updates", {.body = good});
 		manager.CheckForUpdate (true);
 		EXPECT_TRUE (WaitFor (State::ReadyToInstall));
 	}
@@ -283,7 +258,8 @@ TEST_F (HostUpdateService, AnUpperCaseChecksumMatches)
 	std::string sha256 = announced["latest"]["sha256"];
 	std::transform (sha256.begin (), sha256.end (), sha256.begin (), [] (char c) { return g_ascii_toupper (c); });
 	announced["latest"]["sha256"] = sha256;
-	FeedServer feed (announced.dump ());
+	Testing::TestHttpServer feed;
+	feed.Script ("/updates", {.body = announced.dump ()});
 	Install (feed.address + "/updates");
 	manager.CheckForUpdate (true);
 	ASSERT_TRUE (WaitFor (State::ReadyToInstall));

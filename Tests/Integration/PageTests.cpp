@@ -42,8 +42,8 @@ protected:
 	{
 		record = std::make_unique<HS::Integration::HostRecord> ();
 		record->specFolder = Desktop ().GetSpecFolder ();
-		record->recentProjects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
-											 12345678, false, false);
+		record->recentList.projects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
+												  12345678, false, false);
 		session = std::make_unique<HS::Integration::HomeScreenSession> (HS::Integration::SessionOptions (), *record);
 		Desktop ().GetBackend ().GetPresenter ().Present (session->GetDialog ());
 	}
@@ -153,7 +153,8 @@ TEST_F (Page, ARecentProjectsPictureLoadsInTheAppDocument)
 							   "<rect width=\"41\" height=\"20\" fill=\"#369\"/></svg>";
 	KR::UniString url = WK::PictureAllowList::Shared ().Allow (picture);
 	ASSERT_FALSE (url.IsEmpty ());
-	record->recentProjects.emplace_back ("Pictured", "/projects/pictured.pln", "pln", 1700000000, url, 1, false, false);
+	record->recentList.projects.emplace_back ("Pictured", "/projects/pictured.pln", "pln", 1700000000, url, 1, false,
+											  false);
 	ASSERT_TRUE (WaitForBoot ("recent"));
 	EXPECT_EQ (Run ("recent", "return hostApp.getRecentProjects ().then (function (projects) {\n"
 							  "  return new Promise (function (resolve) {\n"
@@ -164,7 +165,7 @@ TEST_F (Page, ARecentProjectsPictureLoadsInTheAppDocument)
 							  "  });\n"
 							  "});"),
 			   std::optional<std::string> ("41"));
-	record->recentProjects.pop_back ();
+	record->recentList.projects.pop_back ();
 	WK::PictureAllowList::Shared ().Clear ();
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using HS::Testing::FakeItem;
+using HS::Testing::IdOfName;
 using HS::Testing::ItemLog;
 using HS::Testing::MakeItem;
 
@@ -66,10 +66,10 @@ TEST_F (ContentGroup, ADuplicateIsRefusedAndDestroyedDuringTheCall)
 	group.AddItem (MakeItem ("P", log));
 	events = 0;
 	log.idCalls = 0;
-	auto duplicate = std::make_unique<FakeItem> ("P", log);
+	auto duplicate = MakeItem ("P", log);
 	bool added = group.AddItem (std::move (duplicate));
 	// Destroyed inside AddItem, not by the caller afterwards.
-	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
+	EXPECT_EQ (log.journal, std::vector<std::string> {"~Item P"});
 	EXPECT_FALSE (added);
 	EXPECT_EQ (group.Count (), 1u);
 	EXPECT_EQ (events, 0);
@@ -81,7 +81,7 @@ TEST_F (ContentGroup, AnIndexPastTheEndIsReportedAndRefused)
 	group.AddItem (MakeItem ("P", log));
 	events = 0;
 	EXPECT_FALSE (group.AddItem (2, MakeItem ("Q", log)));
-	EXPECT_EQ (log.destroyed, std::vector<std::string> {"Q"});
+	EXPECT_EQ (log.journal, std::vector<std::string> {"~Item Q"});
 	EXPECT_EQ (Names (group), std::vector<std::string> {"P"});
 	EXPECT_EQ (events, 0);
 	ASSERT_EQ (reports.size (), 1u);
@@ -104,13 +104,13 @@ TEST_F (ContentGroup, RemovingKeepsTheOrderAndSendsOneEvent)
 	for (const char* name : {"P", "Q", "R"})
 		group.AddItem (MakeItem (name, log));
 	events = 0;
-	group.RemoveItem (FakeItem::IdOf ("absent"));
+	group.RemoveItem (IdOfName ("absent"));
 	EXPECT_EQ (events, 0);
-	group.RemoveItem (FakeItem::IdOf ("Q"));
+	group.RemoveItem (IdOfName ("Q"));
 	EXPECT_EQ (Names (group), (std::vector<std::string> {"P", "R"}));
 	EXPECT_EQ (events, 1);
 	EXPECT_EQ (countsSeen.back (), 2u);
-	EXPECT_EQ (log.destroyed, std::vector<std::string> {"Q"});
+	EXPECT_EQ (log.journal, std::vector<std::string> {"~Item Q"});
 }
 
 TEST_F (ContentGroup, ARemovedItemLivesUntilTheEventHasBeenSent)
@@ -118,19 +118,19 @@ TEST_F (ContentGroup, ARemovedItemLivesUntilTheEventHasBeenSent)
 	group.AddItem (MakeItem ("P", log));
 	std::vector<std::string> destroyedDuringEvent {"not called"};
 	Receiver watcher;
-	group.changeEvent.Attach (watcher, [&] { destroyedDuringEvent = log.destroyed; });
-	group.RemoveItem (FakeItem::IdOf ("P"));
+	group.changeEvent.Attach (watcher, [&] { destroyedDuringEvent = log.journal; });
+	group.RemoveItem (IdOfName ("P"));
 	EXPECT_TRUE (destroyedDuringEvent.empty ());
-	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
+	EXPECT_EQ (log.journal, std::vector<std::string> {"~Item P"});
 }
 
 TEST_F (ContentGroup, SearchesAndEnumerationOfAnEmptyGroupCallNothing)
 {
-	EXPECT_FALSE (group.HasItem (FakeItem::IdOf ("P")));
+	EXPECT_FALSE (group.HasItem (IdOfName ("P")));
 	EXPECT_TRUE (Names (group).empty ());
 	EXPECT_NO_THROW (group.EnumerateItems (nullptr));
 	group.AddItem (MakeItem ("P", log));
-	EXPECT_TRUE (group.HasItem (FakeItem::IdOf ("P")));
+	EXPECT_TRUE (group.HasItem (IdOfName ("P")));
 	EXPECT_THROW (group.EnumerateItems (nullptr), std::bad_function_call);
 }
 
@@ -141,7 +141,7 @@ TEST_F (ContentGroup, DestroysItemsFirstToLast)
 		for (const char* name : {"A", "B", "C"})
 			local.AddItem (MakeItem (name, log));
 	}
-	EXPECT_EQ (log.destroyed, (std::vector<std::string> {"A", "B", "C"}));
+	EXPECT_EQ (log.journal, (std::vector<std::string> {"~Item A", "~Item B", "~Item C"}));
 }
 
 }

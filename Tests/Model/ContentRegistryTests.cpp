@@ -12,7 +12,7 @@
 
 namespace {
 
-using HS::Testing::FakeItem;
+using HS::Testing::IdOfName;
 using HS::Testing::ItemLog;
 using HS::Testing::MakeItem;
 
@@ -94,7 +94,7 @@ TEST_F (Registry, ADuplicateGroupIsRefusedAndDestroyedWithItsItems)
 	registry ().AddGroup (Group (1, {"P"}));
 	registryEvents = homeEvents = 0;
 	EXPECT_FALSE (registry ().AddGroup (Group (1, {"Q", "R"})));
-	EXPECT_EQ (log.destroyed, (std::vector<std::string> {"Q", "R"}));
+	EXPECT_EQ (log.journal, (std::vector<std::string> {"~Item Q", "~Item R"}));
 	EXPECT_EQ (registry ().GroupCount (), 1u);
 	EXPECT_EQ (registryEvents, 0);
 	EXPECT_EQ (homeEvents, 0);
@@ -112,17 +112,17 @@ TEST_F (Registry, RemovingSendsOnlyForAGroupWithItems)
 	EXPECT_EQ (registryEvents, 1);
 	EXPECT_EQ (homeEvents, 1);
 	EXPECT_EQ (registry ().GroupCount (), 0u);
-	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
+	EXPECT_EQ (log.journal, std::vector<std::string> {"~Item P"});
 }
 
 TEST_F (Registry, ARemovedGroupLivesUntilTheEventHasBeenSent)
 {
 	registry ().AddGroup (Group (1, {"P"}));
 	std::vector<std::string> destroyedDuringEvent {"not called"};
-	home.changeEvent.Attach (receiver, [&] { destroyedDuringEvent = log.destroyed; });
+	home.changeEvent.Attach (receiver, [&] { destroyedDuringEvent = log.journal; });
 	registry ().RemoveGroup (GroupIdOf (1));
 	EXPECT_TRUE (destroyedDuringEvent.empty ());
-	EXPECT_EQ (log.destroyed, std::vector<std::string> {"P"});
+	EXPECT_EQ (log.journal, std::vector<std::string> {"~Item P"});
 }
 
 TEST_F (Registry, GetGroupOfAnUnknownIdThrows)
@@ -155,8 +155,8 @@ TEST_F (Registry, EveryChangeTravelsAsExactlyOneEventPerLevel)
 	HS::ContentGroup& second = registry ().GetGroup (GroupIdOf (2));
 	second.AddItem (MakeItem ("Q", log));
 	second.AddItem (MakeItem ("Q", log)); // refused
-	second.RemoveItem (FakeItem::IdOf ("Q"));
-	second.RemoveItem (FakeItem::IdOf ("Q")); // absent
+	second.RemoveItem (IdOfName ("Q"));
+	second.RemoveItem (IdOfName ("Q")); // absent
 	registry ().GetGroup (GroupIdOf (1)).AddItem (0, MakeItem ("R", log));
 	EXPECT_EQ (registryEvents, 3);
 	EXPECT_EQ (homeEvents, 3);
@@ -169,7 +169,7 @@ TEST_F (Registry, DestroyingTheHomeScreenDestroysGroupsAndItemsInOrder)
 		local.ContentRegistry ().AddGroup (Group (1, {"A", "B"}));
 		local.ContentRegistry ().AddGroup (Group (2, {"C"}));
 	}
-	EXPECT_EQ (log.destroyed, (std::vector<std::string> {"A", "B", "C"}));
+	EXPECT_EQ (log.journal, (std::vector<std::string> {"~Item A", "~Item B", "~Item C"}));
 }
 
 }

@@ -1,52 +1,39 @@
 #pragma once
 
-#include "Model/IActionItem.hpp"
-#include "Model/IContentItem.hpp"
+#include "Model/EntryId.hpp"
+#include "Model/INavigatorItem.hpp"
+#include "Support/Fakes/FakeActionItem.hpp"
+#include "Support/Fakes/Journal.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace HS::Testing {
 
-// A log of what fake items saw, shared by the items of one test.
+// What the fake items of one test saw: their destructions in the journal, their Id () calls.
 struct ItemLog {
-	std::vector<std::string> destroyed;
+	Journal journal;
 	int idCalls = 0;
 };
 
-// An action item that counts Id () calls and notes its destruction.
-class FakeItem final : public IActionItem {
-public:
-	FakeItem (std::string name, ItemLog& log) : name (std::move (name)), log (log) {}
-	~FakeItem () override { log.destroyed.push_back (name); }
+// A stable number per name, so that two items of one name have one id.
+inline int NumberOf (const std::string& name)
+{
+	return static_cast<int> (std::hash<std::string> () (name) % 1000000);
+}
 
-	EntryId Id () override
-	{
-		++log.idCalls;
-		return IdOf (name);
-	}
-	WK::Icon Icon () override { return {}; }
-	WK::Icon SelectedIcon () override { return {}; }
-	KR::UniString Text () override { return name; }
-	KR::UniString UsageId () override { return name; }
-	void Execute () override {}
+inline EntryId IdOfName (const std::string& name)
+{
+	return IdOf (NumberOf (name));
+}
 
-	// A stable identifier per name.
-	static EntryId IdOf (const std::string& name)
-	{
-		std::string hex = "000000000000" + std::to_string (std::hash<std::string> () (name) % 1000000000000ull);
-		return EntryId (KR::Guid (("{00000000-0000-0000-0000-" + hex.substr (hex.size () - 12) + "}").c_str ()));
-	}
-
-private:
-	std::string name;
-	ItemLog& log;
-};
-
+// An action item named `name` that notes its destruction and counts its Id () calls in the log.
 inline std::unique_ptr<INavigatorItem> MakeItem (const std::string& name, ItemLog& log)
 {
-	return std::make_unique<FakeItem> (name, log);
+	auto item = std::make_unique<FakeActionItem> (NumberOf (name), name, log.journal);
+	item->idCalls = &log.idCalls;
+	return item;
 }
 
 }

@@ -2,7 +2,7 @@
 // A host gives a web app page an extension of its own and drives it from outside.
 #include "HomeScreenAPI.hpp"
 
-#include "Support/FolderGetter.hpp"
+#include "Support/Fakes/FolderGetter.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "WB/Function.hpp"
 #include "WB/Object.hpp"
@@ -40,7 +40,7 @@ private:
 TEST (HostExtension, AHostsOwnExtensionServesItsPage)
 {
 	Testing::TemporaryFolder spec ("api");
-	Testing::FolderGetter folderGetter (spec.Path ());
+	HS::Testing::FolderGetter folderGetter (spec.Path ());
 	WK::Dialog dialog (HS::UI::HomeScreenDialogDecorator::GetLibResModule (),
 					   HS::UI::HomeScreenDialogDecorator::GetResId ());
 	WK::SimpleTab tabControl (dialog, 1);

@@ -5,7 +5,10 @@
 #include "Model/IContentItem.hpp"
 #include "Model/IContentNavigator.hpp"
 #include "Model/ILogWriter.hpp"
-#include "Model/ILoginOperations.hpp"
+#include "Support/Fakes/FakeActionItem.hpp"
+#include "Support/Fakes/Journal.hpp"
+#include "Support/Fakes/RecordingLogWriter.hpp"
+#include "Support/Fakes/RecordingLoginOperations.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WK/TabPage.hpp"
 
@@ -16,66 +19,6 @@
 #include <vector>
 
 namespace HS::Testing {
-
-// One line per observed call, in order, shared by the fakes of a test.
-using Journal = std::vector<std::string>;
-
-inline EntryId IdOf (int number)
-{
-	char text[64];
-	std::snprintf (text, sizeof text, "{00000000-0000-0000-0000-%012d}", number);
-	return EntryId (KR::Guid (text));
-}
-
-class RecordingLogWriter final : public ILogWriter {
-public:
-	explicit RecordingLogWriter (Journal& journal) : journal (journal) {}
-	~RecordingLogWriter () override { journal.push_back ("~LogWriter"); }
-
-	void LogStartPage (const KR::UniString& id) override { journal.push_back ("LogStartPage " + id.ToUtf8 ()); }
-	void LogPageSelected (const KR::UniString& id) override { journal.push_back ("LogPageSelected " + id.ToUtf8 ()); }
-	void LogProjectAction (const KR::UniString& id) override { journal.push_back ("LogProjectAction " + id.ToUtf8 ()); }
-	void LogSampleProjectDownload (int, const KR::UniString&) override
-	{
-		journal.push_back ("LogSampleProjectDownload");
-	}
-	void LogOpenOnlineCourse (int, const KR::UniString&) override { journal.push_back ("LogOpenOnlineCourse"); }
-	void LogOpenNews (int, const KR::UniString&, int) override { journal.push_back ("LogOpenNews"); }
-	void LogDiscoverMoreSampleProjects () override { journal.push_back ("LogDiscoverMoreSampleProjects"); }
-	void LogDiscoverMoreOnlineCourses () override { journal.push_back ("LogDiscoverMoreOnlineCourses"); }
-	void LogOpenSupportCenter () override { journal.push_back ("LogOpenSupportCenter"); }
-	void LogOpenCommunity () override { journal.push_back ("LogOpenCommunity"); }
-
-private:
-	Journal& journal;
-};
-
-// The host's login state is the `user` field: none while logged out. Login () signs in `loginAs`.
-struct LoginState {
-	std::optional<KR::UniString> user;
-	std::optional<KR::UniString> loginAs;
-	bool claimsLoggedInWithoutName = false;
-};
-
-class RecordingLoginOperations final : public ILoginOperations {
-public:
-	RecordingLoginOperations (Journal& journal, LoginState& state) : journal (journal), state (state) {}
-	~RecordingLoginOperations () override { journal.push_back ("~LoginOperations"); }
-
-	bool IsLoggedIn () const override { return state.user.has_value () || state.claimsLoggedInWithoutName; }
-	void Login () override
-	{
-		journal.push_back ("Login");
-		state.user = state.loginAs;
-	}
-	void OnLoginMenuCommand2 () override { journal.push_back ("OnLoginMenuCommand2"); }
-	void OnLoginMenuCommand1 () override { journal.push_back ("OnLoginMenuCommand1"); }
-	std::optional<KR::UniString> GetUserName () const override { return state.user; }
-
-private:
-	Journal& journal;
-	LoginState& state;
-};
 
 // A page that notes its destruction.
 class FakePage final : public WK::TabPage {
@@ -124,31 +67,6 @@ public:
 	short createdOnTabItem = 0;
 	IContentNavigator* navigator = nullptr;
 	bool failCreation = false;
-};
-
-class FakeActionItem final : public IActionItem {
-public:
-	FakeActionItem (int number, std::string name, Journal& journal) :
-		number (number), name (std::move (name)), journal (journal)
-	{
-	}
-
-	EntryId Id () override { return IdOf (number); }
-	WK::Icon Icon () override { return WK::Icon (7, number); }
-	WK::Icon SelectedIcon () override { return WK::Icon (7, 1000 + number); }
-	KR::UniString Text () override { return name; }
-	KR::UniString UsageId () override { return name; }
-	void Execute () override
-	{
-		journal.push_back ("Execute " + name);
-		if (onExecute)
-			onExecute ();
-	}
-
-	int number;
-	std::string name;
-	Journal& journal;
-	std::function<void ()> onExecute;
 };
 
 }

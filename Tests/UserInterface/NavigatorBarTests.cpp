@@ -129,7 +129,7 @@ TEST_F (UserInterfaceNavigatorBar, ARebuildKeepsOneOldTabItemAndMakesNewPagesWit
 	// Nothing is selected, so a click on Home shows and logs it again.
 	TakeJournal ();
 	ClickButton ("Home");
-	EXPECT_THAT (journal, ElementsAre ("OnSelected Home", "LogPageSelected Home Page"));
+	EXPECT_THAT (journal, ElementsAre ("OnSelected Home", "LogPageSelected 'Home Page'"));
 }
 
 TEST_F (UserInterfaceNavigatorBar, RemovingAGroupDestroysItsPagesBeforeItsItems)

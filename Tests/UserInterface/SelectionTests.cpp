@@ -38,7 +38,7 @@ TEST_F (UserInterfaceSelection, StartShowsTheStartingPageAndLogsIt)
 {
 	Open (IdOf (2));
 
-	EXPECT_THAT (journal, ElementsAre ("OnSelected News", "LogStartPage News Page"));
+	EXPECT_THAT (journal, ElementsAre ("OnSelected News", "LogStartPage 'News Page'"));
 	EXPECT_EQ (Header (), "News header");
 	EXPECT_EQ (WK::IconItem (dialog, 2).GetIcon (), WK::Icon (7, 2002));
 	EXPECT_EQ (ShownTabItem (), 3);
@@ -69,8 +69,8 @@ TEST_F (UserInterfaceSelection, ClicksLogInOrderAndASecondClickDoesNothing)
 	ClickButton ("News");
 	ClickButton ("News");
 
-	EXPECT_THAT (journal, ElementsAre ("OnSelected Home", "LogStartPage Home Page", "OnSelected News",
-									   "LogPageSelected News Page"));
+	EXPECT_THAT (journal, ElementsAre ("OnSelected Home", "LogStartPage 'Home Page'", "OnSelected News",
+									   "LogPageSelected 'News Page'"));
 	EXPECT_EQ (Header (), "News header");
 	EXPECT_EQ (ShownTabItem (), 3);
 	EXPECT_EQ (FontStyleOf ("Home"), 0);
@@ -91,7 +91,7 @@ TEST_F (UserInterfaceSelection, AnActionRunsSelectedAndGivesTheSelectionBack)
 
 	ClickButton ("New");
 
-	EXPECT_THAT (journal, ElementsAre ("LogProjectAction New", "Execute New", "Home deselected", "OnSelected Home"));
+	EXPECT_THAT (journal, ElementsAre ("LogProjectAction 'New'", "Execute New", "Home deselected", "OnSelected Home"));
 	EXPECT_EQ (styleDuringExecute, 16);
 	EXPECT_EQ (tabDuringExecute, 2);
 	EXPECT_EQ (FontStyleOf ("New"), 0);
@@ -109,7 +109,7 @@ TEST_F (UserInterfaceSelection, AThrowingActionGivesTheSelectionBackBeforeTheExc
 
 	EXPECT_THROW (ClickButton ("New"), std::runtime_error);
 
-	EXPECT_THAT (journal, ElementsAre ("LogProjectAction New", "Execute New", "OnSelected Home"));
+	EXPECT_THAT (journal, ElementsAre ("LogProjectAction 'New'", "Execute New", "OnSelected Home"));
 	EXPECT_EQ (FontStyleOf ("New"), 0);
 	EXPECT_EQ (FontStyleOf ("Home"), 16);
 }
@@ -121,7 +121,7 @@ TEST_F (UserInterfaceSelection, AnActionWithNothingSelectedIsReportedAndLeavesNo
 	ClickButton ("New");
 
 	EXPECT_THAT (reports, ElementsAre ("selectedItem.has_value ()"));
-	EXPECT_THAT (journal, ElementsAre ("LogProjectAction New", "Execute New"));
+	EXPECT_THAT (journal, ElementsAre ("LogProjectAction 'New'", "Execute New"));
 	for (const char* name : {"Home", "News", "New"})
 		EXPECT_EQ (FontStyleOf (name), 0) << name;
 }
@@ -134,7 +134,8 @@ TEST_F (UserInterfaceSelection, SwitchToEntryPageLogsEveryTimeButSelectsOnce)
 	decorator->SwitchToEntryPage (IdOf (2));
 	decorator->SwitchToEntryPage (IdOf (2));
 
-	EXPECT_THAT (journal, ElementsAre ("OnSelected News", "LogPageSelected News Page", "LogPageSelected News Page"));
+	EXPECT_THAT (journal,
+				 ElementsAre ("OnSelected News", "LogPageSelected 'News Page'", "LogPageSelected 'News Page'"));
 	EXPECT_EQ (ShownTabItem (), 3);
 }
 
@@ -145,7 +146,7 @@ TEST_F (UserInterfaceSelection, APageSwitchesThroughItsNavigatorLikeTheHost)
 
 	home->navigator->SwitchToEntryPage (IdOf (2));
 
-	EXPECT_THAT (journal, ElementsAre ("OnSelected News", "LogPageSelected News Page"));
+	EXPECT_THAT (journal, ElementsAre ("OnSelected News", "LogPageSelected 'News Page'"));
 	EXPECT_EQ (Header (), "News header");
 }
 

@@ -6,8 +6,8 @@
 #include "KR/MemoryHandle.hpp"
 #include "LD/Resources.hpp"
 #include "Model/ISpecFolderGetter.hpp"
+#include "Support/Fakes/FolderGetter.hpp"
 #include "Support/FileContents.hpp"
-#include "Support/FolderGetter.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "UserInterface/HomeScreenDialogDecorator.hpp"
 #include "WB/Object.hpp"
@@ -76,7 +76,7 @@ protected:
 	std::unique_ptr<WebAppPage> MakePage (WebAppPage::StartPage startPage, const std::filesystem::path& specFolder,
 										  std::vector<std::unique_ptr<HS::IHostAppExtension>> extensions = {})
 	{
-		getters.push_back (std::make_unique<Testing::FolderGetter> (specFolder));
+		getters.push_back (std::make_unique<HS::Testing::FolderGetter> (specFolder));
 		tabControl.AppendItem ();
 		// In front, so that it loads at once.
 		if (shownWhenMade)
@@ -93,7 +93,7 @@ protected:
 	Testing::TemporaryFolder spec {"spec"};
 	WK::Dialog dialog;
 	WK::SimpleTab tabControl;
-	std::vector<std::unique_ptr<Testing::FolderGetter>> getters;
+	std::vector<std::unique_ptr<HS::Testing::FolderGetter>> getters;
 	bool shownWhenMade = true;
 };
 

@@ -1,5 +1,11 @@
 #include "ExtensionPage.hpp"
-#include "RecordingHostServices.hpp"
+#include "Support/Fakes/RecordingLogWriter.hpp"
+#include "Support/Fakes/RecordingNavigator.hpp"
+#include "Support/Fakes/RecordingOpeningStrategy.hpp"
+#include "Support/Fakes/RecordingProductDescriptor.hpp"
+#include "Support/Fakes/RecordingProjectOperations.hpp"
+#include "Support/Fakes/RecordingRecentProjectManager.hpp"
+#include "Support/Fakes/RecordingSampleProjectManager.hpp"
 
 #include "WB/Function.hpp"
 #include "WB/Object.hpp"

@@ -1,5 +1,5 @@
 #include "ExtensionPage.hpp"
-#include "RecordingHostServices.hpp"
+#include "Support/Fakes/RecordingNavigator.hpp"
 
 #include "KR/Pref/PreferencesFile.hpp"
 #include "KRUtils/BrowserTesting.hpp"

@@ -1,5 +1,6 @@
 #include "ExtensionPage.hpp"
-#include "RecordingHostServices.hpp"
+#include "Support/Fakes/RecordingLogWriter.hpp"
+#include "Support/Fakes/RecordingProjectOperations.hpp"
 
 #include "WebApp/LoggingExtension.hpp"
 #include "WebApp/ProjectOperationsExtension.hpp"

@@ -1,5 +1,5 @@
 #include "ExtensionPage.hpp"
-#include "RecordingHostServices.hpp"
+#include "Support/Fakes/RecordingProjectOperations.hpp"
 
 #include "WebApp/ProjectOperationsExtension.hpp"
 

@@ -1,5 +1,6 @@
 #include "ExtensionPage.hpp"
-#include "RecordingHostServices.hpp"
+#include "Support/Fakes/RecordingOpeningStrategy.hpp"
+#include "Support/Fakes/RecordingRecentProjectManager.hpp"
 
 #include "Model/IRecentActions.hpp"
 #include "WebApp/RecentProjectOperationsExtension.hpp"
@@ -27,7 +28,7 @@ protected:
 		page.emplace (std::move (extension));
 	}
 
-	KR::Guid ListenerId (std::size_t index = 0) const { return manager.listeners.at (index).first; }
+	KR::Guid ListenerId (std::size_t index = 0) const { return manager.record.listeners.at (index).first; }
 
 	RecordingRecentProjectManager manager;
 	RecordingOpeningStrategy strategy;
@@ -42,8 +43,8 @@ TEST_F (WebAppRecentProjectOperationsExtension, ListsProjectsWithTenPropertiesIn
 	villa.AddPlanImage ("plan2.png");
 	villa.AddMetadata ({"Client", "Ann 'A'"});
 	villa.AddMetadata ({"Phase", "Design"});
-	manager.projects.push_back (villa);
-	manager.projects.emplace_back ("Bare", "/p/bare.pln", "Archive", 0, "", 0ull, false, true);
+	manager.record.projects.push_back (villa);
+	manager.record.projects.emplace_back ("Bare", "/p/bare.pln", "Archive", 0, "", 0ull, false, true);
 
 	WB::ScriptCallReply reply = page->CallFromPage ("getRecentProjects", R"(["ignored"])");
 	ASSERT_TRUE (reply.resolved);
@@ -65,9 +66,9 @@ TEST_F (WebAppRecentProjectOperationsExtension, AnEmptyListIsAnEmptyArray)
 TEST_F (WebAppRecentProjectOperationsExtension, RemovesThePathItIsGiven)
 {
 	EXPECT_EQ (page->CallFromPage ("removeRecent", R"(["/p/villa.pln"])").text, "undefined");
-	EXPECT_EQ (manager.removed, std::vector<FL::Location> {FL::Location (KR::UniString ("/p/villa.pln"))});
+	EXPECT_EQ (manager.record.removed, std::vector<FL::Location> {FL::Location (KR::UniString ("/p/villa.pln"))});
 	EXPECT_THROW (page->Call ("removeRecent"), KR::NullReferenceException);
-	EXPECT_EQ (manager.removed.size (), 1u);
+	EXPECT_EQ (manager.record.removed.size (), 1u);
 }
 
 TEST_F (WebAppRecentProjectOperationsExtension, ReadsOptionsByExactKeyAsOneOrZero)
@@ -127,9 +128,9 @@ TEST_F (WebAppRecentProjectOperationsExtension, RefusesIncompleteSettingsWithout
 
 TEST_F (WebAppRecentProjectOperationsExtension, PostsTheChangeMessageOnlyForItsOwnGuid)
 {
-	manager.NotifyChange (KR::Guid::Generate ());
+	manager.record.NotifyChange (KR::Guid::Generate ());
 	EXPECT_TRUE (page->Scripts ().empty ());
-	manager.NotifyChange (ListenerId ());
+	manager.record.NotifyChange (ListenerId ());
 	EXPECT_EQ (page->Scripts (),
 			   std::vector<KR::UniString> {"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"});
 }
@@ -138,8 +139,8 @@ TEST_F (WebAppRecentProjectOperationsExtension, UnregistersWhenThePageCloses)
 {
 	KR::Guid id = ListenerId ();
 	page->Close ();
-	EXPECT_TRUE (manager.listeners.empty ());
-	EXPECT_EQ (manager.unregistered, std::vector<KR::Guid> {id});
+	EXPECT_TRUE (manager.record.listeners.empty ());
+	EXPECT_EQ (manager.record.unregistered, std::vector<KR::Guid> {id});
 }
 
 TEST (WebAppRecentProjectChanges, DropsAChangeThatArrivesBeforeTheSender)
@@ -148,11 +149,11 @@ TEST (WebAppRecentProjectChanges, DropsAChangeThatArrivesBeforeTheSender)
 	RecordingOpeningStrategy strategy;
 	WK::HeadlessBrowser browser;
 	RecentProjectOperationsExtension extension (manager, strategy, HomeReinit);
-	manager.NotifyChange (manager.listeners.at (0).first);
+	manager.record.NotifyChange (manager.record.listeners.at (0).first);
 	EXPECT_TRUE (WK::Testing::EngineOf (browser).Scripts ().empty ());
 
 	extension.SetMessageSender (WebAppMessageSender (browser));
-	manager.NotifyChange (manager.listeners.at (0).first);
+	manager.record.NotifyChange (manager.record.listeners.at (0).first);
 	EXPECT_EQ (WK::Testing::EngineOf (browser).Scripts (),
 			   std::vector<KR::UniString> {"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
 }
@@ -163,14 +164,14 @@ TEST (WebAppRecentProjectChanges, TwoPagesEachHearOnlyTheirOwnChanges)
 	RecordingOpeningStrategy strategy;
 	ExtensionPage home (std::make_unique<RecentProjectOperationsExtension> (manager, strategy, HomeReinit));
 	ExtensionPage recent (std::make_unique<RecentProjectOperationsExtension> (manager, strategy, RecentReinit));
-	ASSERT_EQ (manager.listeners.size (), 2u);
-	EXPECT_NE (manager.listeners[0].first, manager.listeners[1].first);
+	ASSERT_EQ (manager.record.listeners.size (), 2u);
+	EXPECT_NE (manager.record.listeners[0].first, manager.record.listeners[1].first);
 
-	manager.NotifyChange (manager.listeners[1].first);
+	manager.record.NotifyChange (manager.record.listeners[1].first);
 	EXPECT_TRUE (home.Scripts ().empty ());
 	EXPECT_EQ (recent.Scripts (),
 			   std::vector<KR::UniString> {"onMessage ({ key: 'recent', type: 'reinit', payload: '' });"});
-	manager.NotifyChange (manager.listeners[0].first);
+	manager.record.NotifyChange (manager.record.listeners[0].first);
 	EXPECT_EQ (home.Scripts (),
 			   std::vector<KR::UniString> {"onMessage ({ key: 'home', type: 'reinit', payload: '' });"});
 	EXPECT_EQ (recent.Scripts ().size (), 1u);
@@ -183,53 +184,6 @@ namespace {
 using namespace HS;
 using Availability = IRecentActions::Availability;
 
-// A recent list whose host offers the further actions, recording what it is asked.
-class RecordingManagerWithActions final : public IRecentProjectManager, public IRecentActions {
-public:
-	void EnumerateRecentProjects (KR::FunctionRef<void (const RecentProject&)>) const override {}
-	void RemoveRecentProject (const FL::Location&) override {}
-	void RegisterChangeCallback (const KR::Guid&, const std::function<void (const KR::Guid&)>&) override {}
-	void UnregisterChangeCallback (const KR::Guid&) override {}
-	IRecentActions* GetRecentActions () override { return this; }
-
-	void EnumeratePinnedProjects (KR::FunctionRef<void (const KR::UniString&)> callback) const override
-	{
-		for (const char* pin : {"/p/b.pln", "/p/a.pln"})
-			callback (pin);
-	}
-	void SetProjectPinned (const FL::Location& path, bool pinned) override
-	{
-		calls.push_back ((pinned ? "pin " : "unpin ") + path.GetPath ().string ());
-	}
-	void SetProjectsPinned (const std::vector<FL::Location>& paths, bool pinned) override
-	{
-		std::string call = pinned ? "pin" : "unpin";
-		for (const FL::Location& path : paths)
-			call += " " + path.GetPath ().string ();
-		calls.push_back (call);
-	}
-	void ShowInFileManager (const FL::Location& path) override
-	{
-		calls.push_back ("show " + path.GetPath ().string ());
-	}
-	void CopyPathToClipboard (const FL::Location& path) override
-	{
-		calls.push_back ("copy " + path.GetPath ().string ());
-	}
-	void EnumerateUnavailableProjects (KR::FunctionRef<void (const KR::UniString&, Availability)> callback) override
-	{
-		callback ("/p/gone.pln", Availability::Missing);
-		callback ("/net/share/x.pln", Availability::Unreachable);
-	}
-	void RestoreRecentProjects (const std::vector<FL::Location>& paths) override
-	{
-		for (const FL::Location& path : paths)
-			calls.push_back ("restore " + path.GetPath ().string ());
-	}
-
-	std::vector<std::string> calls;
-};
-
 TEST (WebAppRecentActions, OffersTheActionsWithTheirShapesOnlyWhenTheHostHasThem)
 {
 	Testing::RecordingRecentProjectManager plain;
@@ -237,7 +191,11 @@ TEST (WebAppRecentActions, OffersTheActionsWithTheirShapesOnlyWhenTheHostHasThem
 	Testing::ExtensionPage without (std::make_unique<RecentProjectOperationsExtension> (plain, strategy, "{}"));
 	EXPECT_EQ (without.CallFromPage ("getPinnedProjects").resolved, false);
 
-	RecordingManagerWithActions manager;
+	Testing::RecordingRecentProjectManager manager;
+	manager.offersActions = true;
+	manager.record.pins = {"/p/b.pln", "/p/a.pln"};
+	manager.record.unavailable = {{"/p/gone.pln", Availability::Missing},
+								  {"/net/share/x.pln", Availability::Unreachable}};
 	Testing::ExtensionPage page (std::make_unique<RecentProjectOperationsExtension> (manager, strategy, "{}"));
 	EXPECT_EQ (page.CallFromPage ("getPinnedProjects").text, R"(["/p/b.pln","/p/a.pln"])");
 	EXPECT_EQ (page.CallFromPage ("getUnavailableProjects").text,
@@ -249,7 +207,7 @@ TEST (WebAppRecentActions, OffersTheActionsWithTheirShapesOnlyWhenTheHostHasThem
 	page.CallFromPage ("showInFileManager", R"(["/p/a.pln"])");
 	page.CallFromPage ("copyProjectPath", R"(["/p/a.pln"])");
 	page.CallFromPage ("restoreRecent", R"([["/p/a.pln","/p/b.pln"]])");
-	EXPECT_EQ (manager.calls,
+	EXPECT_EQ (manager.record.actionCalls,
 			   (std::vector<std::string> {"pin /p/a.pln", "unpin /p/a.pln", "pin /p/a.pln /p/b.pln", "unpin",
 										  "show /p/a.pln", "copy /p/a.pln", "restore /p/a.pln", "restore /p/b.pln"}));
 	EXPECT_THROW (page.Call ("setProjectPinned", R"(["/p/a.pln"])"), std::logic_error);

@@ -1,5 +1,5 @@
 #include "ExtensionPage.hpp"
-#include "RecordingHostServices.hpp"
+#include "Support/Fakes/RecordingSampleProjectManager.hpp"
 
 #include "KRUtils/BrowserTesting.hpp"
 #include "WebApp/SampleProjectOperationsExtension.hpp"

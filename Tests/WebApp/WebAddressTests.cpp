@@ -1,5 +1,6 @@
 #include "ExtensionPage.hpp"
-#include "RecordingHostServices.hpp"
+#include "Support/Fakes/RecordingNavigator.hpp"
+#include "Support/Fakes/RecordingSampleProjectManager.hpp"
 
 #include "KRUtils/BrowserTesting.hpp"
 #include "WB/Json.hpp"

@@ -3,7 +3,7 @@ import { describe, it } from 'node:test';
 import { fixtureAnswers, fixtureContent, fixtureVersionInfo } from '../src/testing/fixtures.js';
 import { openWithHost } from './support/browser.js';
 import { sharedFixtures, withFixtures } from './support/browserAndServer.js';
-import { startPictureServer, tinyPng } from './support/pictureServer.js';
+import { tinyPng } from '../src/testing/contentServer.js';
 
 const coursesPath = (filter) =>
   filter
@@ -172,51 +172,48 @@ describe('news cards', () => {
 
 describe('sample download from a card', () => {
   it('logs, then asks the host to download with the picture as a data URL', async () => {
-    const pictures = await startPictureServer();
     const sample = {
       _id: 42,
       title: 'Courtyard School',
       size: 2048,
-      thumbnail: { url: `${pictures.url}/courtyard.png` },
+      thumbnail: { url: '' },
       SampleFile: [{ download_url: 'https://files.example/courtyard.zip', size: 4096 }],
     };
     const content = { ...fixtureContent, 'sample-projects': [sample] };
-    try {
-      await withFixtures({ content }, async ({ context, server }) => {
-        const page = await openWithHost(context, '/learn', {
-          answers: fixtureAnswers({ getCMSHostUrl: server.url, getExampleProjects: [] }),
-        });
-        const card = page.locator('#example-project-cards article', { hasText: 'Courtyard School' });
-        await card.getByRole('button', { name: 'Download' }).click();
-        await page.waitForFunction(() => window.fakeHost.callsOf('downloadFile').length === 1);
-        const names = await page.evaluate(() =>
-          window.fakeHost.names().filter((name) => name === 'logSampleProjectDownload' || name === 'downloadFile'),
-        );
-        assert.deepEqual(names, ['logSampleProjectDownload', 'downloadFile']);
-        const [log] = await page.evaluate(() => window.fakeHost.callsOf('logSampleProjectDownload'));
-        assert.deepEqual(log, [42, 'Courtyard School']);
-        const [[url, key, picture]] = await page.evaluate(() => window.fakeHost.callsOf('downloadFile'));
-        assert.equal(url, 'https://files.example/courtyard.zip');
-        assert.equal(key, 'example@Courtyard School');
-        assert.equal(picture, `data:image/png;base64,${tinyPng.toString('base64')}`);
-
-        // The host reports progress under the key; the card shows it and then offers to open.
-        await page.evaluate(() =>
-          window.fakeHost.push({ key: 'example@Courtyard School', type: 'started', payload: '0' }),
-        );
-        await page.evaluate(() =>
-          window.fakeHost.push({ key: 'example@Courtyard School', type: 'updateProgress', payload: '55' }),
-        );
-        assert.equal(await card.locator('progress').getAttribute('value'), '55');
-        await page.evaluate(() =>
-          window.fakeHost.push({ key: 'example@Courtyard School', type: 'success', payload: '100' }),
-        );
-        await card.getByRole('button', { name: 'Open' }).click();
-        await page.waitForFunction(() => window.fakeHost.callsOf('openExampleProject').length === 1);
-        await page.close();
+    await withFixtures({ content }, async ({ context, server }) => {
+      // The card's picture, from the content server as the CMS serves its uploads.
+      sample.thumbnail.url = `${server.url}/pictures/courtyard.png`;
+      const page = await openWithHost(context, '/learn', {
+        answers: fixtureAnswers({ getCMSHostUrl: server.url, getExampleProjects: [] }),
       });
-    } finally {
-      await pictures.close();
-    }
+      const card = page.locator('#example-project-cards article', { hasText: 'Courtyard School' });
+      await card.getByRole('button', { name: 'Download' }).click();
+      await page.waitForFunction(() => window.fakeHost.callsOf('downloadFile').length === 1);
+      const names = await page.evaluate(() =>
+        window.fakeHost.names().filter((name) => name === 'logSampleProjectDownload' || name === 'downloadFile'),
+      );
+      assert.deepEqual(names, ['logSampleProjectDownload', 'downloadFile']);
+      const [log] = await page.evaluate(() => window.fakeHost.callsOf('logSampleProjectDownload'));
+      assert.deepEqual(log, [42, 'Courtyard School']);
+      const [[url, key, picture]] = await page.evaluate(() => window.fakeHost.callsOf('downloadFile'));
+      assert.equal(url, 'https://files.example/courtyard.zip');
+      assert.equal(key, 'example@Courtyard School');
+      assert.equal(picture, `data:image/png;base64,${tinyPng.toString('base64')}`);
+
+      // The host reports progress under the key; the card shows it and then offers to open.
+      await page.evaluate(() =>
+        window.fakeHost.push({ key: 'example@Courtyard School', type: 'started', payload: '0' }),
+      );
+      await page.evaluate(() =>
+        window.fakeHost.push({ key: 'example@Courtyard School', type: 'updateProgress', payload: '55' }),
+      );
+      assert.equal(await card.locator('progress').getAttribute('value'), '55');
+      await page.evaluate(() =>
+        window.fakeHost.push({ key: 'example@Courtyard School', type: 'success', payload: '100' }),
+      );
+      await card.getByRole('button', { name: 'Open' }).click();
+      await page.waitForFunction(() => window.fakeHost.callsOf('openExampleProject').length === 1);
+      await page.close();
+    });
   });
 });

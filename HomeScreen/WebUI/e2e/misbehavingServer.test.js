@@ -4,7 +4,7 @@ import { fixtureAnswers, fixtureContent, fixtureExampleProjects } from '../src/t
 import { documentUrl, fakeHostScript } from './support/browser.js';
 import { sharedFixtures, withFixtures } from './support/browserAndServer.js';
 import { waitUntilCached } from './support/contentCache.js';
-import { refusedAddress } from './support/contentServer.js';
+import { refusedAddress } from '../src/testing/contentServer.js';
 
 const newsTitle = fixtureContent['news/sidebar'][0].title;
 const courseTitle = 'Modelling basics';

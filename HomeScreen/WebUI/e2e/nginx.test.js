@@ -8,7 +8,7 @@ import { publishContent } from '../../../tools/publish-content.mjs';
 import { fixtureAnswers } from '../src/testing/fixtures.js';
 import { documentUrl, fakeHostScript, hostOptionsFor, launchBrowser, openWithHost } from './support/browser.js';
 import { waitUntilCached } from './support/contentCache.js';
-import { refusedAddress } from './support/contentServer.js';
+import { refusedAddress } from '../src/testing/contentServer.js';
 import { startNginx } from './support/nginx.js';
 
 // The published tree, as a real deployment has it: published for the server's own address and

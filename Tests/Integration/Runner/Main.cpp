@@ -42,8 +42,8 @@ int main (int argc, char** argv)
 		HS::Integration::DesktopSession desktop (false);
 		HS::Integration::HostRecord record;
 		record.specFolder = desktop.GetSpecFolder ();
-		record.recentProjects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
-											12345678, false, false);
+		record.recentList.projects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
+												 12345678, false, false);
 		HS::Integration::HomeScreenSession session (options, record);
 		WK::Gtk::GtkPresenter& presenter = desktop.GetBackend ().GetPresenter ();
 		bool closed = false;

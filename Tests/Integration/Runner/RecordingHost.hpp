@@ -10,6 +10,8 @@
 #include "Model/ISampleProjectManager.hpp"
 #include "Model/ISpecFolderGetter.hpp"
 #include "Model/RecentProject.hpp"
+#include "Support/Fakes/Journal.hpp"
+#include "Support/Fakes/RecordingRecentProjectManager.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -23,11 +25,9 @@ namespace HS::Integration {
 // What the recording host services saw, shared by the services of every entry.
 struct HostRecord {
 	std::filesystem::path specFolder;
-	std::vector<RecentProject> recentProjects;
-	int recentEnumerations = 0;
-	std::vector<std::pair<KR::Guid, std::function<void (const KR::Guid&)>>> recentListeners;
-	std::vector<std::string> projectCalls;
-	std::vector<std::string> logEntries;
+	Testing::RecentListRecord recentList;
+	Testing::Journal projectCalls;
+	Testing::Journal logEntries;
 
 	// The host's report that the recent list changed, to every listener.
 	void NotifyRecentListChanged ();

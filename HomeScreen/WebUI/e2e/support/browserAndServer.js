@@ -1,6 +1,6 @@
 import { after, before } from 'node:test';
 import { launchBrowser } from './browser.js';
-import { startContentServer } from './contentServer.js';
+import { startContentServer } from '../../src/testing/contentServer.js';
 
 // Starts what the options ask for into `into`: a browser (unless `browser` is false) and, when
 // `content` is given, a content server answering from those collections. Each is stored as soon

@@ -3,7 +3,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { userInfo, tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { refusedAddress } from './contentServer.js';
+import { refusedAddress } from '../../src/testing/contentServer.js';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../../../..');
 export const nginxTemplate = join(root, 'tools', 'nginx', 'content.conf.in');

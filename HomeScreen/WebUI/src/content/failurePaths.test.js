@@ -1,7 +1,7 @@
-import { createServer } from 'node:http';
 import { renderHook } from '@testing-library/react';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { HostBridge } from '../bridge/HostBridge.js';
+import { startContentServer } from '../testing/contentServer.js';
 import { installFakeHost } from '../testing/fakeHost.js';
 import { contentDbAvailable, initContentDb, probeContentDb } from './contentDb.js';
 import { useContentCache, withStandby } from './contentCache.js';
@@ -78,22 +78,12 @@ describe('a browser database that cannot be opened', () => {
 describe('a content server that never answers', () => {
   let server;
   let base;
-  const open = new Set();
   beforeAll(async () => {
-    server = createServer(() => {});
-    server.on('connection', (socket) => open.add(socket));
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    base = `http://127.0.0.1:${server.address().port}/api/homescreen`;
+    server = await startContentServer();
+    server.setStalled(true);
+    base = `${server.url}/api/homescreen`;
   });
-  afterAll(
-    () =>
-      new Promise((resolve) => {
-        for (const socket of open) {
-          socket.destroy();
-        }
-        server.close(resolve);
-      }),
-  );
+  afterAll(() => server.close());
 
   const stalled = (cachedData) => {
     const { cache, bridge } = setting({ cachedData });

@@ -4,6 +4,7 @@ import { contentStore, initContentDb } from './contentDb.js';
 import { standbyStore, useContentCache, withStandby } from './contentCache.js';
 import { offlineMessage, requestContent } from './requestContent.js';
 import { waitForBaseAddress } from './serverAddress.js';
+import { startContentServer } from '../testing/contentServer.js';
 
 const versionInfo = { pqversion: 'pq27', krprodtype: 'full', krlanguage: 'int' };
 const bridge = { getPlanoraVersionInfo: async () => versionInfo, getStrapiUri: async () => 'https://cms.example' };
@@ -193,9 +194,8 @@ describe('requestContent over HTTP', () => {
   let address;
   beforeAll(async () => {
     initContentDb();
-    const { createServer } = await import('node:http');
-    server = createServer((req, res) => {
-      res.setHeader('Access-Control-Allow-Origin', '*');
+    server = await startContentServer();
+    server.answerWith((req, res) => {
       if (req.url.endsWith('/broken')) {
         res.end('<html>proxy error</html>');
       } else if (req.url.endsWith('/missing')) {
@@ -206,10 +206,9 @@ describe('requestContent over HTTP', () => {
         res.end('[{"id":1,"title":"News","link":"https://news.example/1"}]');
       }
     });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    address = `http://127.0.0.1:${server.address().port}/api/homescreen`;
+    address = `${server.url}/api/homescreen`;
   });
-  afterAll(() => new Promise((resolve) => server.close(resolve)));
+  afterAll(() => server.close());
 
   const fetchFrom = (path, cache) =>
     requestContent(path, cache, {
@@ -242,10 +241,9 @@ describe('validators and max-age over HTTP', () => {
   const lastModified = 'Wed, 30 Dec 2026 10:00:00 GMT';
   beforeAll(async () => {
     initContentDb();
-    const { createServer } = await import('node:http');
-    server = createServer((req, res) => {
+    server = await startContentServer();
+    server.answerWith((req, res) => {
       seen.push({ url: req.url, inm: req.headers['if-none-match'], ims: req.headers['if-modified-since'] });
-      res.setHeader('Access-Control-Allow-Origin', '*');
       if (req.url.endsWith('/busy')) {
         res.statusCode = 503;
         res.setHeader('Retry-After', '120');
@@ -269,10 +267,9 @@ describe('validators and max-age over HTTP', () => {
       res.setHeader('Content-Type', 'application/json');
       res.end(JSON.stringify([news('Served')]));
     });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    address = `http://127.0.0.1:${server.address().port}/api/homescreen`;
+    address = `${server.url}/api/homescreen`;
   });
-  afterAll(() => new Promise((resolve) => server.close(resolve)));
+  afterAll(() => server.close());
   afterEach(async () => {
     seen.length = 0;
     await contentStore.clear();

@@ -1,5 +1,11 @@
 import { createServer } from 'node:http';
-import { answerOf } from '../../src/testing/contentRoutes.js';
+import { answerOf } from './contentRoutes.js';
+
+// A 1x1 PNG, the smallest picture a card can read back as data.
+export const tinyPng = Buffer.from(
+  'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==',
+  'base64',
+);
 
 // How a misbehaving server answers every content request, by mode name. Each takes the request's
 // good answer (undefined for an unknown path) and the response.
@@ -55,14 +61,18 @@ export async function refusedAddress() {
   return `http://127.0.0.1:${port}`;
 }
 
-// A local content server on a free port that answers from `collections` and records requests.
-// setMode(name) makes it misbehave in one of the ways above (undefined: answer well);
-// setStalled(true) is setMode('stall'); setFailing(500) makes it answer every request with that
-// status, and the headers given (setFailing(0) ends it). Preflights are granted.
-export async function startContentServer(collections) {
+// The tests' content server, on a free loopback port: it answers "/api/homescreen/..." from
+// `collections` (read at each request, so a test may change them), "/pictures/..." with tinyPng,
+// and records the requests. setMode(name) makes it misbehave in one of the ways above (undefined:
+// answer well); setStalled(true) is setMode('stall'); setFailing(500) makes it answer every
+// request with that status, and the headers given (setFailing(0) ends it); answerWith(handler)
+// lets handler(request, response) answer every request after the CORS headers (undefined: the
+// collections again). Preflights are granted. Unit tests, end-to-end tests and benchmarks share it.
+export async function startContentServer(collections = {}) {
   const requests = [];
   const sockets = new Set();
   let mode;
+  let handler;
   let failing = 0;
   let failingHeaders = {};
   const server = createServer((request, response) => {
@@ -76,6 +86,15 @@ export async function startContentServer(collections) {
     if (request.method === 'OPTIONS') {
       response.statusCode = 204;
       response.end();
+      return;
+    }
+    if (handler) {
+      handler(request, response);
+      return;
+    }
+    if (request.url.startsWith('/pictures/')) {
+      response.setHeader('Content-Type', 'image/png');
+      response.end(tinyPng);
       return;
     }
     response.setHeader('Content-Type', 'application/json');
@@ -121,6 +140,9 @@ export async function startContentServer(collections) {
     setFailing(status, headers = {}) {
       failing = status;
       failingHeaders = headers;
+    },
+    answerWith(value) {
+      handler = value;
     },
     close: () =>
       new Promise((resolve) => {
