@@ -216,14 +216,12 @@ export class HostBridge {
   // function it requires (pins), and of the rest only what the host has.
   get recentActionSupport() {
     if (!requiredRecentActions.every((name) => this.has(name))) {
-      return { enabled: false, pinsInOneCall: false, restore: false, fileManager: false, copyPath: false };
+      return { enabled: false, pinsInOneCall: false, restore: false };
     }
     return {
       enabled: true,
       pinsInOneCall: this.has(HostFunction.setProjectsPinned),
       restore: this.has(HostFunction.restoreRecent),
-      fileManager: this.has(HostFunction.showInFileManager),
-      copyPath: this.has(HostFunction.copyProjectPath),
     };
   }
 
@@ -239,14 +237,6 @@ export class HostBridge {
   // A selection in one call: the host takes its lock, writes and reloads the page once.
   async setProjectsPinned(paths, pinned) {
     await this.call(HostFunction.setProjectsPinned, [...paths], pinned ? 1 : 0);
-  }
-
-  async showInFileManager(path) {
-    await this.call(HostFunction.showInFileManager, path);
-  }
-
-  async copyProjectPath(path) {
-    await this.call(HostFunction.copyProjectPath, path);
   }
 
   // [{ path, state: 'missing' | 'unreachable' }] from the host's last check.

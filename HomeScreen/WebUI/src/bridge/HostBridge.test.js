@@ -248,7 +248,7 @@ describe('HostBridge actions', () => {
 
 describe('HostBridge.recentActionSupport', () => {
   const pins = ['getPinnedProjects', 'setProjectPinned'];
-  const none = { enabled: false, pinsInOneCall: false, restore: false, fileManager: false, copyPath: false };
+  const none = { enabled: false, pinsInOneCall: false, restore: false };
   it.each([
     ['no recent actions', [], none],
     ['one pin function and the file manager', ['getPinnedProjects', 'showInFileManager'], none],
@@ -256,13 +256,9 @@ describe('HostBridge.recentActionSupport', () => {
     [
       'pins and some of the rest',
       [...pins, 'setProjectsPinned', 'copyProjectPath'],
-      { ...none, enabled: true, pinsInOneCall: true, copyPath: true },
+      { ...none, enabled: true, pinsInOneCall: true },
     ],
-    [
-      'every recent action',
-      hostExtensions.recentActions,
-      { enabled: true, pinsInOneCall: true, restore: true, fileManager: true, copyPath: true },
-    ],
+    ['every recent action', hostExtensions.recentActions, { enabled: true, pinsInOneCall: true, restore: true }],
   ])('follows the contract for a host with %s', (_, names, support) => {
     window.hostApp = Object.fromEntries(names.map((name) => [name, () => undefined]));
     expect(new HostBridge().recentActionSupport).toEqual(support);

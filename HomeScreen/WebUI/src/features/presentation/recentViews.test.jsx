@@ -4,6 +4,7 @@ import { recentProjectsMap } from '../../bridge/hostDataMaps.js';
 import { ProjectTooltip } from '../recent-projects/ProjectTooltip.jsx';
 import { RecentProjectCard } from '../recent-projects/RecentProjectCard.jsx';
 import { RecentActionsProvider } from '../recent-projects/recent-actions/RecentActionsProvider.jsx';
+import { projectCommands } from '../recent-projects/recent-actions/projectCommands.js';
 import { RecentTable } from '../../pages/recent/RecentTable.jsx';
 import { installFakeHost } from '../../testing/fakeHost.js';
 import { fixtureAnswers } from '../../testing/fixtures.js';
@@ -41,10 +42,8 @@ const recentActions = {
   unreachable: new Set(),
   isPinned: () => false,
   setPinned: noop,
-  showInFileManager: noop,
-  copyPath: noop,
-  canShowInFileManager: true,
-  canCopyPath: true,
+  commands: projectCommands,
+  run: noop,
   marksOf: () => ({ unreachable: false, pinned: true }),
 };
 

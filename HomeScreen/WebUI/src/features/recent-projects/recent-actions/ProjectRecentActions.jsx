@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { joinClassNames } from '../../../components/joinClassNames.js';
 import { usePresentedProject } from '../../presentation/usePresentedProject.js';
+import { commandsFor } from './projectCommands.js';
 import { useRecentActions } from './recentActionsContext.js';
 
 function PinIcon({ filled }) {
@@ -20,18 +21,6 @@ function PinIcon({ filled }) {
 // Shown while the pointer is over the card or row, or the keyboard focus is on it.
 const hiddenUntilUsed = 'opacity-0 focus-visible:opacity-100 group-hover:opacity-100 group-focus-visible:opacity-100';
 
-// The menu's entries for `project`: only those the host has a function for.
-export function menuEntries(project, recentActions) {
-  const entries = [];
-  if (recentActions.canShowInFileManager && !project.isMissing) {
-    entries.push({ key: 'file-manager', text: 'Show in file manager', action: recentActions.showInFileManager });
-  }
-  if (recentActions.canCopyPath) {
-    entries.push({ key: 'copy-path', text: 'Copy path', action: recentActions.copyPath });
-  }
-  return entries;
-}
-
 // The pin toggle and the menu of a recent card or row (file manager, copy path), shown only when
 // the host offers them. Clicks stay here: they never select or open the project. The menu closes
 // on Escape (the focus goes back to its button), on Tab and on a press anywhere beside it.
@@ -41,7 +30,7 @@ export function ProjectRecentActions({ project, alwaysShown }) {
   const menuRef = useRef(null);
   const buttonRef = useRef(null);
   const itemsRef = useRef([]);
-  const entries = menuEntries(project, recentActions);
+  const entries = commandsFor(project, recentActions.commands);
   const pinned = recentActions.isPinned(project);
   // Labels name what the card shows: a placeholder in presentation mode.
   const { name } = usePresentedProject()(project);
@@ -150,7 +139,7 @@ export function ProjectRecentActions({ project, alwaysShown }) {
                 ref={(element) => {
                   itemsRef.current[index] = element;
                 }}
-                onClick={run(entry.action)}
+                onClick={run(() => recentActions.run(entry, project))}
               >
                 {entry.text}
               </button>

@@ -1,8 +1,10 @@
+import { commandsFor } from './projectCommands.js';
+
 // Keys on a focused card or row when the host offers the recent actions: Space toggles the
 // project in the selection, Shift with an arrow extends it (the list calls `extend`), Ctrl+A
 // selects every displayed project (`selectAll`, where the page has one), P pins or unpins,
-// Ctrl+Shift+C copies the path, Ctrl+Shift+E shows the file in the file manager (not for a
-// missing project). Everything else goes to the page's own handlers.
+// Ctrl+Shift with a project command's key runs it (C copies the path, E shows the file in the file
+// manager). Everything else goes to the page's own handlers.
 export function recentActionHandlers(handlers, recentActions, selection, selectAll) {
   if (!recentActions.enabled) {
     return handlers;
@@ -31,14 +33,13 @@ export function recentActionHandlers(handlers, recentActions, selection, selectA
           recentActions.setPinned(targets, !recentActions.isPinned(project));
           return;
         }
-        if (command && event.shiftKey && key === 'c' && recentActions.canCopyPath) {
+        const projectCommand =
+          command && event.shiftKey
+            ? commandsFor(project, recentActions.commands).find((item) => item.shortcut === key)
+            : undefined;
+        if (projectCommand) {
           event.preventDefault();
-          recentActions.copyPath(project);
-          return;
-        }
-        if (command && event.shiftKey && key === 'e' && !project.isMissing && recentActions.canShowInFileManager) {
-          event.preventDefault();
-          recentActions.showInFileManager(project);
+          recentActions.run(projectCommand, project);
           return;
         }
       }

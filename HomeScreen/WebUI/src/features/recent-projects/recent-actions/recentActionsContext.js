@@ -6,13 +6,12 @@ export const noRecentActions = Object.freeze({
   pins: [],
   unreachable: new Set(),
   canRestore: false,
-  canShowInFileManager: false,
-  canCopyPath: false,
+  commands: [],
 });
 
 export const RecentActionsContext = createContext(noRecentActions);
 
-// The recent actions of the page around: pins, marks, the file manager, the clipboard, undo.
+// The recent actions of the page around: pins, marks, the project commands, undo.
 export function useRecentActions() {
   return useContext(RecentActionsContext);
 }

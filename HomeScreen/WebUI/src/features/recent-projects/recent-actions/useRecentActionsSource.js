@@ -1,22 +1,29 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useHostBridge } from '../../../bridge/useHostBridge.js';
+import { projectCommands } from './projectCommands.js';
 import { noRecentActions } from './recentActionsContext.js';
 
-// The recent actions: pins, the file manager, the clipboard, availability and undo, when the host
-// offers them; `enabled` is false without pins and the pages show none of it; the `can...` flags
-// tell which of the rest the host has (a host may keep pins and nothing else). `reloadKey` is
+// The recent actions: pins, the project commands (file manager, clipboard), availability and undo,
+// when the host offers them; `enabled` is false without pins and the pages show none of it;
+// `canRestore` and `commands` tell which of the rest the host has (a host may keep pins and
+// nothing else). `reloadKey` is
 // whatever changes when the page reloads its list (the list itself), so that the pins and marks
 // are asked for again with it.
 export function useRecentActionsSource(reloadKey) {
   const bridge = useHostBridge();
   const support = bridge.recentActionSupport;
-  const {
-    enabled,
-    pinsInOneCall,
-    restore: canRestore,
-    fileManager: canShowInFileManager,
-    copyPath: canCopyPath,
-  } = support;
+  const { enabled, pinsInOneCall, restore: canRestore } = support;
+  // The host's functions do not change while the page lives; the key keeps the list the same.
+  const offeredCommands = enabled
+    ? projectCommands
+        .filter((command) => bridge.has(command.hostFunction))
+        .map((command) => command.key)
+        .join(' ')
+    : '';
+  const commands = useMemo(
+    () => projectCommands.filter((command) => offeredCommands.split(' ').includes(command.key)),
+    [offeredCommands],
+  );
   const [pins, setPins] = useState([]);
   const [unreachable, setUnreachable] = useState(() => new Set());
 
@@ -76,24 +83,17 @@ export function useRecentActionsSource(reloadKey) {
         ? {
             enabled,
             canRestore,
-            canShowInFileManager,
-            canCopyPath,
+            commands,
             pins,
             unreachable,
             isPinned: (project) => pins.includes(project.path),
             marksOf: (project) => ({ unreachable: unreachable.has(project.path), pinned: pins.includes(project.path) }),
             setPinned,
-            showInFileManager: (project) =>
-              bridge
-                .showInFileManager(project.path)
-                .catch((error) => console.warn('The file manager could not be opened:', error)),
-            copyPath: (project) =>
-              bridge
-                .copyProjectPath(project.path)
-                .catch((error) => console.warn('The path could not be copied:', error)),
+            run: (command, project) =>
+              bridge.call(command.hostFunction, project.path).catch((error) => console.warn(command.failure, error)),
             restore: (paths) => bridge.restoreRecent(paths),
           }
         : noRecentActions,
-    [enabled, canRestore, canShowInFileManager, canCopyPath, pins, unreachable, setPinned, bridge],
+    [enabled, canRestore, commands, pins, unreachable, setPinned, bridge],
   );
 }

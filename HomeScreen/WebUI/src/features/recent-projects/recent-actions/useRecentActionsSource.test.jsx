@@ -22,7 +22,8 @@ function stubBridge({ functions, batchFails = false }) {
   const batch = functions.includes('setProjectsPinned');
   let pins = [];
   const bridge = {
-    recentActionSupport: { enabled: true, pinsInOneCall: batch, restore: false, fileManager: false, copyPath: false },
+    recentActionSupport: { enabled: true, pinsInOneCall: batch, restore: false },
+    has: (name) => name === 'setProjectsPinned' && batch,
     getPinnedProjects: vi.fn(async () => pins),
     getUnavailableProjects: async () => [],
     setProjectPinned: vi.fn(async (path, pinned) => {
