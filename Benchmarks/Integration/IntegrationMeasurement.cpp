@@ -3,6 +3,7 @@
 // blank document, the whole window's cold start against a blank GTK and WebKit window, a hidden
 // page's first show, memory of the host and its web processes, and the round trip of a host
 // function against a raw script message.
+#include "BenchHost.hpp"
 #include "KR/GLibHandles.hpp"
 #include "KR/SignalConnection.hpp"
 #include "LD/Resources.hpp"
@@ -198,7 +199,7 @@ double BootBlank (DesktopSession& desktop, int count)
 }
 
 // The painted page as a document of its own: the same markup and style block, no scripts but the
-// paint stamp. The build made it from the page's real render (Benchmarks/web/staticCopy.mjs).
+// paint stamp. The build made it from the page's render in this engine (MakeStaticCopies).
 void WriteStaticCopy (DesktopSession& desktop, const std::string& name)
 {
 	std::filesystem::path made = std::filesystem::path (HS_STATIC_COPIES) / name;
@@ -530,9 +531,7 @@ int main (int argc, char** argv)
 	try {
 		DesktopSession desktop;
 		HS::Integration::HostRecord record;
-		record.specFolder = desktop.GetSpecFolder ();
-		record.recentProjects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
-											12345678, false, false);
+		HS::Bench::FillHostRecord (desktop, record);
 
 		// HOMESCREEN_MEASURE=memory (or paint, coldstart, roundtrip; comma separated) runs only those.
 		if (Wanted ("paint"))
