@@ -47,8 +47,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using HS::Integration::DesktopSession;
 
-constexpr int BootRuns = 9;
-constexpr int ColdStartRuns = 7;
+constexpr int BootRuns = 15;
+constexpr int ColdStartRuns = 21;
 // Round trips: interleaved blocks of each path, pooled; single blocks swing with the machine.
 constexpr int RoundTripBlocks = 12;
 constexpr int RoundTrips = 250;
