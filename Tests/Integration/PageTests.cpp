@@ -109,7 +109,10 @@ TEST_F (Page, HiddenPagesLoadWhenFirstShown)
 	ASSERT_TRUE (HS::Integration::WaitForBoot (home));
 	HS::Integration::RunFor (std::chrono::milliseconds (200));
 	EXPECT_TRUE (learn->GetDocumentUrl ().IsEmpty ()) << "Learn waits until it is shown";
-	ASSERT_NE (learn->GetView (), nullptr) << "its view is made once the page in front has booted";
+	// A moment after the page in front booted, while idle.
+	ASSERT_TRUE (HS::Integration::RunUntil ([&] { return learn->GetView () != nullptr; }, std::chrono::seconds (5)))
+		<< "its view is made once the page in front has booted";
+	EXPECT_TRUE (learn->GetDocumentUrl ().IsEmpty ()) << "with no document yet";
 	own.Show ("learn");
 	// The view is placed where the page's browser control is, in the window, and is keyboard-reachable.
 	GtkWidget* placeholder = gtk_widget_get_parent (learn->GetWidget ());
