@@ -3,6 +3,7 @@
 // blank document, the whole window's cold start against a blank GTK and WebKit window, a hidden
 // page's first show, memory of the host and its web processes, and the round trip of a host
 // function against a raw script message.
+#include "BenchHost.hpp"
 #include "KR/GLibHandles.hpp"
 #include "KR/SignalConnection.hpp"
 #include "LD/Resources.hpp"
@@ -28,8 +29,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,8 +47,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using HS::Integration::DesktopSession;
 
-constexpr int BootRuns = 9;
-constexpr int ColdStartRuns = 7;
+constexpr int BootRuns = 15;
+constexpr int ColdStartRuns = 21;
 // Round trips: interleaved blocks of each path, pooled; single blocks swing with the machine.
 constexpr int RoundTripBlocks = 12;
 constexpr int RoundTrips = 250;
@@ -196,21 +199,17 @@ double BootBlank (DesktopSession& desktop, int count)
 }
 
 // The painted page as a document of its own: the same markup and style block, no scripts but the
-// paint stamp. Made from the real render of the page in this engine.
-void WriteStaticCopy (DesktopSession& desktop, WebKitWebView* view, const std::string& name)
+// paint stamp. The build made it from the page's render in this engine (MakeStaticCopies).
+void WriteStaticCopy (DesktopSession& desktop, const std::string& name)
 {
-	std::optional<std::string> json =
-		HS::Integration::Evaluate (view,
-								   "var copy = document.documentElement.cloneNode (true);"
-								   "copy.querySelectorAll ('script').forEach (function (s) { s.remove (); });"
-								   "return '<!doctype html>' + copy.outerHTML;",
-								   std::chrono::seconds (10));
-	if (!json)
-		throw std::runtime_error ("no static copy: " + HS::Integration::LastError ());
-	std::string html = nlohmann::json::parse (*json).get<std::string> ();
+	std::filesystem::path made = std::filesystem::path (HS_STATIC_COPIES) / name;
+	std::ifstream in (made, std::ios::binary);
+	if (!in)
+		throw std::runtime_error ("no static copy at " + made.string () + ": build the BenchStaticCopies target");
+	std::string html ((std::istreambuf_iterator<char> (in)), std::istreambuf_iterator<char> ());
 	std::size_t body = html.rfind ("</body>");
 	if (body == std::string::npos)
-		throw std::runtime_error ("the static copy has no body");
+		throw std::runtime_error ("the static copy " + made.string () + " has no body");
 	html.insert (body, HS::Bench::PaintStampScript);
 	std::ofstream ((desktop.GetDocumentFolder () / name).string (), std::ios::binary) << html;
 }
@@ -438,17 +437,13 @@ bool Wanted (const std::string& part)
 }
 
 // The route's first paint of Home alone, beside a blank document and a static copy of the same
-// painted page (made from the first run's render), and of Home in front of four pages; then each
+// painted page (made at build time from its render), and of Home in front of four pages; then each
 // hidden page's first show. Runs alternate so that warming up favours none of them.
 void MeasurePaints (DesktopSession& desktop, HS::Integration::HostRecord& record, std::vector<std::string>& figures)
 {
 	WriteBlankDocument (desktop);
 	BootBlank (desktop, 1);
-	{
-		PageTimes times;
-		auto session = StartPages (desktop, record, 1, times);
-		WriteStaticCopy (desktop, session->GetEngines ().front ()->GetView (), "static-home.html");
-	}
+	WriteStaticCopy (desktop, "static-home.html");
 	HS::Integration::RunFor (std::chrono::milliseconds (300));
 	std::vector<double> blankLoad, blankPaint, staticPaint, booted1, painted1, booted4, painted4, firstShow;
 	int fontReady = 0;
@@ -536,9 +531,7 @@ int main (int argc, char** argv)
 	try {
 		DesktopSession desktop;
 		HS::Integration::HostRecord record;
-		record.specFolder = desktop.GetSpecFolder ();
-		record.recentList.projects.emplace_back ("Harbour tower", "/projects/harbour-tower.pln", "pln", 1700000000, "",
-												 12345678, false, false);
+		HS::Bench::FillHostRecord (desktop, record);
 
 		// HOMESCREEN_MEASURE=memory (or paint, coldstart, roundtrip; comma separated) runs only those.
 		if (Wanted ("paint"))
@@ -547,108 +540,118 @@ int main (int argc, char** argv)
 		// Memory: settled pages, the host and all its web processes; each setting three times,
 		// alternating, the median of the samples of the last two rounds (the first lets the web
 		// process give back what the pages before it held).
-		std::vector<double> pssOne, pssFour;
-		int processesOne = 0;
-		int processesFour = 0;
 		std::unique_ptr<HS::Integration::HomeScreenSession> four;
-		for (int round = 0; round < 3; ++round) {
-			for (int count : {1, 4}) {
-				four.reset ();
-				HS::Integration::RunFor (std::chrono::seconds (1));
-				PageTimes times;
-				four = StartPages (desktop, record, count, times);
-				HS::Integration::RunFor (std::chrono::seconds (2));
-				for (int sample = 0; sample < 3; ++sample) {
-					HS::Integration::RunFor (std::chrono::milliseconds (700));
-					if (round > 0)
-						(count == 1 ? pssOne : pssFour).push_back (static_cast<double> (HostAndWebProcessesPss ()));
+		if (Wanted ("memory")) {
+			std::vector<double> pssOne, pssFour;
+			int processesOne = 0;
+			int processesFour = 0;
+			for (int round = 0; round < 3; ++round) {
+				for (int count : {1, 4}) {
+					four.reset ();
+					HS::Integration::RunFor (std::chrono::seconds (1));
+					PageTimes times;
+					four = StartPages (desktop, record, count, times);
+					HS::Integration::RunFor (std::chrono::seconds (2));
+					for (int sample = 0; sample < 3; ++sample) {
+						HS::Integration::RunFor (std::chrono::milliseconds (700));
+						if (round > 0)
+							(count == 1 ? pssOne : pssFour).push_back (static_cast<double> (HostAndWebProcessesPss ()));
+					}
+					(count == 1 ? processesOne : processesFour) = HS::Integration::CountWebProcesses ();
+					if (round == 2)
+						std::printf ("  %d page%s, by process: %s\n", count, count == 1 ? "" : "s",
+									 ProcessBreakdown ().c_str ());
 				}
-				(count == 1 ? processesOne : processesFour) = HS::Integration::CountWebProcesses ();
-				if (round == 2)
-					std::printf ("  %d page%s, by process: %s\n", count, count == 1 ? "" : "s",
-								 ProcessBreakdown ().c_str ());
 			}
-		}
-		std::printf ("Memory (PSS of host and web processes, median of %zu samples): 1 page %.1f MB (%d web process), "
-					 "4 pages %.1f MB (%d web process) (x%.2f)\n",
-					 pssOne.size (), Median (pssOne) / 1024.0, processesOne, Median (pssFour) / 1024.0, processesFour,
-					 Median (pssFour) / Median (pssOne));
-		figures.push_back (Figure ("memoryKilobytes", Median (pssFour), Median (pssOne), pssFour.size ()));
-
-		// Round trips on the Home page: a host function against a raw script message with reply. The
-		// page's clock counts whole milliseconds, so the page gives means; the host's arrival times
-		// give each call.
-		WK::Gtk::WebKitBrowserEngine* home = four->FindEngine ("home");
-		std::vector<Clock::time_point> hostArrivals;
-		{
-			// The same engine path with a function that notes its arrival; a view beside the pages.
-			static const long long module = LDInitModuleImageCache (&BlankImage);
-			WK::Dialog dialog (module, 100);
-			WK::Browser browser (dialog, 1);
-			KR::Ref<WB::Object> hostApp = KR::MakeRef<WB::Object> ("hostApp");
-			hostApp->AddItem ("ping", KR::MakeRef<WB::Function> ("ping", [&] (KR::Ref<WB::Base>) -> KR::Ref<WB::Base> {
-								  hostArrivals.push_back (Clock::now ());
-								  return KR::MakeRef<WB::Value> (1);
-							  }));
-			browser.RegisterScriptObject (hostApp);
-			std::string path = (desktop.GetDocumentFolder () / "blank.html").string ();
-			KR::GCharHandle uri (g_filename_to_uri (path.c_str (), nullptr, nullptr));
-			browser.LoadUrl (uri.Get ());
-			auto& engine = dynamic_cast<WK::Gtk::WebKitBrowserEngine&> (browser.GetEngine ());
-			HS::Integration::RunUntil (
-				[&] {
-					return engine.ShowsDocument () &&
-						   Evaluates (engine.GetView (), "return document.readyState;", "\"complete\"");
-				},
-				std::chrono::seconds (30));
-			WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager (engine.GetView ());
-			webkit_user_content_manager_register_script_message_handler_with_reply (manager, "rawEcho", nullptr);
-			KR::SignalConnection handler (manager, "script-message-with-reply-received::rawEcho", G_CALLBACK (RawEcho),
-										  nullptr);
-			// A block of each path first to warm up, then interleaved blocks whose intervals are
-			// pooled (the gap between two blocks is no round trip).
-			std::vector<double> hostTimes, rawTimes;
-			for (int block = 0; block <= RoundTripBlocks; ++block) {
-				hostArrivals.clear ();
-				rawArrivals.clear ();
-				RoundTripsInPage (engine.GetView (), "hostApp.ping ()");
-				RoundTripsInPage (engine.GetView (), "window.webkit.messageHandlers.rawEcho.postMessage (1)");
-				if (block == 0)
-					continue;
-				std::vector<double> hostBlock = Intervals (hostArrivals);
-				std::vector<double> rawBlock = Intervals (rawArrivals);
-				hostTimes.insert (hostTimes.end (), hostBlock.begin (), hostBlock.end ());
-				rawTimes.insert (rawTimes.end (), rawBlock.begin (), rawBlock.end ());
-			}
-			handler.Disconnect ();
 			std::printf (
-				"Round trip per call, pooled over %d interleaved blocks of %d calls each (ms): host function median "
-				"%.3f p99 %.3f; raw message median %.3f p99 %.3f (x%.2f, x%.2f)\n",
-				RoundTripBlocks, RoundTrips, Median (hostTimes), Percentile (hostTimes, 0.99), Median (rawTimes),
-				Percentile (rawTimes, 0.99), Median (hostTimes) / Median (rawTimes),
-				Percentile (hostTimes, 0.99) / Percentile (rawTimes, 0.99));
-			figures.push_back (Figure ("roundTripP50", Median (hostTimes), Median (rawTimes), hostTimes.size ()));
-			figures.push_back (
-				Figure ("roundTripP99", Percentile (hostTimes, 0.99), Percentile (rawTimes, 0.99), hostTimes.size ()));
+				"Memory (PSS of host and web processes, median of %zu samples): 1 page %.1f MB (%d web process), "
+				"4 pages %.1f MB (%d web process) (x%.2f)\n",
+				pssOne.size (), Median (pssOne) / 1024.0, processesOne, Median (pssFour) / 1024.0, processesFour,
+				Median (pssFour) / Median (pssOne));
+			figures.push_back (Figure ("memoryKilobytes", Median (pssFour), Median (pssOne), pssFour.size ()));
 		}
-		WebKitUserContentManager* contentManager = webkit_web_view_get_user_content_manager (home->GetView ());
-		webkit_user_content_manager_register_script_message_handler_with_reply (contentManager, "rawEcho", nullptr);
-		KR::SignalConnection raw (contentManager, "script-message-with-reply-received::rawEcho", G_CALLBACK (RawEcho),
-								  nullptr);
-		const std::string hostCall = "hostApp.isSidePanelVisible ()";
-		const std::string rawCall = "window.webkit.messageHandlers.rawEcho.postMessage (1)";
-		RoundTripsInPage (home->GetView (), hostCall);
-		std::vector<double> host = RoundTripsInPage (home->GetView (), hostCall);
-		std::vector<double> rawTimes = RoundTripsInPage (home->GetView (), rawCall);
-		std::vector<double> host2 = RoundTripsInPage (home->GetView (), hostCall);
-		std::vector<double> raw2 = RoundTripsInPage (home->GetView (), rawCall);
-		host.insert (host.end (), host2.begin (), host2.end ());
-		rawTimes.insert (rawTimes.end (), raw2.begin (), raw2.end ());
-		raw.Disconnect ();
-		webkit_user_content_manager_unregister_script_message_handler (contentManager, "rawEcho");
-		std::printf (
-			"Home page, mean round trip over %zu calls (ms): isSidePanelVisible %.3f; raw message %.3f (x%.2f)\n",
-			host.size (), Mean (host), Mean (rawTimes), Mean (host) / Mean (rawTimes));
+
+		if (Wanted ("roundtrip")) {
+			if (four == nullptr) {
+				PageTimes times;
+				four = StartPages (desktop, record, 4, times);
+			}
+			// Round trips on the Home page: a host function against a raw script message with reply. The
+			// page's clock counts whole milliseconds, so the page gives means; the host's arrival times
+			// give each call.
+			WK::Gtk::WebKitBrowserEngine* home = four->FindEngine ("home");
+			std::vector<Clock::time_point> hostArrivals;
+			{
+				// The same engine path with a function that notes its arrival; a view beside the pages.
+				static const long long module = LDInitModuleImageCache (&BlankImage);
+				WK::Dialog dialog (module, 100);
+				WK::Browser browser (dialog, 1);
+				KR::Ref<WB::Object> hostApp = KR::MakeRef<WB::Object> ("hostApp");
+				hostApp->AddItem ("ping",
+								  KR::MakeRef<WB::Function> ("ping", [&] (KR::Ref<WB::Base>) -> KR::Ref<WB::Base> {
+									  hostArrivals.push_back (Clock::now ());
+									  return KR::MakeRef<WB::Value> (1);
+								  }));
+				browser.RegisterScriptObject (hostApp);
+				std::string path = (desktop.GetDocumentFolder () / "blank.html").string ();
+				KR::GCharHandle uri (g_filename_to_uri (path.c_str (), nullptr, nullptr));
+				browser.LoadUrl (uri.Get ());
+				auto& engine = dynamic_cast<WK::Gtk::WebKitBrowserEngine&> (browser.GetEngine ());
+				HS::Integration::RunUntil (
+					[&] {
+						return engine.ShowsDocument () &&
+							   Evaluates (engine.GetView (), "return document.readyState;", "\"complete\"");
+					},
+					std::chrono::seconds (30));
+				WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager (engine.GetView ());
+				webkit_user_content_manager_register_script_message_handler_with_reply (manager, "rawEcho", nullptr);
+				KR::SignalConnection handler (manager, "script-message-with-reply-received::rawEcho",
+											  G_CALLBACK (RawEcho), nullptr);
+				// A block of each path first to warm up, then interleaved blocks whose intervals are
+				// pooled (the gap between two blocks is no round trip).
+				std::vector<double> hostTimes, rawTimes;
+				for (int block = 0; block <= RoundTripBlocks; ++block) {
+					hostArrivals.clear ();
+					rawArrivals.clear ();
+					RoundTripsInPage (engine.GetView (), "hostApp.ping ()");
+					RoundTripsInPage (engine.GetView (), "window.webkit.messageHandlers.rawEcho.postMessage (1)");
+					if (block == 0)
+						continue;
+					std::vector<double> hostBlock = Intervals (hostArrivals);
+					std::vector<double> rawBlock = Intervals (rawArrivals);
+					hostTimes.insert (hostTimes.end (), hostBlock.begin (), hostBlock.end ());
+					rawTimes.insert (rawTimes.end (), rawBlock.begin (), rawBlock.end ());
+				}
+				handler.Disconnect ();
+				std::printf ("Round trip per call, pooled over %d interleaved blocks of %d calls each (ms): host "
+							 "function median "
+							 "%.3f p99 %.3f; raw message median %.3f p99 %.3f (x%.2f, x%.2f)\n",
+							 RoundTripBlocks, RoundTrips, Median (hostTimes), Percentile (hostTimes, 0.99),
+							 Median (rawTimes), Percentile (rawTimes, 0.99), Median (hostTimes) / Median (rawTimes),
+							 Percentile (hostTimes, 0.99) / Percentile (rawTimes, 0.99));
+				figures.push_back (Figure ("roundTripP50", Median (hostTimes), Median (rawTimes), hostTimes.size ()));
+				figures.push_back (Figure ("roundTripP99", Percentile (hostTimes, 0.99), Percentile (rawTimes, 0.99),
+										   hostTimes.size ()));
+			}
+			WebKitUserContentManager* contentManager = webkit_web_view_get_user_content_manager (home->GetView ());
+			webkit_user_content_manager_register_script_message_handler_with_reply (contentManager, "rawEcho", nullptr);
+			KR::SignalConnection raw (contentManager, "script-message-with-reply-received::rawEcho",
+									  G_CALLBACK (RawEcho), nullptr);
+			const std::string hostCall = "hostApp.isSidePanelVisible ()";
+			const std::string rawCall = "window.webkit.messageHandlers.rawEcho.postMessage (1)";
+			RoundTripsInPage (home->GetView (), hostCall);
+			std::vector<double> host = RoundTripsInPage (home->GetView (), hostCall);
+			std::vector<double> rawTimes = RoundTripsInPage (home->GetView (), rawCall);
+			std::vector<double> host2 = RoundTripsInPage (home->GetView (), hostCall);
+			std::vector<double> raw2 = RoundTripsInPage (home->GetView (), rawCall);
+			host.insert (host.end (), host2.begin (), host2.end ());
+			rawTimes.insert (rawTimes.end (), raw2.begin (), raw2.end ());
+			raw.Disconnect ();
+			webkit_user_content_manager_unregister_script_message_handler (contentManager, "rawEcho");
+			std::printf (
+				"Home page, mean round trip over %zu calls (ms): isSidePanelVisible %.3f; raw message %.3f (x%.2f)\n",
+				host.size (), Mean (host), Mean (rawTimes), Mean (host) / Mean (rawTimes));
+		}
 		four.reset ();
 		// Last: the cold starts' processes leave nothing behind that the memory samples could count.
 		if (Wanted ("coldstart"))

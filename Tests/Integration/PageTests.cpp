@@ -104,10 +104,28 @@ TEST_F (Page, HiddenPagesLoadWhenFirstShown)
 	WK::Gtk::WebKitBrowserEngine* learn = own.FindEngine ("learn");
 	ASSERT_TRUE (home != nullptr && learn != nullptr);
 	EXPECT_FALSE (home->GetDocumentUrl ().IsEmpty ());
+	EXPECT_NE (home->GetView (), nullptr);
+	EXPECT_EQ (learn->GetView (), nullptr) << "the page in front starts alone";
 	ASSERT_TRUE (HS::Integration::WaitForBoot (home));
 	HS::Integration::RunFor (std::chrono::milliseconds (200));
 	EXPECT_TRUE (learn->GetDocumentUrl ().IsEmpty ()) << "Learn waits until it is shown";
+	// A moment after the page in front booted, while idle.
+	ASSERT_TRUE (HS::Integration::RunUntil ([&] { return learn->GetView () != nullptr; }, std::chrono::seconds (5)))
+		<< "its view is made once the page in front has booted";
+	EXPECT_TRUE (learn->GetDocumentUrl ().IsEmpty ()) << "with no document yet";
 	own.Show ("learn");
+	// The view is placed where the page's browser control is, in the window, and is keyboard-reachable.
+	GtkWidget* placeholder = gtk_widget_get_parent (learn->GetWidget ());
+	ASSERT_NE (placeholder, nullptr);
+	const WK::Panel* learnPage = nullptr;
+	for (const WK::Panel* page : own.GetPages ()) {
+		if (page->FindRecord (1) != nullptr && page->FindRecord (1)->browserEngine.get () == learn)
+			learnPage = page;
+	}
+	ASSERT_NE (learnPage, nullptr);
+	EXPECT_EQ (placeholder, Desktop ().GetBackend ().GetPresenter ().GetItemContentWidget (*learnPage, 1));
+	EXPECT_TRUE (gtk_widget_get_visible (learn->GetWidget ()));
+	EXPECT_TRUE (gtk_widget_get_can_focus (learn->GetWidget ()));
 	ASSERT_TRUE (HS::Integration::WaitForBoot (learn));
 	EXPECT_TRUE (learn->GetDocumentUrl ().EndsWith ("#/learn"));
 }

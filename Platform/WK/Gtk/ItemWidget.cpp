@@ -297,7 +297,18 @@ void ItemWidget::UpdateTabs (const ItemRecord& record, const std::function<GtkWi
 void ItemWidget::UpdateBrowser (const ItemRecord& record)
 {
 	auto* engine = dynamic_cast<WebKitBrowserEngine*> (record.browserEngine.get ());
-	GtkWidget* view = engine != nullptr ? engine->GetWidget () : nullptr;
+	if (engine != nullptr && engine->GetWidget () == nullptr) {
+		// The box holds the place of a view made on the page's first show.
+		engine->SetViewCreatedHandler ([this, living = std::weak_ptr<bool> (alive), engine] {
+			if (!living.expired ())
+				PlaceBrowser (engine->GetWidget ());
+		});
+	}
+	PlaceBrowser (engine != nullptr ? engine->GetWidget () : nullptr);
+}
+
+void ItemWidget::PlaceBrowser (GtkWidget* view)
+{
 	if (view == browserWidget.Get ())
 		return;
 	if (browserWidget && gtk_widget_get_parent (browserWidget.Get ()) == content)

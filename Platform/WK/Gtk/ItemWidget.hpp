@@ -55,6 +55,7 @@ private:
 	void Build (const ItemRecord& record);
 	void UpdateTabs (const ItemRecord& record, const std::function<GtkWidget*(TabPage*)>& pageWidget);
 	void UpdateBrowser (const ItemRecord& record);
+	void PlaceBrowser (GtkWidget* view);
 	static void SetPage (TabSlot& slot, GtkWidget* page);
 
 	void UpdateClickableText (const ItemRecord& record);

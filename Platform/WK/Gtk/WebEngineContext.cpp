@@ -1,6 +1,7 @@
 #include "WK/Gtk/WebEngineContext.hpp"
 
 #include "KR/Assert.hpp"
+#include "KR/CallbackGuard.hpp"
 #include "WK/Gtk/PictureScheme.hpp"
 #include "WK/Gtk/ScreenReaderWatch.hpp"
 
@@ -21,6 +22,15 @@ std::filesystem::path Normalized (const std::filesystem::path& folder)
 	if (!result.has_filename () && result.has_parent_path () && result != result.root_path ())
 		result = result.parent_path ();
 	return result;
+}
+
+// A booted page paints its route within this (60 to 100 ms measured here); a view made before
+// would hold that paint up, since making one makes its page in the shared web process too.
+constexpr guint BootSettleMilliseconds = 400;
+
+bool Contains (const std::vector<const void*>& dialogs, const void* dialog)
+{
+	return std::find (dialogs.begin (), dialogs.end (), dialog) != dialogs.end ();
 }
 
 bool IsInside (const std::filesystem::path& path, const std::filesystem::path& folder)
@@ -71,6 +81,10 @@ void WebEngineContext::RestartWebProcesses ()
 
 WebEngineContext::~WebEngineContext ()
 {
+	if (pendingSource != 0)
+		g_source_remove (pendingSource);
+	if (settleSource != 0)
+		g_source_remove (settleSource);
 	screenReaderWatch.reset ();
 }
 
@@ -102,8 +116,70 @@ void WebEngineContext::ViewDestroyed (const void* dialog, WebKitWebView* view)
 	if (found == dialogViews.end ())
 		return;
 	std::erase (found->second, view);
-	if (found->second.empty ())
+	if (found->second.empty ()) {
 		dialogViews.erase (found);
+		// The next dialog at this address is another window, which has not booted yet.
+		std::erase (bootedDialogs, dialog);
+		std::erase (settlingDialogs, dialog);
+	}
+}
+
+void WebEngineContext::AddPendingView (const void* dialog, const void* owner, std::function<void ()> make)
+{
+	RemovePendingView (owner);
+	pendingViews.push_back ({dialog, owner, std::move (make)});
+	ScheduleDueViews ();
+}
+
+void WebEngineContext::RemovePendingView (const void* owner)
+{
+	std::erase_if (pendingViews, [owner] (const PendingView& pending) { return pending.owner == owner; });
+}
+
+void WebEngineContext::DialogBooted (const void* dialog)
+{
+	if (Contains (bootedDialogs, dialog) || Contains (settlingDialogs, dialog))
+		return;
+	settlingDialogs.push_back (dialog);
+	if (settleSource == 0)
+		settleSource = g_timeout_add (BootSettleMilliseconds, &WebEngineContext::BootSettled, this);
+}
+
+gboolean WebEngineContext::BootSettled (gpointer data)
+{
+	auto* self = static_cast<WebEngineContext*> (data);
+	self->settleSource = 0;
+	self->bootedDialogs.insert (self->bootedDialogs.end (), self->settlingDialogs.begin (),
+								self->settlingDialogs.end ());
+	self->settlingDialogs.clear ();
+	self->ScheduleDueViews ();
+	return G_SOURCE_REMOVE;
+}
+
+void WebEngineContext::ScheduleDueViews ()
+{
+	bool due = std::any_of (pendingViews.begin (), pendingViews.end (),
+							[this] (const PendingView& pending) { return Contains (bootedDialogs, pending.dialog); });
+	// Below the priority of drawing and of the engine's messages.
+	if (due && pendingSource == 0)
+		pendingSource = g_idle_add_full (G_PRIORITY_LOW, &WebEngineContext::MakePendingView, this, nullptr);
+}
+
+gboolean WebEngineContext::MakePendingView (gpointer data)
+{
+	auto* self = static_cast<WebEngineContext*> (data);
+	auto due =
+		std::find_if (self->pendingViews.begin (), self->pendingViews.end (),
+					  [self] (const PendingView& pending) { return Contains (self->bootedDialogs, pending.dialog); });
+	if (due == self->pendingViews.end ()) {
+		self->pendingSource = 0;
+		return G_SOURCE_REMOVE;
+	}
+	// One view per turn of the loop; making it withdraws it from the list.
+	std::function<void ()> make = std::move (due->make);
+	self->pendingViews.erase (due);
+	KR_GUARDED ("WebEngineContext::MakePendingView", [&] { make (); });
+	return G_SOURCE_CONTINUE;
 }
 
 bool WebEngineContext::CanRead (const std::filesystem::path& folder) const

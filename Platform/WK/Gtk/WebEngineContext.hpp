@@ -8,6 +8,7 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -35,6 +36,15 @@ public:
 	KR::GObjectHandle<WebKitWebView> CreateView (const void* dialog, WebKitUserContentManager* contentManager,
 												 const std::string& policy = {});
 	void ViewDestroyed (const void* dialog, WebKitWebView* view);
+	// A view of the dialog that waits to be made (its page is hidden): `make` makes it while the
+	// main loop is idle a moment after a page of the dialog has booted, so that the first page's
+	// start and first paint share the main loop and the web process with nothing else, and the
+	// hidden page's first show finds its view. `owner` withdraws it (its view made some other
+	// way, or gone).
+	void AddPendingView (const void* dialog, const void* owner, std::function<void ()> make);
+	void RemovePendingView (const void* owner);
+	// A page of the dialog has booted.
+	void DialogBooted (const void* dialog);
 
 	// Lets the web process read a folder. Only possible before the first view is made; later it
 	// is reported and refused.
@@ -46,7 +56,16 @@ public:
 	unsigned GetRestarts () const { return restarts; }
 
 private:
+	struct PendingView {
+		const void* dialog;
+		const void* owner;
+		std::function<void ()> make;
+	};
+
 	bool CanRead (const std::filesystem::path& folder) const;
+	static gboolean MakePendingView (gpointer data);
+	static gboolean BootSettled (gpointer data);
+	void ScheduleDueViews ();
 	void RestartWebProcesses ();
 
 	WebEngineSettings settings;
@@ -55,6 +74,12 @@ private:
 	KR::GObjectHandle<WebKitSettings> viewSettings;
 	std::vector<std::filesystem::path> readableFolders;
 	std::map<const void*, std::vector<WebKitWebView*>> dialogViews;
+	std::vector<PendingView> pendingViews;
+	// Dialogs whose page booted, before and after the moment their first paint needs.
+	std::vector<const void*> settlingDialogs;
+	std::vector<const void*> bootedDialogs;
+	guint settleSource = 0;
+	guint pendingSource = 0;
 	bool sandboxFixed = false;
 	unsigned restarts = 0;
 	std::unique_ptr<ScreenReaderWatch> screenReaderWatch;

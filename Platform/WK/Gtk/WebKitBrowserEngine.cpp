@@ -278,17 +278,24 @@ struct WebKitBrowserEngine::ScriptObjectBinding {
 WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> contextIn, const void* dialog,
 										  const std::string& policy) :
 	context (std::move (contextIn)),
-	dialog (dialog)
+	dialog (dialog), policy (policy)
 {
 	restartsSeen = context->GetRestarts ();
 	contentManager = KR::GObjectHandle<WebKitUserContentManager>::Adopt (webkit_user_content_manager_new ());
-	view = context->CreateView (dialog, contentManager.Get (), policy);
 	cancellable = KR::GObjectHandle<GCancellable>::Adopt (g_cancellable_new ());
 
 	UserScriptHandle guard (webkit_user_script_new (ScriptLinkGuard, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
 													WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
 	webkit_user_content_manager_add_script (contentManager.Get (), guard.Get ());
+	context->AddPendingView (dialog, this, [this] { CreateView (); });
+}
 
+void WebKitBrowserEngine::CreateView ()
+{
+	if (view)
+		return;
+	context->RemovePendingView (this);
+	view = context->CreateView (dialog, contentManager.Get (), policy);
 	WebKitWebView* webView = view.Get ();
 	connections.emplace_back (webView, "decide-policy", G_CALLBACK (OnDecidePolicy), this);
 	connections.emplace_back (webView, "create", G_CALLBACK (OnCreate), this);
@@ -300,17 +307,27 @@ WebKitBrowserEngine::WebKitBrowserEngine (std::shared_ptr<WebEngineContext> cont
 	connections.emplace_back (webView, "key-press-event", G_CALLBACK (OnKeyPress), this);
 	focus = std::make_unique<BrowserFocus> (webView);
 	announcer = std::make_unique<ScreenReaderAnnouncer> (GTK_WIDGET (webView));
+	if (viewCreated)
+		viewCreated ();
+}
+
+void WebKitBrowserEngine::SetViewCreatedHandler (std::function<void ()> handler)
+{
+	viewCreated = std::move (handler);
 }
 
 void WebKitBrowserEngine::Announce (const KR::UniString& text, bool assertive)
 {
-	announcer->Announce (text.ToUtf8 (), assertive);
+	// A view not made yet shows nothing that could have changed.
+	if (announcer)
+		announcer->Announce (text.ToUtf8 (), assertive);
 }
 
 WebKitBrowserEngine::~WebKitBrowserEngine ()
 {
 	if (reloadSource != 0)
 		g_source_remove (reloadSource);
+	context->RemovePendingView (this);
 	g_cancellable_cancel (cancellable.Get ());
 	connections.clear ();
 	if (hasBootedFlag) {
@@ -323,7 +340,8 @@ WebKitBrowserEngine::~WebKitBrowserEngine ()
 																	   binding->handlerName.c_str ());
 	}
 	webkit_user_content_manager_remove_all_scripts (contentManager.Get ());
-	context->ViewDestroyed (dialog, view.Get ());
+	if (view)
+		context->ViewDestroyed (dialog, view.Get ());
 }
 
 void WebKitBrowserEngine::RegisterScriptObject (const KR::Ref<WB::Object>& object)
@@ -357,6 +375,7 @@ void WebKitBrowserEngine::LoadUrl (const KR::UniString& url)
 	if (std::optional<DocumentKey> key = DocumentKeyOf (url.ToCString ()); key && key->scheme == "file")
 		context->AllowReading (std::filesystem::path (key->path).parent_path ());
 	context->LoadStarting ();
+	CreateView ();
 	committed = false;
 	webkit_web_view_load_uri (view.Get (), url.ToCString ());
 }
@@ -398,8 +417,10 @@ void WebKitBrowserEngine::OnBootedMessage (WebKitUserContentManager*, JSCValue*,
 {
 	auto* engine = static_cast<WebKitBrowserEngine*> (data);
 	KR_GUARDED ("WebKitBrowserEngine::OnBootedMessage", [&] {
-		if (engine->ShowsDocument ())
+		if (engine->ShowsDocument ()) {
 			engine->ReportBooted ();
+			engine->context->DialogBooted (engine->dialog);
+		}
 	});
 }
 
@@ -417,7 +438,7 @@ std::vector<KR::UniString> WebKitBrowserEngine::GetFunctionNames () const
 
 bool WebKitBrowserEngine::ShowsDocument () const
 {
-	return committed && SameDocument (webkit_web_view_get_uri (view.Get ()), documentUrl);
+	return view && committed && SameDocument (webkit_web_view_get_uri (view.Get ()), documentUrl);
 }
 
 bool WebKitBrowserEngine::DecidePolicy (WebKitPolicyDecision* decision, WebKitPolicyDecisionType type)
@@ -585,7 +606,10 @@ void WebKitBrowserEngine::OnLoadChanged (WebKitWebView*, WebKitLoadEvent event, 
 		engine->crashesSinceLoad = 0;
 		// Without a flag of its own, a document has booted once it has loaded.
 		if (!engine->hasBootedFlag && engine->ShowsDocument ())
-			KR_GUARDED ("WebKitBrowserEngine::OnLoadChanged", [&] { engine->ReportBooted (); });
+			KR_GUARDED ("WebKitBrowserEngine::OnLoadChanged", [&] {
+				engine->ReportBooted ();
+				engine->context->DialogBooted (engine->dialog);
+			});
 	}
 }
 

@@ -8,6 +8,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ class WebEngineContext;
 // names; every call from the page is answered or rejected. The view stays on the document it was
 // asked to load: other navigations, new windows and permission requests are refused, web links
 // that the user follows open in the system browser. A web process that dies is reported and the
-// document loaded again.
+// document loaded again. The view itself is made with the first load or, for a page that waits for
+// its first show, while idle once a page of its dialog has booted: the first page starts alone.
 class WebKitBrowserEngine final : public BrowserEngine {
 public:
 	// `dialog` groups the views that share one web process.
@@ -40,8 +42,11 @@ public:
 	void Announce (const KR::UniString& text, bool assertive) override;
 	void SetBootedFlag (const KR::UniString& globalName) override;
 
-	GtkWidget* GetWidget () const { return GTK_WIDGET (view.Get ()); }
+	// The view, or nullptr before it is made.
+	GtkWidget* GetWidget () const { return view ? GTK_WIDGET (view.Get ()) : nullptr; }
 	WebKitWebView* GetView () const { return view.Get (); }
+	// Runs when the view has been made (the presenter places it then).
+	void SetViewCreatedHandler (std::function<void ()> handler);
 	// The document the host loaded, and whether the view shows it (any route within it) now that
 	// its load has been committed.
 	const KR::UniString& GetDocumentUrl () const { return documentUrl; }
@@ -64,12 +69,15 @@ private:
 	static gboolean OnScriptMessage (WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer);
 	static void OnBootedMessage (WebKitUserContentManager*, JSCValue*, gpointer);
 
+	void CreateView ();
 	bool DecidePolicy (WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
 	void ReloadAfterCrash ();
 	void AnswerCall (const ScriptObjectBinding& binding, JSCValue* message, WebKitScriptMessageReply* reply) const;
 
 	std::shared_ptr<WebEngineContext> context;
 	const void* dialog;
+	std::string policy;
+	std::function<void ()> viewCreated;
 	KR::GObjectHandle<WebKitUserContentManager> contentManager;
 	KR::GObjectHandle<WebKitWebView> view;
 	KR::GObjectHandle<GCancellable> cancellable;
