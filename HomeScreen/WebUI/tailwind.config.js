@@ -87,6 +87,10 @@ export default {
       },
     },
   },
+  // The utilities' default variables (transforms, rings, shadows, filters) go on the elements that
+  // use those utilities instead of on every element and pseudo-element: the same look, less style
+  // work for each element of the first paint.
+  experimental: { optimizeUniversalDefaults: true },
   plugins: [daisyui],
   daisyui: {
     themes: [{ velin }, { 'velin-dark': velinDark }],

@@ -21,8 +21,39 @@ const preactAliases = [
   },
 ];
 
+// The inlined bundle as a classic script at the end of the body, in a strict function of its own
+// (a module's scope and strictness): the engine then skips the module loader's work (the record,
+// linking, its promise steps) that a module script costs before its first line runs, and the
+// style block is parsed before the script. The bundle imports and exports nothing, and the
+// document has parsed #root when it runs, as it had for the deferred module.
+export function classicScriptAtEnd() {
+  return {
+    name: 'homescreen:classic-script-at-end',
+    apply: 'build',
+    enforce: 'post',
+    generateBundle: {
+      order: 'post',
+      handler(_options, bundle) {
+        for (const asset of Object.values(bundle)) {
+          if (asset.type !== 'asset' || !asset.fileName.endsWith('.html')) {
+            continue;
+          }
+          const html = String(asset.source);
+          const module = /[ \t]*<script type="module"[^>]*>([\s\S]*?)<\/script>\n?/.exec(html);
+          if (!module || !html.includes('</body>')) {
+            throw new Error(`${asset.fileName}: no inline module script to turn into a classic one`);
+          }
+          const withoutModule = html.slice(0, module.index) + html.slice(module.index + module[0].length);
+          const classic = `<script>(function () {\n'use strict';\n${module[1]}\n})();</script>\n  `;
+          asset.source = withoutModule.replace('</body>', () => `${classic}</body>`);
+        }
+      },
+    },
+  };
+}
+
 export default defineConfig({
-  plugins: [viteSingleFile({ removeViteModuleLoader: true }), devContentServer()],
+  plugins: [viteSingleFile({ removeViteModuleLoader: true }), classicScriptAtEnd(), devContentServer()],
   define: {
     __WITH_WEB_FONT__: JSON.stringify(withFont),
   },

@@ -70,6 +70,12 @@ describe("Recent page with the host's further actions", () => {
     await page.keyboard.press('Delete');
     await page.waitForSelector('#recent-undo-toast');
     assert.match(await page.locator('#recent-undo-toast').textContent(), /Removed 2 projects/);
+    // Centred in the window: the toast is moved back by half its width (a transform of its own).
+    const toast = await page.evaluate(() => {
+      const box = document.getElementById('recent-undo-toast').parentElement.getBoundingClientRect();
+      return { middle: box.left + box.width / 2, windowMiddle: window.innerWidth / 2 };
+    });
+    assert.ok(Math.abs(toast.middle - toast.windowMiddle) <= 1, JSON.stringify(toast));
     assert.deepEqual(await namesIn(page, rows), ['Alpha', 'Delta']);
     await page.keyboard.press('Control+z');
     await page.waitForFunction(() => document.querySelectorAll('#list-recent-files tbody tr[data-path]').length === 4);

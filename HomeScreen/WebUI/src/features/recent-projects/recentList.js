@@ -3,8 +3,11 @@
 
 export const sortKeys = ['name', 'last', 'size', 'type'];
 
-const collator = new Intl.Collator(undefined);
-const compareText = (a, b) => collator.compare(String(a ?? '').toLowerCase(), String(b ?? '').toLowerCase());
+// Made at the first comparison: a collator costs milliseconds to make (its locale's data), which
+// the first paint of a page that sorts nothing would wait for at script load.
+let collator;
+const compareText = (a, b) =>
+  (collator ??= new Intl.Collator(undefined)).compare(String(a ?? '').toLowerCase(), String(b ?? '').toLowerCase());
 
 // "asc" of each key; "desc" is the reverse. Name "asc" lists Z first, type "asc" A first.
 const ascending = {
