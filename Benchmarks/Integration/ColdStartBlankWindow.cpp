@@ -1,5 +1,7 @@
 // The floor of the home screen's cold start: a GTK window with one WebKit view of a blank
-// document, from process start to the view's first frame after the document. Prints
+// document, from process start to the view's first frame after the document. Given a file (an
+// HTML document with the paint stamp), the view loads that instead: the static copy of the painted
+// Home page shows what a page that paints at once would cost in a cold window. Prints
 // "painted <wall-clock milliseconds>" and exits; nothing of the module is linked in.
 #include "PaintStamp.hpp"
 
@@ -90,7 +92,16 @@ int main (int argc, char** argv)
 										"<body>") +
 						   HS::Bench::PaintStampScript + "</body></html>";
 	HS::Bench::PrintStage ("dialog");
-	webkit_web_view_load_html (WEBKIT_WEB_VIEW (view), document.c_str (), "file:///");
+	if (argc > 1) {
+		gchar* address = g_filename_to_uri (argv[1], nullptr, nullptr);
+		if (address == nullptr) {
+			std::fprintf (stderr, "ColdStartBlankWindow: %s is not an absolute file name\n", argv[1]);
+			return 1;
+		}
+		webkit_web_view_load_uri (WEBKIT_WEB_VIEW (view), address);
+		g_free (address);
+	} else
+		webkit_web_view_load_html (WEBKIT_WEB_VIEW (view), document.c_str (), "file:///");
 	gtk_widget_show_all (window);
 	HS::Bench::PrintStage ("presented");
 	g_timeout_add_seconds (30, GiveUp, nullptr);

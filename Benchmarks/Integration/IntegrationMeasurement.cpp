@@ -299,9 +299,10 @@ struct ColdStartRun {
 	std::map<std::string, double> stages;
 };
 
-ColdStartRun ColdStart (const char* program)
+ColdStartRun ColdStart (const char* program, const std::string& document = {})
 {
-	gchar* argv[] = {const_cast<gchar*> (program), nullptr};
+	gchar* argv[] = {const_cast<gchar*> (program), document.empty () ? nullptr : const_cast<gchar*> (document.c_str ()),
+					 nullptr};
 	gchar* out = nullptr;
 	gchar* err = nullptr;
 	gint status = 0;
@@ -489,19 +490,25 @@ void MeasurePaints (DesktopSession& desktop, HS::Integration::HostRecord& record
 	figures.push_back (Figure ("webFontReadyRuns", fontReady, BootRuns, booted1.size ()));
 }
 
-// The whole window from process start to Home painted, against a blank GTK and WebKit window;
-// the two programs alternate.
-void MeasureColdStarts (std::vector<std::string>& figures)
+// The whole window from process start to Home painted, against a blank GTK and WebKit window,
+// and the same blank window showing the static copy of the painted Home page (with its paint
+// stamp): the cold start of a page that paints at once. The three alternate.
+void MeasureColdStarts (DesktopSession& desktop, std::vector<std::string>& figures)
 {
-	std::vector<ColdStartRun> homeRuns, blankRuns;
-	std::vector<double> homeScreen, blankWindow;
+	WriteStaticCopy (desktop, "static-home.html");
+	const std::filesystem::path staticCopy = desktop.GetDocumentFolder () / "static-home.html";
+	std::vector<ColdStartRun> homeRuns, blankRuns, staticRuns;
+	std::vector<double> homeScreen, blankWindow, staticWindow;
 	ColdStart (HS_COLD_START_BLANK_WINDOW);
 	ColdStart (HS_COLD_START_HOME_SCREEN);
+	ColdStart (HS_COLD_START_BLANK_WINDOW, staticCopy.string ());
 	for (int run = 0; run < ColdStartRuns; ++run) {
 		blankRuns.push_back (ColdStart (HS_COLD_START_BLANK_WINDOW));
 		homeRuns.push_back (ColdStart (HS_COLD_START_HOME_SCREEN));
+		staticRuns.push_back (ColdStart (HS_COLD_START_BLANK_WINDOW, staticCopy.string ()));
 		blankWindow.push_back (blankRuns.back ().painted);
 		homeScreen.push_back (homeRuns.back ().painted);
+		staticWindow.push_back (staticRuns.back ().painted);
 	}
 	std::printf ("Cold start, process start to painted, median of %d runs (ms): home screen window %.0f; blank GTK "
 				 "and WebKit window %.0f (x%.2f)\n",
@@ -514,7 +521,11 @@ void MeasureColdStarts (std::vector<std::string>& figures)
 				 StageMedians (homeRuns).c_str (), Median (homeScreen));
 	std::printf ("  stages, median ms from process start: blank window: %s, painted %.0f\n",
 				 StageMedians (blankRuns).c_str (), Median (blankWindow));
+	std::printf ("  stages, median ms from process start: static copy in the blank window: %s, painted %.0f\n",
+				 StageMedians (staticRuns).c_str (), Median (staticWindow));
 	figures.push_back (Figure ("coldStart", Median (homeScreen), Median (blankWindow), homeScreen.size ()));
+	figures.push_back (
+		Figure ("coldStartStaticCopy", Median (staticWindow), Median (blankWindow), staticWindow.size ()));
 }
 
 }
@@ -655,7 +666,7 @@ int main (int argc, char** argv)
 		four.reset ();
 		// Last: the cold starts' processes leave nothing behind that the memory samples could count.
 		if (Wanted ("coldstart"))
-			MeasureColdStarts (figures);
+			MeasureColdStarts (desktop, figures);
 		if (!jsonPath.empty ()) {
 			std::ofstream json (jsonPath);
 			json << "{";

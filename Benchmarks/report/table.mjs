@@ -64,6 +64,8 @@ function integrationRows(integration) {
       "a blank document's paint"),
     ratioRow('cold start: process start to Home painted in the whole window', pick('coldStart'), ms,
       'a blank GTK window with one WebKit view', 1.2),
+    ratioRow('cold start: the static copy of Home painted in the blank window', pick('coldStartStaticCopy'), ms,
+      'a blank GTK window with one WebKit view'),
     ratioRow("route's first paint of Home shown in front of four pages", pick('routePaintShownOfFour'), ms,
       'Home alone', 1.05),
     typeof firstShow === 'string'
