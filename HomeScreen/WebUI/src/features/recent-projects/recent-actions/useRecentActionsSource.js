@@ -6,9 +6,8 @@ import { noRecentActions } from './recentActionsContext.js';
 // The recent actions: pins, the project commands (file manager, clipboard), availability and undo,
 // when the host offers them; `enabled` is false without pins and the pages show none of it;
 // `canRestore` and `commands` tell which of the rest the host has (a host may keep pins and
-// nothing else). `reloadKey` is
-// whatever changes when the page reloads its list (the list itself), so that the pins and marks
-// are asked for again with it.
+// nothing else). `reloadKey` is whatever changes when the page reloads its list (the list
+// itself), so that the pins and marks are asked for again with it.
 export function useRecentActionsSource(reloadKey) {
   const bridge = useHostBridge();
   const support = bridge.recentActionSupport;
