@@ -1,6 +1,7 @@
 // The home screen's cold start: from process start to the Home page's content painted in the whole
 // window (navigator, header and the four pages, Home in front), made as a host makes it. Prints
 // "painted <wall-clock milliseconds>" and exits. Runs on the display it is given.
+#include "BenchHost.hpp"
 #include "PaintStamp.hpp"
 #include "Runner/DesktopSession.hpp"
 #include "Runner/HomeScreenSession.hpp"
@@ -34,15 +35,8 @@ int main ()
 			!HS::Integration::RunUntil ([&] { return home->IsBooted (); }, std::chrono::seconds (30)))
 			throw std::runtime_error ("Home did not boot");
 		HS::Bench::PrintStage ("booted");
-		std::optional<std::string> painted;
-		HS::Integration::RunUntil (
-			[&] {
-				painted =
-					HS::Integration::Evaluate (home->GetView (), HS::Bench::ReadPaintScript, std::chrono::seconds (2));
-				return painted.has_value () && *painted != "null";
-			},
-			std::chrono::seconds (30));
-		if (!painted || *painted == "null")
+		std::optional<std::string> painted = HS::Bench::WaitForRoutePaint (home->GetView ());
+		if (!painted)
 			throw std::runtime_error ("Home did not paint");
 		if (std::optional<std::string> times = HS::Integration::Evaluate (
 				home->GetView (), HS::Bench::ReadDocumentTimesScript, std::chrono::seconds (2)))

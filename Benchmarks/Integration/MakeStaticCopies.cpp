@@ -43,15 +43,7 @@ std::string CopyOfPage (HS::Integration::DesktopSession& desktop, HS::Integratio
 	if (engine == nullptr)
 		throw std::runtime_error ("no page for the route " + route);
 	desktop.GetBackend ().GetPresenter ().Present (session.GetDialog ());
-	std::optional<std::string> painted;
-	HS::Integration::RunUntil (
-		[&] {
-			painted =
-				HS::Integration::Evaluate (engine->GetView (), HS::Bench::ReadPaintScript, std::chrono::seconds (2));
-			return painted.has_value () && *painted != "null";
-		},
-		std::chrono::seconds (30));
-	if (!painted || *painted == "null")
+	if (!HS::Bench::WaitForRoutePaint (engine->GetView ()))
 		throw std::runtime_error ("the " + route + " page did not paint");
 	// The page as it was at the route's first paint: later answers (the news falling back offline,
 	// say) would make the floor a different page.
