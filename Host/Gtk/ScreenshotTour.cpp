@@ -10,11 +10,14 @@ namespace Host::Gtk {
 
 namespace {
 
-// True once the app has booted, nothing shows a loading view any more and every image is in.
+// True once the app has booted, nothing shows a loading view any more, every image is in and no
+// animation with an end is still running (buttons pop in at a smaller scale as they appear).
 constexpr const char* readinessScript = R"js((() => {
   if (window.isInitialized !== true || document.readyState !== 'complete') return false;
   if (document.querySelector('.start-spinner, [role="status"]')) return false;
-  return Array.from(document.images).every((image) => image.complete);
+  if (!Array.from(document.images).every((image) => image.complete)) return false;
+  return typeof document.getAnimations !== 'function' || document.getAnimations().every(
+    (animation) => animation.playState !== 'running' || animation.effect?.getTiming().iterations === Infinity);
 })())js";
 
 using CairoSurface = KR::GLibHandle<cairo_surface_t, cairo_surface_destroy>;
