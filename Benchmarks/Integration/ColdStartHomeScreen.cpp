@@ -23,8 +23,9 @@ int main ()
 	try {
 		HS::Integration::DesktopSession desktop (false);
 		HS::Bench::PrintStage ("gtk");
+		// The record the static copy was made with, so that both show the same page.
 		HS::Integration::HostRecord record;
-		record.specFolder = desktop.GetSpecFolder ();
+		HS::Bench::FillHostRecord (desktop, record);
 		HS::Integration::HomeScreenSession session (HS::Integration::SessionOptions (), record);
 		HS::Bench::PrintStage ("dialog");
 		desktop.GetBackend ().GetPresenter ().Present (session.GetDialog ());

@@ -63,8 +63,6 @@ const LD::EmbeddedResource BlankResources[] = {
 };
 const LD::ModuleImage BlankImage {BlankResources, 1};
 
-std::string bootBreakdown;
-
 double Milliseconds (Clock::duration duration)
 {
 	return std::chrono::duration<double, std::milli> (duration).count ();
@@ -135,16 +133,10 @@ double WallClockMilliseconds ()
 }
 
 // The wall-clock time of the paint mark in the view, once it is there.
-double WaitForPaint (WebKitWebView* view, std::chrono::seconds timeout = std::chrono::seconds (30))
+double WaitForPaint (WebKitWebView* view)
 {
-	std::optional<std::string> painted;
-	HS::Integration::RunUntil (
-		[&] {
-			painted = HS::Integration::Evaluate (view, HS::Bench::ReadPaintScript, std::chrono::seconds (2));
-			return painted.has_value () && *painted != "null";
-		},
-		timeout);
-	if (!painted || *painted == "null")
+	std::optional<std::string> painted = HS::Bench::WaitForRoutePaint (view);
+	if (!painted)
 		throw std::runtime_error ("a document did not paint");
 	return std::stod (*painted);
 }
@@ -258,22 +250,13 @@ StartPages (DesktopSession& desktop, HS::Integration::HostRecord& record, int co
 		throw std::runtime_error ("a page reported its boot but is not initialised");
 	if (g_getenv ("HOMESCREEN_BOOT_DETAIL") != nullptr) {
 		std::printf ("  %d pages: constructed after %.0f ms\n", count, constructed);
-		for (WK::Gtk::WebKitBrowserEngine* engine : {front}) {
-			std::optional<std::string> timing = HS::Integration::Evaluate (
-				engine->GetView (), "var t = performance.timing; return [t.navigationStart - " +
-										std::to_string (startEpoch) + ", t.domContentLoadedEventEnd - " +
-										std::to_string (startEpoch) + "];");
-			std::string url = engine->GetDocumentUrl ().ToUtf8 ();
-			std::printf ("    %s: navigation start, DOM content loaded at %s ms\n",
-						 url.substr (std::min (url.find ('#'), url.size ())).c_str (), timing.value_or ("?").c_str ());
-		}
-	}
-	if (count == 1) {
-		WebKitWebView* view = session->GetEngines ().front ()->GetView ();
 		std::optional<std::string> timing = HS::Integration::Evaluate (
-			view, "var t = performance.timing; return [t.responseEnd - t.navigationStart, t.domContentLoadedEventEnd - "
-				  "t.navigationStart, t.loadEventEnd - t.navigationStart];");
-		bootBreakdown = timing.value_or ("?");
+			front->GetView (), "var t = performance.timing; return [t.navigationStart - " +
+								   std::to_string (startEpoch) + ", t.domContentLoadedEventEnd - " +
+								   std::to_string (startEpoch) + "];");
+		std::string url = front->GetDocumentUrl ().ToUtf8 ();
+		std::printf ("    %s: navigation start, DOM content loaded at %s ms\n",
+					 url.substr (std::min (url.find ('#'), url.size ())).c_str (), timing.value_or ("?").c_str ());
 	}
 	return session;
 }
@@ -285,7 +268,8 @@ double FirstShow (const HS::Integration::HomeScreenSession& session, const std::
 	if (engine == nullptr || !engine->GetDocumentUrl ().IsEmpty ())
 		throw std::runtime_error ("the hidden page " + route + " is missing or loaded before it was shown");
 	double startEpoch = WallClockMilliseconds ();
-	session.Show (route);
+	if (!session.Show (route))
+		throw std::runtime_error ("no page for the route " + route);
 	if (!HS::Integration::RunUntil ([&] { return engine->IsBooted (); }, std::chrono::seconds (30)))
 		throw std::runtime_error ("the page " + route + " did not boot when shown");
 	return WaitForPaint (engine->GetView ()) - startEpoch;

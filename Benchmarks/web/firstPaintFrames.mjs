@@ -16,7 +16,8 @@ const { fixtureAnswers } = await import(pathToFileURL(join(webUiDir, 'src', 'tes
 const args = process.argv.slice(2);
 const routeAt = args.indexOf('--route');
 const route = routeAt >= 0 ? args[routeAt + 1] : 'home';
-const documentPath = resolve(args.find((arg, i) => !arg.startsWith('--') && i !== routeAt + 1)
+// The document is the first argument that is neither an option nor the route after --route.
+const documentPath = resolve(args.find((arg, i) => !arg.startsWith('--') && (routeAt < 0 || i !== routeAt + 1))
   ?? join(webUiDir, 'dist', 'index.html'));
 const outDir = join(root, 'build', 'bench', 'frames', route);
 rmSync(outDir, { recursive: true, force: true });

@@ -60,7 +60,6 @@ void BrowserEngine::RemoveBootedHandlers (const void* owner)
 void BrowserEngine::Load (const KR::UniString& url)
 {
 	deferredUrl.reset ();
-	askedToLoad = true;
 	booted = false;
 	LoadUrl (url);
 }

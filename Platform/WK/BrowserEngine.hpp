@@ -51,18 +51,16 @@ public:
 	void RemoveBootedHandlers (const void* owner);
 
 	// Late loading: a control that waits for its turn keeps the URL and loads it when released.
-	// Loads go through Load, which notes that the control was asked for a document.
+	// Loads go through Load, which drops a deferred one.
 	void Load (const KR::UniString& url);
 	void DeferLoad (const KR::UniString& url) { deferredUrl = url; }
 	bool HasDeferredLoad () const { return deferredUrl.has_value (); }
 	void StartDeferredLoad ();
-	bool WasAskedToLoad () const { return askedToLoad; }
 
 private:
 	std::vector<std::pair<const void*, KeyFilter>> keyFilters;
 	std::vector<std::pair<const void*, std::function<void ()>>> bootedHandlers;
 	std::optional<KR::UniString> deferredUrl;
-	bool askedToLoad = false;
 	bool booted = false;
 };
 

@@ -68,7 +68,6 @@ inline bool RunMainLoopUntil (const std::function<bool ()>& done,
 	return true;
 }
 
-// Lets pending sources run for a while (to see that nothing more happens).
 // Runs the main loop until the project commands given so far have done their work: their
 // windows are closed and their files looked at.
 inline bool SettleProjectCommands (const Host::ProjectOpener& opener)
@@ -76,6 +75,7 @@ inline bool SettleProjectCommands (const Host::ProjectOpener& opener)
 	return RunMainLoopUntil ([&] { return !Host::WindowGate::Shared ().IsHeld () && !opener.IsOpening (); });
 }
 
+// Lets pending sources run for a while (to see that nothing more happens).
 inline void RunMainLoopFor (std::chrono::milliseconds time)
 {
 	auto end = std::chrono::steady_clock::now () + time;

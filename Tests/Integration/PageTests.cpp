@@ -113,7 +113,7 @@ TEST_F (Page, HiddenPagesLoadWhenFirstShown)
 	ASSERT_TRUE (HS::Integration::RunUntil ([&] { return learn->GetView () != nullptr; }, std::chrono::seconds (5)))
 		<< "its view is made once the page in front has booted";
 	EXPECT_TRUE (learn->GetDocumentUrl ().IsEmpty ()) << "with no document yet";
-	own.Show ("learn");
+	ASSERT_TRUE (own.Show ("learn"));
 	// The view is placed where the page's browser control is, in the window, and is keyboard-reachable.
 	GtkWidget* placeholder = gtk_widget_get_parent (learn->GetWidget ());
 	ASSERT_NE (placeholder, nullptr);
@@ -233,7 +233,7 @@ TEST_F (Page, NavigationAwayIsRefusedAndThePageStays)
 TEST_F (Page, ANavigatorClickInTheWindowShowsThatPage)
 {
 	ASSERT_TRUE (WaitForBoot ("learn"));
-	session->Show ("home");
+	ASSERT_TRUE (session->Show ("home"));
 	WK::Dialog& dialog = session->GetDialog ();
 	WK::Gtk::GtkPresenter& presenter = Desktop ().GetBackend ().GetPresenter ();
 	short button = session->FindNavigatorButton ("Learn");
@@ -268,7 +268,7 @@ TEST_F (Page, TheKeyFilterKeepsBrowserShortcutsFromThePage)
 {
 	// Keys go to the page that is shown.
 	ASSERT_TRUE (WaitForBoot ("learn"));
-	WK::SimpleTab (session->GetDialog (), 1).SelectItem (session->FindPage ("learn")->GetTabItem ());
+	ASSERT_TRUE (session->Show ("learn"));
 	HS::Integration::RunFor (std::chrono::milliseconds (100));
 	GtkWidget* view = GTK_WIDGET (View ("learn"));
 	ASSERT_TRUE (Run ("learn", "window.seenKeys = []; document.addEventListener ('keydown', function (e) {"

@@ -8,16 +8,21 @@ namespace WK::Gtk {
 
 namespace {
 
-// Focuses the first (forward) or last tabbable control of the page, in the browser's order:
-// positive tab indices first, then document order.
-constexpr const char* FocusEdgeScript = R"js((forward) => {
+// The page's tabbable controls in the browser's order: positive tab indices first, then document
+// order. One text for both scripts below, so that entering and leaving agree on the edges.
+constexpr const char* TabbableOrderFunction = R"js(() => {
   const candidates = document.querySelectorAll(
     'a[href], area[href], button, input, select, textarea, iframe, summary, [tabindex], [contenteditable]');
-  const tabbable = [...candidates].filter((element) =>
+  const list = [...candidates].filter((element) =>
     element.tabIndex >= 0 && !element.disabled && !element.closest('[inert], [hidden]') &&
     element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden');
-  const positive = tabbable.filter((element) => element.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
-  const order = [...positive, ...tabbable.filter((element) => element.tabIndex === 0)];
+  const positive = list.filter((element) => element.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
+  return [...positive, ...list.filter((element) => element.tabIndex === 0)];
+})js";
+
+// Focuses the first (forward) or last tabbable control of the page.
+constexpr const char* FocusEdgeScript = R"js((tabbable, forward) => {
+  const order = tabbable();
   const target = forward ? order[0] : order[order.length - 1];
   if (target) target.focus();
 })js";
@@ -29,16 +34,7 @@ constexpr const char* BackwardHandlerName = "homeScreenFocusBackward";
 // In every document: Tab on the last control (Shift+Tab on the first) is not left to the engine,
 // which would hand the focus on and then keep the page's focus at its end, so that the Tab after
 // the next entry left the page at once. The host moves the focus on instead.
-constexpr const char* EdgeWatchScript = R"js((() => {
-  const tabbable = () => {
-    const candidates = document.querySelectorAll(
-      'a[href], area[href], button, input, select, textarea, iframe, summary, [tabindex], [contenteditable]');
-    const list = [...candidates].filter((element) =>
-      element.tabIndex >= 0 && !element.disabled && !element.closest('[inert], [hidden]') &&
-      element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden');
-    const positive = list.filter((element) => element.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
-    return [...positive, ...list.filter((element) => element.tabIndex === 0)];
-  };
+constexpr const char* EdgeWatchScript = R"js((tabbable) => {
   window.addEventListener('keydown', (event) => {
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
     const order = tabbable();
@@ -49,7 +45,14 @@ constexpr const char* EdgeWatchScript = R"js((() => {
     const handlers = window.webkit.messageHandlers;
     (event.shiftKey ? handlers.homeScreenFocusBackward : handlers.homeScreenFocusForward).postMessage('');
   }, true);
-})())js";
+})js";
+
+// `function` applied to the tabbable order and `arguments` (script text).
+std::string WithTabbableOrder (const char* function, const std::string& arguments = {})
+{
+	return std::string ("(") + function + ")(" + TabbableOrderFunction + (arguments.empty () ? "" : ", ") + arguments +
+		   ")";
+}
 
 bool IsTab (guint keyval)
 {
@@ -73,7 +76,7 @@ BrowserFocus::BrowserFocus (WebKitWebView* view) : view (view)
 		connections.emplace_back (content, (std::string ("script-message-received::") + BackwardHandlerName).c_str (),
 								  G_CALLBACK (OnBackwardMessage), this);
 		KR::GLibHandle<WebKitUserScript, webkit_user_script_unref> script (
-			webkit_user_script_new (EdgeWatchScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+			webkit_user_script_new (WithTabbableOrder (EdgeWatchScript).c_str (), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
 									WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
 		webkit_user_content_manager_add_script (content, script.Get ());
 	}
@@ -121,7 +124,7 @@ gboolean BrowserFocus::FocusEdge (gpointer data)
 	auto* self = static_cast<BrowserFocus*> (data);
 	self->edgeSource = 0;
 	KR_GUARDED ("BrowserFocus::FocusEdge", [&] {
-		std::string script = std::string ("(") + FocusEdgeScript + ")(" + (self->forward ? "true" : "false") + ")";
+		std::string script = WithTabbableOrder (FocusEdgeScript, self->forward ? "true" : "false");
 		webkit_web_view_evaluate_javascript (self->view, script.c_str (), -1, nullptr, nullptr, nullptr, nullptr,
 											 nullptr);
 	});

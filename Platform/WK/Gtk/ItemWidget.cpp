@@ -297,10 +297,11 @@ void ItemWidget::UpdateTabs (const ItemRecord& record, const std::function<GtkWi
 void ItemWidget::UpdateBrowser (const ItemRecord& record)
 {
 	auto* engine = dynamic_cast<WebKitBrowserEngine*> (record.browserEngine.get ());
+	shownEngine = engine;
 	if (engine != nullptr && engine->GetWidget () == nullptr) {
-		// The box holds the place of a view made on the page's first show.
+		// The box holds the place of a view made later; by then the box may show another engine.
 		engine->SetViewCreatedHandler ([this, living = std::weak_ptr<bool> (alive), engine] {
-			if (!living.expired ())
+			if (!living.expired () && shownEngine == engine)
 				PlaceBrowser (engine->GetWidget ());
 		});
 	}

@@ -21,6 +21,7 @@ class TabPage;
 namespace WK::Gtk {
 
 class IconImages;
+class WebKitBrowserEngine;
 
 // The widgets of one item record: built for its kind, kept in step with the record, and
 // reporting clicks, link activations and tool-tip requests to the panel.
@@ -80,6 +81,8 @@ private:
 	GtkWidget* noTab = nullptr;
 	std::vector<TabSlot> tabSlots;
 	KR::GObjectHandle<GtkWidget> browserWidget;
+	// The engine whose view the box shows (or will show once it is made).
+	const WebKitBrowserEngine* shownEngine = nullptr;
 	std::vector<KR::SignalConnection> connections;
 	// Tells a click handler whether this object outlived the click.
 	std::shared_ptr<bool> alive = std::make_shared<bool> (true);

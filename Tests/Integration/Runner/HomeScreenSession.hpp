@@ -54,7 +54,7 @@ public:
 	WK::TabPage* FindPage (const std::string& route) const;
 	// Brings the page with the route to the front, as its navigator button does (a hidden page
 	// loads when first shown); false when there is no such page.
-	bool Show (const std::string& route) const;
+	[[nodiscard]] bool Show (const std::string& route) const;
 	std::vector<WK::Gtk::WebKitBrowserEngine*> GetEngines () const;
 	// The navigator button that shows the text, or 0.
 	short FindNavigatorButton (const std::string& text) const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KR/Guid.hpp"
 #include "Model/ILogWriter.hpp"
 #include "Model/ILoginOperations.hpp"
 #include "Model/IProductDescriptor.hpp"
@@ -9,15 +8,11 @@
 #include "Model/IRecentProjectOpeningStrategy.hpp"
 #include "Model/ISampleProjectManager.hpp"
 #include "Model/ISpecFolderGetter.hpp"
-#include "Model/RecentProject.hpp"
 #include "Support/Fakes/Journal.hpp"
 #include "Support/Fakes/RecordingRecentProjectManager.hpp"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace HS::Integration {

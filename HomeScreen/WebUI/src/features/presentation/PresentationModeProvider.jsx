@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useHostBridge } from '../../bridge/useHostBridge.js';
+import { HostFunction } from '../../bridge/hostFunctions.js';
 import { LiveRegion } from '../../components/LiveRegion.jsx';
 import { useLabel } from '../../components/useLabel.js';
 import { PresentationContext } from './presentationContext.js';
@@ -15,7 +16,7 @@ export function PresentationModeProvider({ page, children }) {
   const label = useLabel();
   const [mode, setMode] = useState(() => ({ page, on: readStoredPresentation(page) }));
   const [announcement, setAnnouncement] = useState('');
-  const [hostPending, setHostPending] = useState(() => bridge.has('isPresentationMode'));
+  const [hostPending, setHostPending] = useState(() => bridge.has(HostFunction.isPresentationMode));
   if (mode.page !== page) {
     setMode({ page, on: readStoredPresentation(page) });
   }

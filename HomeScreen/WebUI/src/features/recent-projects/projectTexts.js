@@ -50,11 +50,14 @@ export function metadataLines(project) {
 // presentation mode), then its type, date and the marks that apply, in the words of `marks`
 // ({ missing, recovery, unreachable, pinned }). The buttons inside are named on their own.
 export function projectLabel(view, project, { unreachable = false, pinned = false } = {}, marks = {}) {
+  const same = (a, b) =>
+    typeof a === 'string' && typeof b === 'string' && a.trim().toLowerCase() === b.trim().toLowerCase();
   const parts = [String(view.name ?? ''), project.type, localDate(project.date)];
   if (project.isMissing) {
     parts.push(marks.missing);
   }
-  if (project.isRecovery) {
+  // A recovery copy's type is often "Recovery copy" itself: the mark is then not said again.
+  if (project.isRecovery && !same(marks.recovery, project.type)) {
     parts.push(marks.recovery);
   }
   if (unreachable) {
@@ -63,12 +66,7 @@ export function projectLabel(view, project, { unreachable = false, pinned = fals
   if (pinned) {
     parts.push(marks.pinned);
   }
-  // A mark that repeats the type (a recovery copy's type is "Recovery copy") is said once.
-  const said = new Set();
-  return parts
-    .filter((part) => typeof part === 'string' && part.trim() !== '')
-    .filter((part) => !said.has(part.trim().toLowerCase()) && said.add(part.trim().toLowerCase()))
-    .join(', ');
+  return parts.filter((part) => typeof part === 'string' && part.trim() !== '').join(', ');
 }
 
 // The look of a project's title and date: red for a recovery copy, grey when missing.

@@ -29,6 +29,7 @@ describe("a recent project's accessible name", () => {
       {},
       `Villa, Recovery copy, ${date}`,
     ],
+    ['a project named after its type: both said', { ...villa, name: 'Project' }, {}, `Project, Project, ${date}`],
   ])('%s', (_, project, state, expected) => {
     expect(projectLabel(project, project, state, marks)).toBe(expected);
   });

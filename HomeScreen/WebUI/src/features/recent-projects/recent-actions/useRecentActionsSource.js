@@ -12,16 +12,10 @@ export function useRecentActionsSource(reloadKey) {
   const bridge = useHostBridge();
   const support = bridge.recentActionSupport;
   const { enabled, pinsInOneCall, restore: canRestore } = support;
-  // The host's functions do not change while the page lives; the key keeps the list the same.
-  const offeredCommands = enabled
-    ? projectCommands
-        .filter((command) => bridge.has(command.hostFunction))
-        .map((command) => command.key)
-        .join(' ')
-    : '';
+  // The host's functions do not change while the page lives.
   const commands = useMemo(
-    () => projectCommands.filter((command) => offeredCommands.split(' ').includes(command.key)),
-    [offeredCommands],
+    () => (enabled ? projectCommands.filter((command) => bridge.has(command.hostFunction)) : []),
+    [bridge, enabled],
   );
   const [pins, setPins] = useState([]);
   const [unreachable, setUnreachable] = useState(() => new Set());
@@ -70,7 +64,8 @@ export function useRecentActionsSource(reloadKey) {
       if (pinsInOneCall) {
         bridge.setProjectsPinned(paths, pinned).catch(restorePins);
       } else {
-        paths.forEach((path) => bridge.setProjectPinned(path, pinned).catch(restorePins));
+        // One rollback for the selection, however many of its pins failed.
+        Promise.all(paths.map((path) => bridge.setProjectPinned(path, pinned))).catch(restorePins);
       }
     },
     [bridge, pinsInOneCall],
